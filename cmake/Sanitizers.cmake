@@ -1,0 +1,12 @@
+# SUITE_SANITIZER=address builds everything with ASan + UBSan, =thread with TSan.
+if(SUITE_SANITIZER STREQUAL "address")
+  set(_suite_san_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+elseif(SUITE_SANITIZER STREQUAL "thread")
+  set(_suite_san_flags -fsanitize=thread -fno-omit-frame-pointer)
+elseif(NOT SUITE_SANITIZER STREQUAL "")
+  message(FATAL_ERROR "SUITE_SANITIZER must be empty, address or thread, not ${SUITE_SANITIZER}")
+endif()
+if(_suite_san_flags)
+  add_compile_options(${_suite_san_flags})
+  add_link_options(${_suite_san_flags})
+endif()

@@ -1,0 +1,18 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# suite_add_tests(<name> SOURCES <files...> LIBRARIES <targets...> [LABEL <label>])
+# (LABELS is accepted as a synonym; an executable carries one label.)
+# One GoogleTest executable per tested folder; every test case becomes a CTest
+# test. A label lets a build run a subset (the thread-sanitizer build runs the
+# tests labelled "concurrency").
+function(suite_add_tests name)
+  cmake_parse_arguments(ARG "" "LABEL;LABELS" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} TestSupport GTest::gtest GTest::gmock GTest::gtest_main)
+  set(properties TIMEOUT 600)
+  if(ARG_LABEL OR ARG_LABELS)
+    list(APPEND properties LABELS ${ARG_LABEL}${ARG_LABELS})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
+endfunction()
