@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Folder trees, dated log files, the roaming folder and path helpers.
+namespace CommonKit {
+
+// Deletes the folder's files and, with recurse, its sub-folders, then the
+// folder itself unless a sub-folder was kept. Entries whose name begins with
+// a dot are left (the folder then stays: ENOTEMPTY). Symbolic links are
+// removed as links, never followed; a folder that is itself a link is left
+// untouched (ENOTDIR). Returns 0 or the errno of the first failure; 0 also
+// when the folder cannot be listed.
+int deleteDirectory(const std::filesystem::path& folder, bool recurse);
+
+// The roaming application-data folder in UTF-8; empty when there is none.
+std::string getPathRoamingAppData();
+
+// When the folder holds more than mostKept dated log files ("<day>_<month>_
+// <year>.log" and the like), deletes the one of the earliest date; at most
+// one per call. Throws std::filesystem::filesystem_error when the folder
+// cannot be listed.
+void removeOldLogFile(const std::string& folder, unsigned int mostKept);
+
+// The first path up to (not including) the last separator within the
+// prefix it shares with every other path, or the whole first path when that
+// prefix holds no separator. paths must not be empty.
+std::string longestPath(const std::vector<std::string>& paths, char separator);
+
+// longestPath of both paths with the platform's separator.
+std::string getCommonPath(const std::string& first, const std::string& second);
+
+// Hidden files are the dot files of the platform; a path that cannot be
+// read counts as hidden.
+bool isHidenFile(const std::string& path);
+
+// The platform has no hidden attribute: the file keeps its name (so that
+// paths handed to other programs stay valid) and nothing changes.
+void hideFile(const std::string& path);
+
+}  // namespace CommonKit

@@ -1,0 +1,80 @@
+#include "commonkit/StringTables.h"
+
+#include "platform/os/SpecialFolders.h"
+
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+namespace StringTables {
+namespace {
+
+struct State {
+    std::mutex lock;
+    std::filesystem::path folder;
+    std::map<std::string, std::shared_ptr<const StringTable>> loaded;
+    std::vector<std::shared_ptr<const StringTable>> chain;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+}  // namespace
+
+void setFolder(const std::filesystem::path& folder) {
+    if (!folder.is_absolute()) {
+        throw std::invalid_argument("string table folder must be absolute: " + folder.string());
+    }
+    const std::lock_guard<std::mutex> guard(state().lock);
+    state().folder = folder;
+    state().loaded.clear();
+}
+
+std::filesystem::path folder() {
+    const std::lock_guard<std::mutex> guard(state().lock);
+    return state().folder.empty() ? os::executableFolder() : state().folder;
+}
+
+std::filesystem::path dataFile(const std::string& libraryName) {
+    return folder() / std::filesystem::path(libraryName).replace_extension(".json");
+}
+
+std::shared_ptr<const StringTable> load(const std::string& libraryName) {
+    if (!isPlainFileName(libraryName)) {
+        return nullptr;
+    }
+    const std::filesystem::path file = dataFile(libraryName);
+    const std::lock_guard<std::mutex> guard(state().lock);
+    const auto cached = state().loaded.find(libraryName);
+    if (cached != state().loaded.end()) {
+        return cached->second;
+    }
+    std::optional<StringTable> table = StringTable::readFile(file);
+    auto shared = table ? std::make_shared<const StringTable>(std::move(*table)) : nullptr;
+    state().loaded[libraryName] = shared;
+    return shared;
+}
+
+void addBuiltIn(std::shared_ptr<const StringTable> table) {
+    const std::lock_guard<std::mutex> guard(state().lock);
+    state().chain.push_back(std::move(table));
+}
+
+const std::string* findInChain(unsigned int id) {
+    const std::lock_guard<std::mutex> guard(state().lock);
+    for (const auto& table : state().chain) {
+        if (const std::string* text = table->find(id)) {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace StringTables

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// Number checks and text conversions.
+namespace CommonKit {
+
+// Stream extraction of the whole text (leading blanks allowed, nothing may
+// follow); the value is written whatever the result.
+bool isNumber(const std::string& text, double& value);
+bool isNumber(const std::string& text, int& value);
+
+// Wide text (one code point per wchar_t) to UTF-8 and back. Code points that
+// cannot be encoded, and bytes that are no valid UTF-8, become U+FFFD.
+std::string utf8_encode(const std::wstring& text);
+std::wstring utf8_decode(const std::string& text);
+
+// Lower-cases ASCII letters only.
+std::string tolower(std::string text);
+
+// Replaces the first character by its upper-case form (Unicode rules).
+void upperFirstLetter(std::wstring& text);
+
+}  // namespace CommonKit

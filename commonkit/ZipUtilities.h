@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+// Zip archives. Unlike the desktop shell's archive folders these work
+// synchronously and report failures: each throws std::runtime_error when it
+// cannot do its work.
+namespace CommonKit {
+
+// Writes an archive without entries (the 22 bytes of an end-of-central-
+// directory record), replacing any file of that name.
+void CreateEmptyZipFile(const std::filesystem::path& zipFile);
+
+// Makes zipFile an archive of the source file (one entry, its name) or of
+// the source folder (the folder's name and everything below it; symbolic
+// links are left out).
+void ZipFile(const std::filesystem::path& source, const std::filesystem::path& zipFile);
+
+// Extracts every entry into the existing destination folder, replacing files
+// of the same names. An archive with an entry that would land outside the
+// folder (an absolute name, a ".." level, or a symbolic link) is refused
+// before anything is written.
+void UnZipFile(const std::filesystem::path& zipFile, const std::filesystem::path& destination);
+
+}  // namespace CommonKit
