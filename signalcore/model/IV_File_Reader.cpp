@@ -1,36 +1,16 @@
 #include "signalcore/model/IV_File_Reader.h"
 
-#include <filesystem>
-#include <locale>
-#include <stdexcept>
-#include <utility>
-
 #include "signalcore/model/Device.h"
+#include "signalcore/model/FileTypeRegistry.h"
 
 const std::uint64_t IV_File_Reader::s_reading_file_page_text_id = ProgressCallback::addTextId();
 
 namespace {
 
-// The reader types in registration order (a type's id is its position) and
-// the extension keys that select them. Filled while the reader libraries
-// load, read-only afterwards.
-struct FileReaderRegistry {
-    std::vector<std::pair<std::string, IV_File_Reader::Creator>> creators;
-    std::map<std::string, std::uint64_t> extensions;
-};
-
-FileReaderRegistry& registry() {
-    static FileReaderRegistry instance;
+// Filled while the reader libraries load, read-only afterwards.
+FileTypeRegistry<IV_File_Reader::Creator>& registry() {
+    static FileTypeRegistry<IV_File_Reader::Creator> instance;
     return instance;
-}
-
-// The extension lower-cased character by character with the global locale.
-std::string extensionKey(const std::string& extension) {
-    const std::locale locale;
-    std::string key = extension;
-    for (char& c : key)
-        c = std::tolower(c, locale);
-    return key;
 }
 
 }  // namespace
@@ -68,31 +48,12 @@ std::string IV_File_Reader::getDataName() const {
 
 std::uint64_t IV_File_Reader::registerFileReader(const std::string& typeName,
                                                  const std::vector<std::string>& extensions, Creator create) {
-    FileReaderRegistry& tables = registry();
-    for (const std::string& extension : extensions) {
-        if (tables.extensions.contains(extensionKey(extension)))
-            throw std::invalid_argument("trying to register several times the file reader reading extension: " +
-                                        extension);
-    }
-    for (const auto& [name, creator] : tables.creators) {
-        if (name == typeName)
-            throw std::invalid_argument("trying to register several times the file reader type name: " +
-                                        typeName);
-    }
-    const std::uint64_t id = tables.creators.size();
-    tables.creators.emplace_back(typeName, create);
-    for (const std::string& extension : extensions)
-        tables.extensions.emplace(extensionKey(extension), id);
-    return id;
+    return registry().add(typeName, extensions, create);
 }
 
 IV_File_Reader* IV_File_Reader::buildFileReader(const std::string& path, ProgressCallback& callback) {
-    const std::string extension = std::filesystem::path(path).extension().string();
-    const FileReaderRegistry& tables = registry();
-    const auto found = tables.extensions.find(extensionKey(extension));
-    if (extension.empty() || found == tables.extensions.end())
-        return nullptr;
-    return tables.creators[found->second].second(path, callback);
+    const Creator create = registry().find(path);
+    return create == nullptr ? nullptr : create(path, callback);
 }
 
 IV_File_Reader* IV_File_Reader::buildFileReader(const std::string& path) {
@@ -101,9 +62,5 @@ IV_File_Reader* IV_File_Reader::buildFileReader(const std::string& path) {
 }
 
 std::map<std::string, std::string> IV_File_Reader::getExtensionTypeNameList() {
-    const FileReaderRegistry& tables = registry();
-    std::map<std::string, std::string> names;
-    for (const auto& [key, id] : tables.extensions)
-        names.emplace(key, tables.creators[id].first);
-    return names;
+    return registry().extensionTypeNames();
 }

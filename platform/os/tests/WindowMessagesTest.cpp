@@ -13,8 +13,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -24,6 +27,20 @@ std::vector<std::string> drainJournal() {
         messages.push_back(Journal::getInstance()->pop_log().second.second);
     }
     return messages;
+}
+
+// The receiver logs on its own thread, possibly after the sender is done:
+// waits up to five seconds for the message to reach the journal.
+bool journalReceives(const std::string& message) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto logged = drainJournal();
+        if (std::find(logged.begin(), logged.end(), message) != logged.end()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 // Each test gets its own runtime folder, so that endpoints of other test
@@ -167,8 +184,5 @@ TEST_F(WindowMessages, MessageFromAnotherUserIsRefused) {
     chmod(folder.c_str(), 0700);
     EXPECT_EQ(status, 1);
     EXPECT_TRUE(received().empty());
-    const auto logged = drainJournal();
-    EXPECT_NE(std::find(logged.begin(), logged.end(),
-                        "WindowMessageReceiver : message from another user refused\n"),
-              logged.end());
+    EXPECT_TRUE(journalReceives("WindowMessageReceiver : message from another user refused\n"));
 }
