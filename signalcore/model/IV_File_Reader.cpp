@@ -3,8 +3,6 @@
 #include "signalcore/model/Device.h"
 #include "signalcore/model/FileTypeRegistry.h"
 
-const std::uint64_t IV_File_Reader::s_reading_file_page_text_id = ProgressCallback::addTextId();
-
 namespace {
 
 // Filled while the reader libraries load, read-only afterwards.

@@ -1,0 +1,9 @@
+#include "signalcore/filters/MedianSmoothingFilter.h"
+
+#include "signalcore/filters/SlidingWindowPass.h"
+
+void MedianSmoothingFilter::executeInPlace(std::vector<double>& samples, const HighPrecisionTime&) const {
+    slidingWindowPass(samples, getScale(), [](const SlidingOrderWindow& window, double) {
+        return window.upperMedian();
+    });
+}
