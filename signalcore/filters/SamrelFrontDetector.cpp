@@ -7,7 +7,7 @@ FrontDetector::Result SamrelFrontDetector::detect(ProgressCallback&, const std::
         return notFound();
     }
     const std::uint64_t front = start % halfPeriod == 0 ? start : (start / halfPeriod + 1) * halfPeriod;
-    if (front >= samples.size()) {
+    if (front > samples.size()) {
         return notFound();
     }
     return {front, 1.0};

@@ -140,9 +140,10 @@ TEST(SamrelFrontDetector, RoundsTheStartUpToHalfPeriods) {
         std::uint64_t start;
         std::uint64_t expected;
     };
-    // A front one past the last sample is no sample of the record.
+    // A front at index N, the end of the record, is reported like any other;
+    // only one beyond it is not found.
     const std::vector<Case> cases = {{2000, 1000, 1000}, {2000, 1001, 1200}, {1100, 1001, s_none},
-                                     {1200, 1001, s_none}, {1201, 1001, 1200}, {2000, 0, 0}};
+                                     {1199, 1001, s_none}, {1200, 1001, 1200}, {2000, 0, 0}};
     CancelAfter progress(1);  // never asked
     for (const Case& c : cases) {
         const auto [front, score] = SamrelFrontDetector().detect(progress, std::vector<double>(c.n), c.start, 0.0, 400);
