@@ -5,11 +5,13 @@
 
 double AlternatingFilter::executeInPlace(std::vector<double>& data, std::uint64_t period,
                                          const HighPrecisionTime& sampleTime,
-                                         const std::vector<std::uint64_t>& fronts, InjectionType type) const {
+                                         const std::vector<std::uint64_t>& fronts,
+                                         InjectionType type) const {
     return executeInPlace(data, period, sampleTime, fronts, type, false);
 }
 
-double AlternatingFilter::executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime&,
+double AlternatingFilter::executeInPlace(std::vector<double>& data, std::uint64_t period,
+                                         const HighPrecisionTime&,
                                          const std::vector<std::uint64_t>& fronts, InjectionType,
                                          bool widen) const {
     if (period < 2) {

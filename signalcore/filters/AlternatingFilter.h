@@ -1,10 +1,10 @@
 #pragma once
 
+#include "signalcore/filters/PSExtractor.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "signalcore/filters/PSExtractor.h"
 
 // The default drift extractor: the three-point combination
 // (x[i] - 2 x[i + h] + x[i + 2h]) / 4 (h = period / 2), which passes the
@@ -17,12 +17,16 @@
 // gives 0.
 class AlternatingFilter : public PSExtractorImpl<AlternatingFilter> {
 public:
-    double executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime& sampleTime,
-                          const std::vector<std::uint64_t>& fronts, InjectionType type) const override;
+    double executeInPlace(std::vector<double>& data, std::uint64_t period,
+                          const HighPrecisionTime& sampleTime,
+                          const std::vector<std::uint64_t>& fronts,
+                          InjectionType type) const override;
     // With `widen` the window first grows by one period on each side,
     // within the record.
-    double executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime& sampleTime,
-                          const std::vector<std::uint64_t>& fronts, InjectionType type, bool widen) const;
+    double executeInPlace(std::vector<double>& data, std::uint64_t period,
+                          const HighPrecisionTime& sampleTime,
+                          const std::vector<std::uint64_t>& fronts, InjectionType type,
+                          bool widen) const;
 
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;

@@ -1,8 +1,8 @@
 #include "signalcore/filters/CubicSpline.h"
 
-#include <iterator>
-
 #include "signalcore/filters/SplinePoints.h"
+
+#include <iterator>
 
 bool CubicSpline::setShortSpline(const std::vector<double>& x, const std::vector<double>& y) {
     if (x.size() >= 3) {
@@ -19,7 +19,9 @@ bool CubicSpline::setShortSpline(const std::vector<double>& x, const std::vector
     return true;
 }
 
-void CubicSpline::addPiece(double left, const CubicSplinePiece& piece) { m_pieces.insert_or_assign(left, piece); }
+void CubicSpline::addPiece(double left, const CubicSplinePiece& piece) {
+    m_pieces.insert_or_assign(left, piece);
+}
 
 double CubicSpline::endLine(double x) const {
     const auto& [left, last] = *m_pieces.rbegin();
@@ -54,7 +56,8 @@ std::vector<double> CubicSpline::eval(std::vector<double> x) const {
             value = first.a + first.b * (value - firstLeft);
         } else {
             // Move on to the piece whose interval holds the abscissa.
-            for (auto next = std::next(piece); next != m_pieces.end() && next->first <= value; ++next) {
+            for (auto next = std::next(piece); next != m_pieces.end() && next->first <= value;
+                 ++next) {
                 piece = next;
             }
             value = piece->second.value(value - piece->first);

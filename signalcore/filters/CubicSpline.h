@@ -1,11 +1,11 @@
 #pragma once
 
+#include "signalcore/filters/CubicSplinePiece.h"
+#include "signalcore/filters/Spline.h"
+
 #include <map>
 #include <utility>
 #include <vector>
-
-#include "signalcore/filters/CubicSplinePiece.h"
-#include "signalcore/filters/Spline.h"
 
 // A piecewise cubic curve: one piece per interval, keyed by the interval's
 // left abscissa, and the end point (x_end, y_end). Before the first

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "signalcore/filters/ExtractionWindow.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "signalcore/filters/ExtractionWindow.h"
 
 // Which side of each sample a polynomial drift extractor reads: the forward
 // form combines a sample with those that follow it, the reversed form with
@@ -17,8 +17,9 @@ enum class DriftDirection { Forward, Reversed };
 class WindowWalk {
 public:
     WindowWalk(const ExtractionWindow& window, DriftDirection direction)
-        : m_origin(direction == DriftDirection::Forward ? static_cast<std::int64_t>(window.start)
-                                                        : static_cast<std::int64_t>(window.end) - 1),
+        : m_origin(direction == DriftDirection::Forward
+                       ? static_cast<std::int64_t>(window.start)
+                       : static_cast<std::int64_t>(window.end) - 1),
           m_sign(direction == DriftDirection::Forward ? 1 : -1) {}
 
     // The record index of a position; positions outside the window give
@@ -36,8 +37,10 @@ private:
 // sample i: (sum over m of (-1)^m C(k, m) x[i + m * stride]) / divisor. A
 // signal that changes sign every |stride| samples passes through it, a
 // polynomial drift of degree below k cancels out.
-inline double alternatingCombination(const std::vector<double>& x, std::int64_t i, std::int64_t stride,
-                                     const std::vector<std::uint64_t>& coefficients, double divisor) {
+inline double alternatingCombination(const std::vector<double>& x, std::int64_t i,
+                                     std::int64_t stride,
+                                     const std::vector<std::uint64_t>& coefficients,
+                                     double divisor) {
     double sum = 0.0;
     double sign = 1.0;
     for (std::size_t m = 0; m < coefficients.size(); ++m) {

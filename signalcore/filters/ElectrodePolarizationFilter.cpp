@@ -1,15 +1,16 @@
 #include "signalcore/filters/ElectrodePolarizationFilter.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "signalcore/filters/ColeColeFitter.h"
 #include "signalcore/filters/MeanFilter.h"
 #include "signalcore/model/Median.h"
 #include "signalcore/model/SignalTools.h"
 
+#include <algorithm>
+#include <cmath>
+
 double ElectrodePolarizationFilter::executeInPlace(std::vector<double>& data, std::uint64_t period,
-                                                   const HighPrecisionTime&, const std::vector<std::uint64_t>&,
+                                                   const HighPrecisionTime&,
+                                                   const std::vector<std::uint64_t>&,
                                                    InjectionType) const {
     if (period < 2 || data.size() <= period) {
         return 0.0;
@@ -28,7 +29,8 @@ double ElectrodePolarizationFilter::executeInPlace(std::vector<double>& data, st
     double largest = 0.0;
     for (std::size_t i = 0; i < data.size(); ++i) {
         const double polarisation =
-            colecole(static_cast<double>(i), fitter.getTau(), fitter.getC(), fitter.getM()) + fitter.getOffset();
+            colecole(static_cast<double>(i), fitter.getTau(), fitter.getC(), fitter.getM()) +
+            fitter.getOffset();
         data[i] -= polarisation;
         largest = std::max(largest, std::abs(polarisation));
     }

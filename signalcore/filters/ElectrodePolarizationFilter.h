@@ -1,10 +1,10 @@
 #pragma once
 
+#include "signalcore/filters/PSExtractor.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "signalcore/filters/PSExtractor.h"
 
 // Models the drift as the relaxation of a polarised electrode pair: the
 // record is smoothed by a look-ahead mean over one period (which cancels
@@ -17,8 +17,10 @@
 // injection type.
 class ElectrodePolarizationFilter : public PSExtractorImpl<ElectrodePolarizationFilter> {
 public:
-    double executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime& sampleTime,
-                          const std::vector<std::uint64_t>& fronts, InjectionType type) const override;
+    double executeInPlace(std::vector<double>& data, std::uint64_t period,
+                          const HighPrecisionTime& sampleTime,
+                          const std::vector<std::uint64_t>& fronts,
+                          InjectionType type) const override;
 
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-ExtractionWindow extractionWindow(std::size_t size, std::uint64_t period, const std::vector<std::uint64_t>& fronts) {
+ExtractionWindow extractionWindow(std::size_t size, std::uint64_t period,
+                                  const std::vector<std::uint64_t>& fronts) {
     if (fronts.empty()) {
         return {0, size};
     }
@@ -16,7 +17,8 @@ ExtractionWindow extractionWindow(std::size_t size, std::uint64_t period, const 
 
 ExtractionWindow widened(const ExtractionWindow& window, std::uint64_t period, std::size_t size) {
     const std::size_t start = window.start > period ? window.start - period : 0;
-    const std::size_t end = window.end < size && size - window.end > period ? window.end + period : size;
+    const std::size_t end =
+        window.end < size && size - window.end > period ? window.end + period : size;
     return {start, end};
 }
 
@@ -34,9 +36,11 @@ double subtractWindowMean(std::vector<double>& data, const ExtractionWindow& win
 }
 
 void zeroBefore(std::vector<double>& data, std::size_t start) {
-    std::fill(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(std::min(start, data.size())), 0.0);
+    std::fill(data.begin(),
+              data.begin() + static_cast<std::ptrdiff_t>(std::min(start, data.size())), 0.0);
 }
 
 void zeroFrom(std::vector<double>& data, std::size_t end) {
-    std::fill(data.begin() + static_cast<std::ptrdiff_t>(std::min(end, data.size())), data.end(), 0.0);
+    std::fill(data.begin() + static_cast<std::ptrdiff_t>(std::min(end, data.size())), data.end(),
+              0.0);
 }

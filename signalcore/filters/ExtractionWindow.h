@@ -17,7 +17,8 @@ struct ExtractionWindow {
     std::size_t length() const { return end - start; }
 };
 
-ExtractionWindow extractionWindow(std::size_t size, std::uint64_t period, const std::vector<std::uint64_t>& fronts);
+ExtractionWindow extractionWindow(std::size_t size, std::uint64_t period,
+                                  const std::vector<std::uint64_t>& fronts);
 
 // The window grown by one period on each side, within the record.
 ExtractionWindow widened(const ExtractionWindow& window, std::uint64_t period, std::size_t size);
@@ -34,6 +35,7 @@ void zeroFrom(std::vector<double>& data, std::size_t end);
 // The sample at a signed index, or 0 outside the record: the source of the
 // copies that fill the ends of a window.
 inline double sampleOrZero(const std::vector<double>& data, std::int64_t index) {
-    return index >= 0 && static_cast<std::uint64_t>(index) < data.size() ? data[static_cast<std::size_t>(index)]
-                                                                         : 0.0;
+    return index >= 0 && static_cast<std::uint64_t>(index) < data.size()
+               ? data[static_cast<std::size_t>(index)]
+               : 0.0;
 }

@@ -1,8 +1,8 @@
 #include "signalcore/filters/HermiteCubicSpline.h"
 
-#include <stdexcept>
-
 #include "signalcore/filters/SplinePoints.h"
+
+#include <stdexcept>
 
 HermiteCubicSpline::HermiteCubicSpline(const std::vector<double>& x, const std::vector<double>& y) {
     requireSameLength(x, y);
@@ -41,8 +41,10 @@ void HermiteCubicSpline::Init(const std::vector<double>& x, const std::vector<do
     }
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const double h = x[i + 1] - x[i];
-        const double c = (3.0 * (y[i + 1] - y[i]) - 2.0 * h * slopes[i] - h * slopes[i + 1]) / (h * h);
-        const double d = (h * slopes[i] + 2.0 * (y[i] - y[i + 1]) + h * slopes[i + 1]) / (h * h * h);
+        const double c =
+            (3.0 * (y[i + 1] - y[i]) - 2.0 * h * slopes[i] - h * slopes[i + 1]) / (h * h);
+        const double d =
+            (h * slopes[i] + 2.0 * (y[i] - y[i + 1]) + h * slopes[i + 1]) / (h * h * h);
         addPiece(x[i], CubicSplinePiece(y[i], slopes[i], c, d));
     }
     setEnd(x[n - 1], y[n - 1]);

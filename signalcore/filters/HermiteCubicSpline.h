@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "signalcore/filters/CubicSpline.h"
+
+#include <vector>
 
 // The cubic spline that passes through every point with a given slope
 // there.
@@ -25,5 +25,6 @@ private:
     // count that differs ("wrong number of slopes"), abscissas that
     // decrease, or two equal abscissas. One point gives the line through it
     // with its slope.
-    void Init(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& slopes);
+    void Init(const std::vector<double>& x, const std::vector<double>& y,
+              const std::vector<double>& slopes);
 };

@@ -1,8 +1,8 @@
 #include "signalcore/filters/LinearSpline.h"
 
-#include <iterator>
-
 #include "signalcore/filters/SplinePoints.h"
+
+#include <iterator>
 
 LinearSpline::LinearSpline(const std::vector<double>& x, const std::vector<double>& y) {
     requireSameLength(x, y);

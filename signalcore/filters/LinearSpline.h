@@ -1,9 +1,9 @@
 #pragma once
 
+#include "signalcore/filters/Spline.h"
+
 #include <map>
 #include <vector>
-
-#include "signalcore/filters/Spline.h"
 
 // The piecewise linear curve through the points, extended by its first and
 // last segments beyond them. Of two points with the same abscissa the first

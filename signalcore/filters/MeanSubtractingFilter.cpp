@@ -22,10 +22,11 @@ private:
     double m_count;
 };
 
-}  // namespace
+} // namespace
 
 double MeanSubtractingFilter::executeInPlace(std::vector<double>& data, std::uint64_t period,
-                                             const HighPrecisionTime&, const std::vector<std::uint64_t>&,
+                                             const HighPrecisionTime&,
+                                             const std::vector<std::uint64_t>&,
                                              InjectionType) const {
     if (data.empty() || period < 2) {
         return 0.0;

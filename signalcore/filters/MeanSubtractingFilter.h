@@ -1,10 +1,10 @@
 #pragma once
 
+#include "signalcore/filters/PSExtractor.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "signalcore/filters/PSExtractor.h"
 
 // Removes the drift as a running mean over one injection period, which
 // holds as much positive as negative signal: each sample loses the mean of
@@ -14,8 +14,10 @@
 // used; a period below 2 changes nothing and gives 0.
 class MeanSubtractingFilter : public PSExtractorImpl<MeanSubtractingFilter> {
 public:
-    double executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime& sampleTime,
-                          const std::vector<std::uint64_t>& fronts, InjectionType type) const override;
+    double executeInPlace(std::vector<double>& data, std::uint64_t period,
+                          const HighPrecisionTime& sampleTime,
+                          const std::vector<std::uint64_t>& fronts,
+                          InjectionType type) const override;
 
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;

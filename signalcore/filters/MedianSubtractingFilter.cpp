@@ -1,13 +1,14 @@
 #include "signalcore/filters/MedianSubtractingFilter.h"
 
-#include <cmath>
-
 #include "signalcore/filters/RunningLevelSubtraction.h"
 #include "signalcore/filters/RunningMedian.h"
 #include "signalcore/model/Median.h"
 
+#include <cmath>
+
 double MedianSubtractingFilter::executeInPlace(std::vector<double>& data, std::uint64_t period,
-                                               const HighPrecisionTime&, const std::vector<std::uint64_t>&,
+                                               const HighPrecisionTime&,
+                                               const std::vector<std::uint64_t>&,
                                                InjectionType) const {
     if (data.empty() || period < 2) {
         return 0.0;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "signalcore/filters/PSExtractor.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "signalcore/filters/PSExtractor.h"
 
 // Removes the drift as a running median over one injection period: each
 // sample loses the median (the upper middle value for an even period) of
@@ -15,8 +15,10 @@
 // period below 2 changes nothing and gives 0.
 class MedianSubtractingFilter : public PSExtractorImpl<MedianSubtractingFilter> {
 public:
-    double executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime& sampleTime,
-                          const std::vector<std::uint64_t>& fronts, InjectionType type) const override;
+    double executeInPlace(std::vector<double>& data, std::uint64_t period,
+                          const HighPrecisionTime& sampleTime,
+                          const std::vector<std::uint64_t>& fronts,
+                          InjectionType type) const override;
 
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;

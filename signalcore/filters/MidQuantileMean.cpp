@@ -1,9 +1,9 @@
 #include "signalcore/filters/MidQuantileMean.h"
 
+#include "signalcore/filters/SampleOrder.h"
+
 #include <algorithm>
 #include <numeric>
-
-#include "signalcore/filters/SampleOrder.h"
 
 namespace {
 
@@ -15,10 +15,11 @@ double meanOf(std::vector<double>::const_iterator first, std::vector<double>::co
     return std::accumulate(first, last, 0.0) / static_cast<double>(last - first);
 }
 
-}  // namespace
+} // namespace
 
-double midQuantileMeanOfRange(std::vector<double>::const_iterator first, std::vector<double>::const_iterator last,
-                              std::uint64_t a, std::uint64_t b) {
+double midQuantileMeanOfRange(std::vector<double>::const_iterator first,
+                              std::vector<double>::const_iterator last, std::uint64_t a,
+                              std::uint64_t b) {
     const auto n = static_cast<std::uint64_t>(last - first);
     if (2 * b > a || a == 0 || n < a) {
         return meanOf(first, last);

@@ -1,11 +1,5 @@
 #include "signalcore/filters/NOKTSpline.h"
 
-#include <algorithm>
-#include <cmath>
-#include <complex>
-#include <limits>
-#include <stdexcept>
-
 #include "platform/fft/DftiDescriptor.h"
 #include "signalcore/filters/ExtractionWindow.h"
 #include "signalcore/filters/HermiteCubicSpline.h"
@@ -13,6 +7,12 @@
 #include "signalcore/filters/NaturalCubicSpline.h"
 #include "signalcore/model/InjectionFrequencyList.h"
 #include "signalcore/model/SignalTools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -34,14 +34,17 @@ struct MeasurementWindow {
 HighPrecisionTime periodDuration(const HighPrecisionTime& sampleTime, std::uint64_t period) {
     std::int64_t nanoseconds = 0;
     if (period > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ||
-        __builtin_mul_overflow(sampleTime.toNanoseconds(), static_cast<std::int64_t>(period), &nanoseconds)) {
-        throw std::runtime_error("unknown injection time");  // no standard period is that long
+        __builtin_mul_overflow(sampleTime.toNanoseconds(), static_cast<std::int64_t>(period),
+                               &nanoseconds)) {
+        throw std::runtime_error("unknown injection time"); // no standard period is that long
     }
     return HighPrecisionTime::fromNanoseconds(nanoseconds);
 }
 
-MeasurementWindow measurementWindow(const HighPrecisionTime& sampleTime, std::uint64_t period, InjectionType type) {
-    const InjectionData injection = InjectionFrequencyList::getDataFromPeriod(periodDuration(sampleTime, period), type);
+MeasurementWindow measurementWindow(const HighPrecisionTime& sampleTime, std::uint64_t period,
+                                    InjectionType type) {
+    const InjectionData injection =
+        InjectionFrequencyList::getDataFromPeriod(periodDuration(sampleTime, period), type);
     const auto timing = injection.getPeriodData();
     if (type != InjectionType::RhoOnly && type != InjectionType::RhoAndIP) {
         throw std::logic_error("unimplemented injection type");
@@ -60,7 +63,8 @@ MeasurementWindow measurementWindow(const HighPrecisionTime& sampleTime, std::ui
 
 // The robust level of the samples [begin + window.from, begin + window.to),
 // or false when they are not all inside the record.
-bool levelAt(const std::vector<double>& data, std::int64_t begin, const MeasurementWindow& window, double& level) {
+bool levelAt(const std::vector<double>& data, std::int64_t begin, const MeasurementWindow& window,
+             double& level) {
     const std::int64_t first = begin + window.from;
     const std::int64_t last = begin + window.to;
     if (first < 0 || last > static_cast<std::int64_t>(data.size())) {
@@ -72,8 +76,8 @@ bool levelAt(const std::vector<double>& data, std::int64_t begin, const Measurem
 
 // RhoAndIP: one knot in the middle of the off-time after each front, up to
 // the first front whose off-time passes the record's end.
-Knots offTimeKnots(const std::vector<double>& data, std::uint64_t period, const std::vector<std::uint64_t>& fronts,
-                   const MeasurementWindow& window) {
+Knots offTimeKnots(const std::vector<double>& data, std::uint64_t period,
+                   const std::vector<std::uint64_t>& fronts, const MeasurementWindow& window) {
     Knots knots;
     const auto quarter = static_cast<std::int64_t>(period / 4);
     for (const std::uint64_t front : fronts) {
@@ -95,8 +99,8 @@ Knots offTimeKnots(const std::vector<double>& data, std::uint64_t period, const 
 // ends there and of the one that begins there, up to the first front f
 // with f + h + window end beyond the record. A front too close to the
 // record's start for the earlier stack makes no knot.
-Knots frontKnots(const std::vector<double>& data, std::uint64_t period, const std::vector<std::uint64_t>& fronts,
-                 const MeasurementWindow& window) {
+Knots frontKnots(const std::vector<double>& data, std::uint64_t period,
+                 const std::vector<std::uint64_t>& fronts, const MeasurementWindow& window) {
     Knots knots;
     const auto half = static_cast<std::int64_t>(period / 2);
     const auto size = static_cast<std::int64_t>(data.size());
@@ -109,7 +113,8 @@ Knots frontKnots(const std::vector<double>& data, std::uint64_t period, const st
             break;
         }
         double ending = 0.0, beginning = 0.0;
-        if (!levelAt(data, front, window, beginning) || !levelAt(data, front - half, window, ending)) {
+        if (!levelAt(data, front, window, beginning) ||
+            !levelAt(data, front - half, window, ending)) {
             continue;
         }
         knots.x.push_back(static_cast<double>(front));
@@ -164,10 +169,12 @@ void removeInjectionBand(std::vector<double>& curve, std::uint64_t period) {
     curve = inverseSpectrum(bins, length);
 }
 
-}  // namespace
+} // namespace
 
-double NOKTSpline::executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime& sampleTime,
-                                  const std::vector<std::uint64_t>& fronts, InjectionType type) const {
+double NOKTSpline::executeInPlace(std::vector<double>& data, std::uint64_t period,
+                                  const HighPrecisionTime& sampleTime,
+                                  const std::vector<std::uint64_t>& fronts,
+                                  InjectionType type) const {
     if (fronts.empty() || period < 2) {
         return 0.0;
     }

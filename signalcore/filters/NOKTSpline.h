@@ -1,10 +1,10 @@
 #pragma once
 
+#include "signalcore/filters/PSExtractor.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "signalcore/filters/PSExtractor.h"
 
 // Models the drift as a natural cubic spline through knots where the
 // injected current contributes nothing on average, and subtracts it from
@@ -27,8 +27,10 @@
 // made.
 class NOKTSpline : public PSExtractorImpl<NOKTSpline> {
 public:
-    double executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime& sampleTime,
-                          const std::vector<std::uint64_t>& fronts, InjectionType type) const override;
+    double executeInPlace(std::vector<double>& data, std::uint64_t period,
+                          const HighPrecisionTime& sampleTime,
+                          const std::vector<std::uint64_t>& fronts,
+                          InjectionType type) const override;
 
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "signalcore/filters/CubicSpline.h"
+
+#include <vector>
 
 // The interpolating cubic spline with zero second derivative at both ends.
 class NaturalCubicSpline : public CubicSpline {

@@ -1,12 +1,13 @@
 #include "signalcore/filters/NewAlternatingFilter.h"
 
+#include "signalcore/filters/ExtractionWindow.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "signalcore/filters/ExtractionWindow.h"
-
 double NewAlternatingFilter::executeInPlace(std::vector<double>& data, std::uint64_t period,
-                                            const HighPrecisionTime&, const std::vector<std::uint64_t>& fronts,
+                                            const HighPrecisionTime&,
+                                            const std::vector<std::uint64_t>& fronts,
                                             InjectionType) const {
     if (data.empty()) {
         return 0.0;
@@ -15,8 +16,8 @@ double NewAlternatingFilter::executeInPlace(std::vector<double>& data, std::uint
     return executeInPlace(data, period, window.start, window.end);
 }
 
-double NewAlternatingFilter::executeInPlace(std::vector<double>& data, std::uint64_t period, std::uint64_t start,
-                                            std::uint64_t end) {
+double NewAlternatingFilter::executeInPlace(std::vector<double>& data, std::uint64_t period,
+                                            std::uint64_t start, std::uint64_t end) {
     if (data.empty() || period < 2) {
         return 0.0;
     }

@@ -1,11 +1,11 @@
 #include "signalcore/filters/NewPolynomialDrift.h"
 
+#include "signalcore/filters/BinomialTable.h"
+#include "signalcore/filters/ExtractionWindow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-
-#include "signalcore/filters/BinomialTable.h"
-#include "signalcore/filters/ExtractionWindow.h"
 
 double extractNewPolynomialDrift(std::vector<double>& data, std::uint64_t period,
                                  const std::vector<std::uint64_t>& fronts, unsigned order,
@@ -49,7 +49,8 @@ double extractNewPolynomialDrift(std::vector<double>& data, std::uint64_t period
         for (; p < length - k * h; ++p) {
             const std::int64_t i = walk.index(p);
             const double w = (static_cast<double>(p - bandStart) + 0.5) / static_cast<double>(h);
-            const double lower = k >= 2 ? combination(k - 1, i) : sampleOrZero(data, walk.index(p - back));
+            const double lower =
+                k >= 2 ? combination(k - 1, i) : sampleOrZero(data, walk.index(p - back));
             write(i, (1.0 - w) * combination(k, i) + w * lower);
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "signalcore/filters/DriftCombination.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "signalcore/filters/DriftCombination.h"
 
 // The newer polynomial drift extractor of order a (1 to 4) over the window
 // of the fronts. Walking from the window's leading side (its start for the

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "signalcore/filters/NewPolynomialDrift.h"
+#include "signalcore/filters/PSExtractor.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "signalcore/filters/NewPolynomialDrift.h"
-#include "signalcore/filters/PSExtractor.h"
 
 // The newer polynomial drift extractors of order N (1 to 4), which lower
 // their order half period by half period towards the end of the window
@@ -13,8 +13,7 @@
 // ignore the sample time and the injection type.
 
 // Forward form: combines each sample with those that follow it.
-template <unsigned N, class T>
-class NthOrderSPNewFilter : public PSExtractorImpl<T> {
+template <unsigned N, class T> class NthOrderSPNewFilter : public PSExtractorImpl<T> {
 public:
     double executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime&,
                           const std::vector<std::uint64_t>& fronts, InjectionType) const override {
@@ -23,8 +22,7 @@ public:
 };
 
 // Reversed form: combines each sample with those that precede it.
-template <unsigned N, class T>
-class NthOrderSPNewReversedFilter : public PSExtractorImpl<T> {
+template <unsigned N, class T> class NthOrderSPNewReversedFilter : public PSExtractorImpl<T> {
 public:
     double executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime&,
                           const std::vector<std::uint64_t>& fronts, InjectionType) const override {
@@ -56,7 +54,8 @@ public:
     static const std::uint64_t s_registration_id;
 };
 
-class NewReversedConstantSPFilter : public NthOrderSPNewReversedFilter<1, NewReversedConstantSPFilter> {
+class NewReversedConstantSPFilter
+    : public NthOrderSPNewReversedFilter<1, NewReversedConstantSPFilter> {
 public:
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;
@@ -68,7 +67,8 @@ public:
     static const std::uint64_t s_registration_id;
 };
 
-class NewReversedQuadraticSPFilter : public NthOrderSPNewReversedFilter<3, NewReversedQuadraticSPFilter> {
+class NewReversedQuadraticSPFilter
+    : public NthOrderSPNewReversedFilter<3, NewReversedQuadraticSPFilter> {
 public:
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;

@@ -1,13 +1,15 @@
 #include "signalcore/filters/PSSplineFilter.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "signalcore/filters/MidQuantileMean.h"
 #include "signalcore/filters/SmoothingCubicSpline.h"
 
-double PSSplineFilter::executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime&,
-                                      const std::vector<std::uint64_t>& fronts, InjectionType) const {
+#include <algorithm>
+#include <cmath>
+
+double PSSplineFilter::executeInPlace(std::vector<double>& data, std::uint64_t period,
+                                      const HighPrecisionTime&,
+                                      const std::vector<std::uint64_t>& fronts,
+                                      InjectionType) const {
     const std::size_t n = data.size();
     if (n == 0 || period < 2) {
         return 0.0;
@@ -16,10 +18,12 @@ double PSSplineFilter::executeInPlace(std::vector<double>& data, std::uint64_t p
     const std::uint64_t step = period / (period < 4 ? 1 : 4);
     std::vector<double> knotX, knotY;
     if (period < n) {
-        for (std::uint64_t o = fronts.empty() ? 0 : fronts.front() % half; o < n - period; o += step) {
+        for (std::uint64_t o = fronts.empty() ? 0 : fronts.front() % half; o < n - period;
+             o += step) {
             const auto first = data.cbegin() + static_cast<std::ptrdiff_t>(o);
             knotX.push_back(static_cast<double>(o + half));
-            knotY.push_back(midQuantileMeanOfRange(first, first + static_cast<std::ptrdiff_t>(period), 10, 1));
+            knotY.push_back(
+                midQuantileMeanOfRange(first, first + static_cast<std::ptrdiff_t>(period), 10, 1));
         }
     }
     // In floating point: the cube of a long period overflows 64 bits.

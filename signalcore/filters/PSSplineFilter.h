@@ -1,10 +1,10 @@
 #pragma once
 
+#include "signalcore/filters/PSExtractor.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "signalcore/filters/PSExtractor.h"
 
 // Models the drift as a smoothing cubic spline through the robust level of
 // each full period, taken four times per period (once per period below a
@@ -15,8 +15,10 @@
 // below 2 changes nothing and gives 0.
 class PSSplineFilter : public PSExtractorImpl<PSSplineFilter> {
 public:
-    double executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime& sampleTime,
-                          const std::vector<std::uint64_t>& fronts, InjectionType type) const override;
+    double executeInPlace(std::vector<double>& data, std::uint64_t period,
+                          const HighPrecisionTime& sampleTime,
+                          const std::vector<std::uint64_t>& fronts,
+                          InjectionType type) const override;
 
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;

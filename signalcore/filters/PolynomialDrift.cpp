@@ -17,10 +17,11 @@ std::vector<std::uint64_t> binomialCoefficients(unsigned a) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
-double filterWithCopiedTail(std::vector<double>& data, const ExtractionWindow& window, std::uint64_t period,
-                            unsigned order, std::uint64_t span, DriftDirection direction) {
+double filterWithCopiedTail(std::vector<double>& data, const ExtractionWindow& window,
+                            std::uint64_t period, unsigned order, std::uint64_t span,
+                            DriftDirection direction) {
     const std::vector<std::uint64_t> coefficients = binomialCoefficients(order);
     const double divisor = static_cast<double>(std::uint64_t{1} << order);
     const auto half = static_cast<std::int64_t>(period / 2);
@@ -42,14 +43,16 @@ double filterWithCopiedTail(std::vector<double>& data, const ExtractionWindow& w
     const std::int64_t back = wholePeriodBack ? static_cast<std::int64_t>(period) : half;
     const double sign = wholePeriodBack ? 1.0 : -1.0;
     for (std::int64_t p = std::max<std::int64_t>(filtered, 0); p < length; ++p) {
-        data[static_cast<std::size_t>(walk.index(p))] = sign * sampleOrZero(data, walk.index(p - back));
+        data[static_cast<std::size_t>(walk.index(p))] =
+            sign * sampleOrZero(data, walk.index(p - back));
     }
     zeroFrom(data, window.end);
     return largestChange;
 }
 
 double extractPolynomialDrift(std::vector<double>& data, std::uint64_t period,
-                              const std::vector<std::uint64_t>& fronts, unsigned order, DriftDirection direction) {
+                              const std::vector<std::uint64_t>& fronts, unsigned order,
+                              DriftDirection direction) {
     if (period < 2) {
         return 0.0;
     }

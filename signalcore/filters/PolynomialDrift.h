@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "signalcore/filters/DriftCombination.h"
 #include "signalcore/filters/ExtractionWindow.h"
+
+#include <cstdint>
+#include <vector>
 
 // The polynomial drift extractor of order a (1 to 4) over the window of the
 // fronts: every sample that has a full span s = a * (period / 2) of samples
@@ -18,9 +18,11 @@
 // samples throws std::out_of_range "data too short" before any change; one
 // of at most one period loses its mean instead (subtractWindowMean).
 double extractPolynomialDrift(std::vector<double>& data, std::uint64_t period,
-                              const std::vector<std::uint64_t>& fronts, unsigned order, DriftDirection direction);
+                              const std::vector<std::uint64_t>& fronts, unsigned order,
+                              DriftDirection direction);
 
 // The filtering and filling of extractPolynomialDrift over a given window
 // and span, without its checks: the window must be longer than the span.
-double filterWithCopiedTail(std::vector<double>& data, const ExtractionWindow& window, std::uint64_t period,
-                            unsigned order, std::uint64_t span, DriftDirection direction);
+double filterWithCopiedTail(std::vector<double>& data, const ExtractionWindow& window,
+                            std::uint64_t period, unsigned order, std::uint64_t span,
+                            DriftDirection direction);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "signalcore/filters/PSExtractor.h"
+#include "signalcore/filters/PolynomialDrift.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "signalcore/filters/PSExtractor.h"
-#include "signalcore/filters/PolynomialDrift.h"
 
 // The polynomial drift extractors of order N (1 to 4): order N cancels a
 // drift that is a polynomial of degree N - 1 over the span of N half
@@ -14,8 +14,7 @@
 
 // Forward form: each sample is combined with the samples that follow it;
 // the last span is filled from earlier periods.
-template <unsigned N, class T>
-class NthOrderSPFilter : public PSExtractorImpl<T> {
+template <unsigned N, class T> class NthOrderSPFilter : public PSExtractorImpl<T> {
 public:
     double executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime&,
                           const std::vector<std::uint64_t>& fronts, InjectionType) const override {
@@ -25,8 +24,7 @@ public:
 
 // Reversed form: each sample is combined with the samples that precede it;
 // the first span is filled from later periods.
-template <unsigned N, class T>
-class NthOrderSPReversedFilter : public PSExtractorImpl<T> {
+template <unsigned N, class T> class NthOrderSPReversedFilter : public PSExtractorImpl<T> {
 public:
     double executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime&,
                           const std::vector<std::uint64_t>& fronts, InjectionType) const override {

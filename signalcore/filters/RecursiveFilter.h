@@ -1,9 +1,9 @@
 #pragma once
 
+#include "signalcore/filters/PSExtractor.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "signalcore/filters/PSExtractor.h"
 
 // Runs the drift extractor Base on the same record again and again, each
 // pass removing what the previous one left of the drift, until a pass
@@ -11,14 +11,15 @@
 // that is not a number never counts as small. Returns the last pass's
 // result; an exception of a pass leaves at once, the passes made staying
 // applied.
-template <class Derived, class Base>
-class RecursiveFilter : public PSExtractorImpl<Derived> {
+template <class Derived, class Base> class RecursiveFilter : public PSExtractorImpl<Derived> {
 public:
     static constexpr std::uint32_t s_n_max_iter = 20;
     static constexpr double s_threshold = 1e-9;
 
-    double executeInPlace(std::vector<double>& data, std::uint64_t period, const HighPrecisionTime& sampleTime,
-                          const std::vector<std::uint64_t>& fronts, InjectionType type) const override {
+    double executeInPlace(std::vector<double>& data, std::uint64_t period,
+                          const HighPrecisionTime& sampleTime,
+                          const std::vector<std::uint64_t>& fronts,
+                          InjectionType type) const override {
         const Base base;
         double change = 0.0;
         for (std::uint32_t pass = 0; pass < s_n_max_iter; ++pass) {

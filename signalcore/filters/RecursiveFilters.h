@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "signalcore/filters/AlternatingFilter.h"
 #include "signalcore/filters/ElectrodePolarizationFilter.h"
 #include "signalcore/filters/MeanSubtractingFilter.h"
@@ -14,16 +11,21 @@
 #include "signalcore/filters/PolynomialSPFilters.h"
 #include "signalcore/filters/RecursiveFilter.h"
 
+#include <cstdint>
+#include <string>
+
 // The drift extractors worth repeating, each repeated by RecursiveFilter
 // under its own name.
 
-class AlternativeRecursiveFilter : public RecursiveFilter<AlternativeRecursiveFilter, AlternatingFilter> {
+class AlternativeRecursiveFilter
+    : public RecursiveFilter<AlternativeRecursiveFilter, AlternatingFilter> {
 public:
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;
 };
 
-class NewAlternativeRecursiveFilter : public RecursiveFilter<NewAlternativeRecursiveFilter, NewAlternatingFilter> {
+class NewAlternativeRecursiveFilter
+    : public RecursiveFilter<NewAlternativeRecursiveFilter, NewAlternatingFilter> {
 public:
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;
@@ -35,19 +37,22 @@ public:
     static const std::uint64_t s_registration_id;
 };
 
-class ElectrodePolarizationRecursiveFilter : public RecursiveFilter<ElectrodePolarizationRecursiveFilter, ElectrodePolarizationFilter> {
+class ElectrodePolarizationRecursiveFilter
+    : public RecursiveFilter<ElectrodePolarizationRecursiveFilter, ElectrodePolarizationFilter> {
 public:
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;
 };
 
-class MeanSubtractingRecursiveFilter : public RecursiveFilter<MeanSubtractingRecursiveFilter, MeanSubtractingFilter> {
+class MeanSubtractingRecursiveFilter
+    : public RecursiveFilter<MeanSubtractingRecursiveFilter, MeanSubtractingFilter> {
 public:
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;
 };
 
-class MedianSubtractingRecursiveFilter : public RecursiveFilter<MedianSubtractingRecursiveFilter, MedianSubtractingFilter> {
+class MedianSubtractingRecursiveFilter
+    : public RecursiveFilter<MedianSubtractingRecursiveFilter, MedianSubtractingFilter> {
 public:
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;
@@ -71,19 +76,22 @@ public:
     static const std::uint64_t s_registration_id;
 };
 
-class NewLinearRecursiveFilter : public RecursiveFilter<NewLinearRecursiveFilter, NewLinearSPFilter> {
+class NewLinearRecursiveFilter
+    : public RecursiveFilter<NewLinearRecursiveFilter, NewLinearSPFilter> {
 public:
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;
 };
 
-class ReversedLinearRecursiveFilter : public RecursiveFilter<ReversedLinearRecursiveFilter, ReversedLinearSPFilter> {
+class ReversedLinearRecursiveFilter
+    : public RecursiveFilter<ReversedLinearRecursiveFilter, ReversedLinearSPFilter> {
 public:
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;
 };
 
-class NewReversedLinearRecursiveFilter : public RecursiveFilter<NewReversedLinearRecursiveFilter, NewReversedLinearSPFilter> {
+class NewReversedLinearRecursiveFilter
+    : public RecursiveFilter<NewReversedLinearRecursiveFilter, NewReversedLinearSPFilter> {
 public:
     static const std::string s_type_name;
     static const std::uint64_t s_registration_id;

@@ -19,7 +19,8 @@ double subtractRunningLevel(std::vector<double>& data, std::size_t windowLength)
     Level level(data.cbegin(), data.cbegin() + static_cast<std::ptrdiff_t>(windowLength));
     // The window's inputs in order, from its first sample on: the window
     // runs ahead of the sample being rewritten, so it always enters as input.
-    std::vector<double> inputs(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(windowLength));
+    std::vector<double> inputs(data.begin(),
+                               data.begin() + static_cast<std::ptrdiff_t>(windowLength));
     std::size_t oldest = 0;
     std::size_t windowStart = 0;
     for (std::size_t l = 0; l < n; ++l) {

@@ -2,7 +2,8 @@
 
 #include <iterator>
 
-RunningMedian::RunningMedian(std::vector<double>::const_iterator first, std::vector<double>::const_iterator last)
+RunningMedian::RunningMedian(std::vector<double>::const_iterator first,
+                             std::vector<double>::const_iterator last)
     : m_values(first, last),
       m_median(std::next(m_values.begin(), static_cast<std::ptrdiff_t>(m_values.size() / 2))) {}
 

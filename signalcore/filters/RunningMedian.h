@@ -1,9 +1,9 @@
 #pragma once
 
+#include "signalcore/filters/SampleOrder.h"
+
 #include <set>
 #include <vector>
-
-#include "signalcore/filters/SampleOrder.h"
 
 // The median of a sliding window of fixed length: the value at position
 // floor(m / 2) of its m values in ascending order (for an even m the upper
@@ -12,7 +12,8 @@
 class RunningMedian {
 public:
     // The first window, not empty.
-    RunningMedian(std::vector<double>::const_iterator first, std::vector<double>::const_iterator last);
+    RunningMedian(std::vector<double>::const_iterator first,
+                  std::vector<double>::const_iterator last);
 
     // Slides the window: `entering` joins it and one occurrence of
     // `leaving`, a value of the window, leaves it.

@@ -1,11 +1,11 @@
 #include "signalcore/filters/SmoothingCubicSpline.h"
 
-#include <stdexcept>
-
 #include "signalcore/filters/SplinePoints.h"
 
-SmoothingCubicSpline::SmoothingCubicSpline(const std::vector<double>& x, const std::vector<double>& y,
-                                           double lambda) {
+#include <stdexcept>
+
+SmoothingCubicSpline::SmoothingCubicSpline(const std::vector<double>& x,
+                                           const std::vector<double>& y, double lambda) {
     if (!(lambda >= 0.0 && lambda <= 1.0)) {
         throw std::runtime_error("smoothing parameter must be between 0 and 1");
     }
@@ -27,8 +27,8 @@ SmoothingCubicSpline::SmoothingCubicSpline(const std::vector<double>& x, const s
 // pentadiagonal system (mu Q'Q + R) c = Q'y, and the smoothed ordinates
 // are a = y - mu Q c. Arrays are indexed by point; entries outside
 // 1 .. n-2 stay 0.
-void SmoothingCubicSpline::setSmoothedPieces(const std::vector<double>& x, const std::vector<double>& y,
-                                             double mu) {
+void SmoothingCubicSpline::setSmoothedPieces(const std::vector<double>& x,
+                                             const std::vector<double>& y, double mu) {
     const std::size_t n = x.size();
     std::vector<double> h(n - 1), r(n, 0.0), f(n, 0.0), p(n, 0.0), q(n + 1, 0.0);
     for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -86,7 +86,8 @@ void SmoothingCubicSpline::setSmoothedPieces(const std::vector<double>& x, const
 
 // The limit of infinite smoothing: one straight line fitted by least
 // squares, carried by the piece of every interval.
-void SmoothingCubicSpline::setLeastSquaresLine(const std::vector<double>& x, const std::vector<double>& y) {
+void SmoothingCubicSpline::setLeastSquaresLine(const std::vector<double>& x,
+                                               const std::vector<double>& y) {
     const double n = static_cast<double>(x.size());
     double meanX = 0.0, meanY = 0.0;
     for (std::size_t i = 0; i < x.size(); ++i) {

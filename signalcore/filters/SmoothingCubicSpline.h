@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "signalcore/filters/CubicSpline.h"
+
+#include <vector>
 
 // The cubic spline g that minimises
 //   lambda * sum_i (y_i - g(x_i))^2 + (1 - lambda) * integral of g''^2,

@@ -3,15 +3,16 @@
 // Records for the drift extractor tests: a clean square wave over stack
 // fronts, polynomial drifts, and building extractors by name.
 
-#include <gtest/gtest.h>
+#include "signalcore/filters/PSExtractor.h"
+#include "testsupport/ExternalProgram.h"
 
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
-
-#include "signalcore/filters/PSExtractor.h"
 
 namespace drifttest {
 
@@ -73,4 +74,37 @@ inline std::unique_ptr<PSExtractor> build(const std::string& name) {
 
 inline const HighPrecisionTime s_millisecond = HighPrecisionTime::s_millisecond;
 
-}  // namespace drifttest
+// One line of numbers per record, for a reference script that reads its
+// records from standard input (records too long for a command line).
+inline std::string recordLines(const std::vector<std::vector<double>>& records) {
+    std::ostringstream lines;
+    lines.precision(17);
+    for (const auto& record : records) {
+        for (double v : record) {
+            lines << v << ' ';
+        }
+        lines << '\n';
+    }
+    return lines.str();
+}
+
+// Runs a reference script whose `records` are the given ones; its out(row)
+// prints one row of numbers per line, returned in order.
+inline std::vector<std::vector<double>>
+referenceRowsOver(const std::string& script, const std::vector<std::vector<double>>& records) {
+    const std::string prelude =
+        "import sys\n"
+        "import numpy as np\n"
+        "records = [np.array([float(v) for v in line.split()]) for line in sys.stdin]\n"
+        "def out(row):\n"
+        "    print(' '.join(repr(float(v)) for v in np.atleast_1d(np.asarray(row, "
+        "dtype=float))))\n";
+    std::istringstream lines(testsupport::runPython(prelude + script, recordLines(records)));
+    std::vector<std::vector<double>> rows;
+    for (std::string line; std::getline(lines, line);) {
+        rows.push_back(testsupport::parseNumbers(line));
+    }
+    return rows;
+}
+
+} // namespace drifttest

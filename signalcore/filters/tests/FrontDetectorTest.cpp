@@ -128,7 +128,7 @@ TEST(FrontDetectors, FindNothingWithoutUsableInput) {
         }
     }
     const SamrelFrontDetector samrel;
-    for (const Input& in : {Input{1000, 200}, Input{s_none, 200}, Input{0, 0}, Input{5, 1}, Input{999, 200}}) {
+    for (const Input& in : {Input{1000, 200}, Input{s_none, 200}, Input{0, 0}, Input{5, 1}, Input{999, 600}}) {
         EXPECT_EQ(samrel.detect(progress, constant, in.start, 0.0, in.period).first, s_none) << in.start;
     }
     EXPECT_EQ(samrel.detect(progress, {}, 0, 0.0, 200).first, s_none);

@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
+#include "signalcore/filters/AlternatingFilter.h"
+#include "signalcore/filters/NewAlternatingFilter.h"
+#include "signalcore/filters/tests/DriftTestSupport.h"
+#include "signalcore/filters/tests/FilterTestSupport.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "signalcore/filters/AlternatingFilter.h"
-#include "signalcore/filters/NewAlternatingFilter.h"
-#include "signalcore/filters/tests/DriftTestSupport.h"
-#include "signalcore/filters/tests/FilterTestSupport.h"
 
 namespace {
 
@@ -27,13 +26,15 @@ enum class Direction { Forward, Reversed };
 // of the window where it keeps the full order of its combination.
 struct ExtractorCase {
     std::string name;
-    unsigned order;  // the drift of degree order - 1 cancels
+    unsigned order; // the drift of degree order - 1 cancels
     Direction direction;
     Generation generation;
     bool alternating = false;
 };
 
-std::ostream& operator<<(std::ostream& out, const ExtractorCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ExtractorCase& c) {
+    return out << c.name;
+}
 
 const std::vector<ExtractorCase> s_cases = {
     {"ConstantSPFilter", 1, Direction::Forward, Generation::Old},
@@ -63,8 +64,9 @@ std::pair<std::size_t, std::size_t> fullOrderPart(const ExtractorCase& c, const 
     if (c.alternating) {
         // The old one filters up to one period before the end; the centred
         // one is at full order between its cross-fade bands.
-        return c.generation == Generation::Old ? std::make_pair(wave.start(), wave.end() - period)
-                                               : std::make_pair(wave.start() + period, wave.end() - period);
+        return c.generation == Generation::Old
+                   ? std::make_pair(wave.start(), wave.end() - period)
+                   : std::make_pair(wave.start() + period, wave.end() - period);
     }
     const std::size_t span = (c.generation == Generation::Old ? c.order : c.order + 1) * h;
     return c.direction == Direction::Forward ? std::make_pair(wave.start(), wave.end() - span)
@@ -88,7 +90,8 @@ TEST_P(DriftExtractorTable, RemovesADriftOfDegreeBelowItsOrder) {
     for (std::size_t i = 0; i < x.size(); ++i) {
         x[i] += drifttest::drift(i, extractorCase().order - 1, x.size());
     }
-    build(extractorCase().name)->executeInPlace(x, period(), s_millisecond, w.fronts(), InjectionType::RhoOnly);
+    build(extractorCase().name)
+        ->executeInPlace(x, period(), s_millisecond, w.fronts(), InjectionType::RhoOnly);
     const auto [first, last] = fullOrderPart(extractorCase(), w, period());
     ASSERT_LT(first + period(), last);
     for (std::size_t i = first; i < last; ++i) {
@@ -109,7 +112,8 @@ TEST_P(DriftExtractorTable, LeavesADriftOfItsOwnDegree) {
     for (std::size_t i = 0; i < x.size(); ++i) {
         x[i] += drifttest::drift(i, extractorCase().order, x.size());
     }
-    build(extractorCase().name)->executeInPlace(x, period(), s_millisecond, w.fronts(), InjectionType::RhoOnly);
+    build(extractorCase().name)
+        ->executeInPlace(x, period(), s_millisecond, w.fronts(), InjectionType::RhoOnly);
     const auto [first, last] = fullOrderPart(extractorCase(), w, period());
     double largest = 0.0;
     for (std::size_t i = first; i < last; ++i) {
@@ -125,12 +129,14 @@ TEST_P(DriftExtractorTable, LeavesCleanInputAsItIs) {
     const SquareWave w = wave();
     Values x = w.samples();
     const double change =
-        build(extractorCase().name)->executeInPlace(x, period(), s_millisecond, w.fronts(), InjectionType::RhoOnly);
+        build(extractorCase().name)
+            ->executeInPlace(x, period(), s_millisecond, w.fronts(), InjectionType::RhoOnly);
     const auto [first, last] = fullOrderPart(extractorCase(), w, period());
     for (std::size_t i = first; i < last; ++i) {
         EXPECT_NEAR(x[i], w.at(i), 1e-12) << "sample " << i;
     }
-    const bool blendsCopies = extractorCase().generation == Generation::New && !extractorCase().alternating;
+    const bool blendsCopies =
+        extractorCase().generation == Generation::New && !extractorCase().alternating;
     if (period() % 2 == 0 || !blendsCopies) {
         EXPECT_NEAR(change, 0.0, 1e-12);
     }
@@ -139,8 +145,9 @@ TEST_P(DriftExtractorTable, LeavesCleanInputAsItIs) {
 INSTANTIATE_TEST_SUITE_P(OrderDirectionGenerationPeriod, DriftExtractorTable,
                          testing::Combine(testing::ValuesIn(s_cases), testing::Values(20, 21)),
                          [](const auto& info) {
-                             return std::get<0>(info.param).name +
-                                    (std::get<1>(info.param) % 2 == 0 ? "_EvenPeriod" : "_OddPeriod");
+                             return std::get<0>(info.param).name + (std::get<1>(info.param) % 2 == 0
+                                                                        ? "_EvenPeriod"
+                                                                        : "_OddPeriod");
                          });
 
 // On clean data the forward and the reversed form of one order and
@@ -150,14 +157,17 @@ class ForwardAndReversedForms : public DriftExtractorTable {};
 
 TEST_P(ForwardAndReversedForms, AgreeOnCleanData) {
     const ExtractorCase& c = extractorCase();
-    const std::string reversed = c.generation == Generation::Old ? "Reversed" + c.name
-                                                                 : "NewReversed" + c.name.substr(3);
+    const std::string reversed =
+        c.generation == Generation::Old ? "Reversed" + c.name : "NewReversed" + c.name.substr(3);
     const SquareWave w = wave();
     Values forwardOut = w.samples();
     Values reversedOut = w.samples();
-    build(c.name)->executeInPlace(forwardOut, period(), s_millisecond, w.fronts(), InjectionType::RhoOnly);
-    build(reversed)->executeInPlace(reversedOut, period(), s_millisecond, w.fronts(), InjectionType::RhoOnly);
-    const std::size_t first = fullOrderPart({reversed, c.order, Direction::Reversed, c.generation}, w, period()).first;
+    build(c.name)->executeInPlace(forwardOut, period(), s_millisecond, w.fronts(),
+                                  InjectionType::RhoOnly);
+    build(reversed)->executeInPlace(reversedOut, period(), s_millisecond, w.fronts(),
+                                    InjectionType::RhoOnly);
+    const std::size_t first =
+        fullOrderPart({reversed, c.order, Direction::Reversed, c.generation}, w, period()).first;
     const std::size_t last = fullOrderPart(c, w, period()).second;
     for (std::size_t i = 0; i < w.size(); ++i) {
         if (period() % 2 == 0 || (i >= first && i < last)) {
@@ -168,34 +178,40 @@ TEST_P(ForwardAndReversedForms, AgreeOnCleanData) {
 
 std::vector<ExtractorCase> forwardPolynomialCases() {
     std::vector<ExtractorCase> cases;
-    std::copy_if(s_cases.begin(), s_cases.end(), std::back_inserter(cases), [](const ExtractorCase& c) {
-        return c.direction == Direction::Forward && !c.alternating;
-    });
+    std::copy_if(
+        s_cases.begin(), s_cases.end(), std::back_inserter(cases),
+        [](const ExtractorCase& c) { return c.direction == Direction::Forward && !c.alternating; });
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(OrderGenerationPeriod, ForwardAndReversedForms,
-                         testing::Combine(testing::ValuesIn(forwardPolynomialCases()), testing::Values(20, 21)),
+                         testing::Combine(testing::ValuesIn(forwardPolynomialCases()),
+                                          testing::Values(20, 21)),
                          [](const auto& info) {
-                             return std::get<0>(info.param).name +
-                                    (std::get<1>(info.param) % 2 == 0 ? "_EvenPeriod" : "_OddPeriod");
+                             return std::get<0>(info.param).name + (std::get<1>(info.param) % 2 == 0
+                                                                        ? "_EvenPeriod"
+                                                                        : "_OddPeriod");
                          });
 
 // With a drift, the old forward and reversed forms also agree: each fills
 // its copied span from whole periods of the filtered output.
 TEST(PolynomialSPFilter, ForwardEqualsReversedWithADriftForAnEvenPeriod) {
     const SquareWave w{7, 10, 12, 5};
-    for (const std::string name : {"ConstantSPFilter", "LinearSPFilter", "QuadraticSPFilter", "CubicSPFilter"}) {
-        const unsigned degree = name == "ConstantSPFilter" ? 0 : name == "LinearSPFilter" ? 1
-                                : name == "QuadraticSPFilter"                             ? 2
-                                                                                          : 3;
+    for (const std::string name :
+         {"ConstantSPFilter", "LinearSPFilter", "QuadraticSPFilter", "CubicSPFilter"}) {
+        const unsigned degree = name == "ConstantSPFilter"    ? 0
+                                : name == "LinearSPFilter"    ? 1
+                                : name == "QuadraticSPFilter" ? 2
+                                                              : 3;
         Values forwardOut = w.samples();
         for (std::size_t i = 0; i < forwardOut.size(); ++i) {
             forwardOut[i] += drifttest::drift(i, degree, forwardOut.size());
         }
         Values reversedOut = forwardOut;
-        build(name)->executeInPlace(forwardOut, 20, s_millisecond, w.fronts(), InjectionType::RhoOnly);
-        build("Reversed" + name)->executeInPlace(reversedOut, 20, s_millisecond, w.fronts(), InjectionType::RhoOnly);
+        build(name)->executeInPlace(forwardOut, 20, s_millisecond, w.fronts(),
+                                    InjectionType::RhoOnly);
+        build("Reversed" + name)
+            ->executeInPlace(reversedOut, 20, s_millisecond, w.fronts(), InjectionType::RhoOnly);
         filtertest::expectClose(forwardOut, reversedOut, 1e-9, name);
     }
 }
@@ -210,10 +226,10 @@ TEST(NewPolynomialSPFilter, EqualsTheOldFormUntilItsBands) {
     for (unsigned order = 1; order <= 4; ++order) {
         const std::string names[] = {"Constant", "Linear", "Quadratic", "Cubic"};
         Values oldOut = noise, newOut = noise;
-        build(names[order - 1] + "SPFilter")->executeInPlace(oldOut, period, s_millisecond, fronts,
-                                                             InjectionType::RhoOnly);
-        build("New" + names[order - 1] + "SPFilter")->executeInPlace(newOut, period, s_millisecond, fronts,
-                                                                     InjectionType::RhoOnly);
+        build(names[order - 1] + "SPFilter")
+            ->executeInPlace(oldOut, period, s_millisecond, fronts, InjectionType::RhoOnly);
+        build("New" + names[order - 1] + "SPFilter")
+            ->executeInPlace(newOut, period, s_millisecond, fronts, InjectionType::RhoOnly);
         for (std::size_t i = 0; i < end - (order + 1) * h; ++i) {
             EXPECT_EQ(newOut[i], oldOut[i]) << order << ", sample " << i;
         }
@@ -227,14 +243,16 @@ TEST(NewPolynomialSPFilter, OrderOneBlendsIntoThePeriodBefore) {
     const std::size_t period = 8, h = 4;
     const Values input = filtertest::randomSamples(40, 5);
     Values x = input;
-    const std::vector<std::uint64_t> fronts = {0, 4, 8, 12, 16, 20, 24, 28};  // window [0, 32)
-    build("NewConstantSPFilter")->executeInPlace(x, period, s_millisecond, fronts, InjectionType::RhoOnly);
+    const std::vector<std::uint64_t> fronts = {0, 4, 8, 12, 16, 20, 24, 28}; // window [0, 32)
+    build("NewConstantSPFilter")
+        ->executeInPlace(x, period, s_millisecond, fronts, InjectionType::RhoOnly);
     for (std::size_t i = 0; i < 24; ++i) {
         EXPECT_DOUBLE_EQ(x[i], (input[i] - input[i + h]) / 2.0) << i;
     }
     for (std::size_t i = 24; i < 28; ++i) {
         const double w = (static_cast<double>(i - 24) + 0.5) / h;
-        EXPECT_DOUBLE_EQ(x[i], (1.0 - w) * (input[i] - input[i + h]) / 2.0 + w * x[i - period]) << i;
+        EXPECT_DOUBLE_EQ(x[i], (1.0 - w) * (input[i] - input[i + h]) / 2.0 + w * x[i - period])
+            << i;
     }
     for (std::size_t i = 28; i < 32; ++i) {
         EXPECT_EQ(x[i], x[i - period]) << i;
@@ -244,13 +262,14 @@ TEST(NewPolynomialSPFilter, OrderOneBlendsIntoThePeriodBefore) {
     }
 
     // The reversed form takes the same weights in mirror order.
-    Values mirrored(input.rbegin() + 8, input.rend());  // input[31] .. input[0]
+    Values mirrored(input.rbegin() + 8, input.rend()); // input[31] .. input[0]
     mirrored.resize(40, 0.0);
     Values y = input;
-    build("NewReversedConstantSPFilter")->executeInPlace(y, period, s_millisecond, fronts, InjectionType::RhoOnly);
+    build("NewReversedConstantSPFilter")
+        ->executeInPlace(y, period, s_millisecond, fronts, InjectionType::RhoOnly);
     Values forwardOfMirror = mirrored;
-    build("NewConstantSPFilter")->executeInPlace(forwardOfMirror, period, s_millisecond, fronts,
-                                                 InjectionType::RhoOnly);
+    build("NewConstantSPFilter")
+        ->executeInPlace(forwardOfMirror, period, s_millisecond, fronts, InjectionType::RhoOnly);
     for (std::size_t i = 0; i < 32; ++i) {
         EXPECT_DOUBLE_EQ(y[i], forwardOfMirror[31 - i]) << i;
     }
@@ -279,10 +298,11 @@ TEST(PolynomialSPFilter, AWindowNotLongerThanTheSpanIsTooShort) {
 // Order 1 on a window between h + 1 and one period long subtracts the
 // window's mean and leaves the rest of the record alone.
 TEST(PolynomialSPFilter, AShortWindowLosesItsMean) {
-    for (const std::string name : {"ConstantSPFilter", "ReversedConstantSPFilter", "NewConstantSPFilter",
-                                   "NewReversedConstantSPFilter"}) {
+    for (const std::string name : {"ConstantSPFilter", "ReversedConstantSPFilter",
+                                   "NewConstantSPFilter", "NewReversedConstantSPFilter"}) {
         Values x = {9, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9};
-        const double change = build(name)->executeInPlace(x, 10, s_millisecond, {2, 5}, InjectionType::RhoOnly);
+        const double change =
+            build(name)->executeInPlace(x, 10, s_millisecond, {2, 5}, InjectionType::RhoOnly);
         // window [2, 10): mean 4.5
         EXPECT_EQ(change, 4.5) << name;
         EXPECT_EQ(x, (Values{9, 9, -3.5, -2.5, -1.5, -0.5, 0.5, 1.5, 2.5, 3.5, 9, 9})) << name;
@@ -318,7 +338,8 @@ TEST(PolynomialSPFilter, TheWindowEndsWithTheRecord) {
 
 TEST(AlternatingFilter, AWindowShorterThanOnePeriodLosesItsMean) {
     Values x = {5, 1, 2, 3, 4, 5, 5};
-    EXPECT_EQ(build("AlternatingFilter")->executeInPlace(x, 6, s_millisecond, {1, 3}, InjectionType::RhoOnly),
+    EXPECT_EQ(build("AlternatingFilter")
+                  ->executeInPlace(x, 6, s_millisecond, {1, 3}, InjectionType::RhoOnly),
               3.0);
     EXPECT_EQ(x, (Values{5, -2, -1, 0, 1, 2, 5}));
 }
@@ -355,7 +376,9 @@ TEST(NewAlternatingFilter, ShortWindowsBlendTheirEndsInTheMiddle) {
     Values x = input;
     // period 10, h 5, window [2, 17): g = 2, bands [7, 9) and [9, 12).
     NewAlternatingFilter::executeInPlace(x, 10, 2, 17);
-    const auto centred = [&](std::size_t i) { return (2 * input[i] - input[i - 5] - input[i + 5]) * 0.25; };
+    const auto centred = [&](std::size_t i) {
+        return (2 * input[i] - input[i - 5] - input[i + 5]) * 0.25;
+    };
     for (std::size_t i = 2; i < 7; ++i) {
         EXPECT_DOUBLE_EQ(x[i], (input[i] - input[i + 5]) * 0.5) << i;
     }
@@ -393,4 +416,4 @@ TEST(NewAlternatingFilter, ClampsItsExplicitWindowToTheRecord) {
     EXPECT_EQ(NewAlternatingFilter::executeInPlace(empty, 6, 0, 10), 0.0);
 }
 
-}  // namespace
+} // namespace

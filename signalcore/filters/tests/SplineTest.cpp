@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <functional>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "signalcore/filters/HermiteCubicSpline.h"
 #include "signalcore/filters/LinearSpline.h"
 #include "signalcore/filters/NaturalCubicSpline.h"
 #include "signalcore/filters/SmoothingCubicSpline.h"
 #include "signalcore/filters/tests/FilterTestSupport.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -70,11 +69,13 @@ def values(s, x, probes, yend):
 
 TEST(NaturalCubicSpline, MatchesScipyNaturalSplineAndExtendsItByLines) {
     const Values probes = probeAbscissas();
-    const auto rows = filtertest::referenceRows(
-        s_python_cubic_helpers + "x = np.array(" + pyList(s_x) + "); y = np.array(" + pyList(s_y) + ")\n" +
-        "s = CubicSpline(x, y, bc_type='natural')\n"
-        "pieces(s)\n"
-        "values(s, x, " + pyList(probes) + ", y[-1])\n");
+    const auto rows =
+        filtertest::referenceRows(s_python_cubic_helpers + "x = np.array(" + pyList(s_x) +
+                                  "); y = np.array(" + pyList(s_y) + ")\n" +
+                                  "s = CubicSpline(x, y, bc_type='natural')\n"
+                                  "pieces(s)\n"
+                                  "values(s, x, " +
+                                  pyList(probes) + ", y[-1])\n");
     const NaturalCubicSpline spline(s_x, s_y);
     expectClose(flatPieces(spline), rows.at(0), 1e-12, "pieces");
     expectClose(spline.eval(probes), rows.at(1), 1e-12, "vector form");
@@ -85,13 +86,15 @@ TEST(NaturalCubicSpline, MatchesScipyNaturalSplineAndExtendsItByLines) {
 TEST(HermiteCubicSpline, MatchesScipyHermiteSplineWithNeighbourSlopes) {
     const Values probes = probeAbscissas();
     const auto rows = filtertest::referenceRows(
-        s_python_cubic_helpers + "x = np.array(" + pyList(s_x) + "); y = np.array(" + pyList(s_y) + ")\n" +
+        s_python_cubic_helpers + "x = np.array(" + pyList(s_x) + "); y = np.array(" + pyList(s_y) +
+        ")\n" +
         "m = np.empty_like(y)\n"
         "m[0] = (y[1] - y[0]) / (x[1] - x[0]); m[-1] = (y[-1] - y[-2]) / (x[-1] - x[-2])\n"
         "m[1:-1] = (y[2:] - y[:-2]) / (x[2:] - x[:-2])\n"
         "s = CubicHermiteSpline(x, y, m)\n"
         "pieces(s)\n"
-        "values(s, x, " + pyList(probes) + ", y[-1])\n");
+        "values(s, x, " +
+        pyList(probes) + ", y[-1])\n");
     const HermiteCubicSpline spline(s_x, s_y);
     expectClose(flatPieces(spline), rows.at(0), 1e-12, "pieces");
     expectClose(spline.eval(probes), rows.at(1), 1e-12, "vector form");
@@ -120,21 +123,26 @@ TEST(HermiteCubicSpline, ReproducesTheGivenValuesAndSlopes) {
 // scipy smoothing spline of the same problem is a second witness.
 TEST(SmoothingCubicSpline, SolvesThePenalisedLeastSquaresProblem) {
     const Values lambdas = {1.0, 0.9, 0.5, 0.05, 1e-4};
-    std::string script = "from scipy.interpolate import make_smoothing_spline\n"
-                         "x = np.array(" + pyList(s_x) + "); y = np.array(" + pyList(s_y) + ")\n" +
-                         "n = len(x); h = np.diff(x)\n"
-                         "Q = np.zeros((n, n - 2)); R = np.zeros((n - 2, n - 2))\n"
-                         "for j in range(1, n - 1):\n"
-                         "    Q[j - 1, j - 1] = 3 / h[j - 1]; Q[j, j - 1] = -3 / h[j - 1] - 3 / h[j]; Q[j + 1, j - 1] = 3 / h[j]\n"
-                         "    R[j - 1, j - 1] = 2 * (h[j - 1] + h[j])\n"
-                         "    if j < n - 2: R[j - 1, j] = R[j, j - 1] = h[j]\n"
-                         "M = Q @ np.linalg.solve(R, Q.T) * 2 / 3\n"
-                         "for lam in " + pyList(lambdas) + ":\n"
-                         "    a = np.linalg.solve(lam * np.eye(n) + (1 - lam) * M, lam * y)\n"
-                         "    c = np.concatenate(([0], np.linalg.solve(R, Q.T @ a), [0]))\n"
-                         "    out(a[:-1]); out(c[:-1])\n"
-                         "    g = make_smoothing_spline(x, y, lam=(1 - lam) / lam) if lam < 1 else None\n"
-                         "    out(g(x[:-1]) if g is not None else a[:-1])\n";
+    std::string script =
+        "from scipy.interpolate import make_smoothing_spline\n"
+        "x = np.array(" +
+        pyList(s_x) + "); y = np.array(" + pyList(s_y) + ")\n" +
+        "n = len(x); h = np.diff(x)\n"
+        "Q = np.zeros((n, n - 2)); R = np.zeros((n - 2, n - 2))\n"
+        "for j in range(1, n - 1):\n"
+        "    Q[j - 1, j - 1] = 3 / h[j - 1]; Q[j, j - 1] = -3 / h[j - 1] - 3 / h[j]; Q[j + 1, j - "
+        "1] = 3 / h[j]\n"
+        "    R[j - 1, j - 1] = 2 * (h[j - 1] + h[j])\n"
+        "    if j < n - 2: R[j - 1, j] = R[j, j - 1] = h[j]\n"
+        "M = Q @ np.linalg.solve(R, Q.T) * 2 / 3\n"
+        "for lam in " +
+        pyList(lambdas) +
+        ":\n"
+        "    a = np.linalg.solve(lam * np.eye(n) + (1 - lam) * M, lam * y)\n"
+        "    c = np.concatenate(([0], np.linalg.solve(R, Q.T @ a), [0]))\n"
+        "    out(a[:-1]); out(c[:-1])\n"
+        "    g = make_smoothing_spline(x, y, lam=(1 - lam) / lam) if lam < 1 else None\n"
+        "    out(g(x[:-1]) if g is not None else a[:-1])\n";
     const auto rows = filtertest::referenceRows(script);
     ASSERT_EQ(rows.size(), 3 * lambdas.size());
     for (std::size_t k = 0; k < lambdas.size(); ++k) {
@@ -159,12 +167,13 @@ TEST(SmoothingCubicSpline, SolvesThePenalisedLeastSquaresProblem) {
 }
 
 TEST(SmoothingCubicSpline, LambdaOneIsTheNaturalSpline) {
-    expectClose(flatPieces(SmoothingCubicSpline(s_x, s_y, 1.0)), flatPieces(NaturalCubicSpline(s_x, s_y)), 1e-12,
-                "pieces");
+    expectClose(flatPieces(SmoothingCubicSpline(s_x, s_y, 1.0)),
+                flatPieces(NaturalCubicSpline(s_x, s_y)), 1e-12, "pieces");
 }
 
 TEST(SmoothingCubicSpline, LambdaZeroIsTheLeastSquaresLine) {
-    const auto rows = filtertest::referenceRows("out(np.polyfit(" + pyList(s_x) + ", " + pyList(s_y) + ", 1))\n");
+    const auto rows =
+        filtertest::referenceRows("out(np.polyfit(" + pyList(s_x) + ", " + pyList(s_y) + ", 1))\n");
     const SmoothingCubicSpline spline(s_x, s_y, 0.0);
     for (const auto& [left, piece] : spline.get_pieces()) {
         EXPECT_NEAR(piece.b, rows.at(0).at(0), 1e-12);
@@ -194,14 +203,16 @@ TEST(CubicSpline, ShortSplinesAreConstantsAndLines) {
     const std::vector<std::pair<std::string, Build>> kinds = {
         {"natural", [](const Values& x, const Values& y) { return NaturalCubicSpline(x, y); }},
         {"hermite", [](const Values& x, const Values& y) { return HermiteCubicSpline(x, y); }},
-        {"smoothing", [](const Values& x, const Values& y) { return SmoothingCubicSpline(x, y, 0.5); }},
+        {"smoothing",
+         [](const Values& x, const Values& y) { return SmoothingCubicSpline(x, y, 0.5); }},
     };
     for (const auto& [name, build] : kinds) {
         const CubicSpline one = build({2.0}, {3.0});
         EXPECT_EQ(one.eval(Values{-5.0, 2.0, 9.0}), (Values{3.0, 3.0, 3.0})) << name;
         EXPECT_EQ(one.get_end(), std::make_pair(2.0, 3.0)) << name;
         const CubicSpline two = build({1.0, 3.0}, {1.0, 5.0});
-        EXPECT_EQ(two.eval(Values{-1.0, 1.0, 2.0, 3.0, 6.0}), (Values{-3.0, 1.0, 3.0, 5.0, 11.0})) << name;
+        EXPECT_EQ(two.eval(Values{-1.0, 1.0, 2.0, 3.0, 6.0}), (Values{-3.0, 1.0, 3.0, 5.0, 11.0}))
+            << name;
         EXPECT_EQ(evalEach(two, {-1.0, 2.0, 6.0}), (Values{-3.0, 3.0, 11.0})) << name;
         const CubicSpline none = build({}, {});
         EXPECT_TRUE(none.get_pieces().empty()) << name;
@@ -247,22 +258,86 @@ TEST(Spline, RefusesBadPointsWithItsMessages) {
     const std::string slopes = "wrong number of slopes";
     const std::string distinct = "points must have distinct abscissas";
     const std::vector<BadPoints> cases = {
-        {"linear, lengths", [] { LinearSpline({0, 1}, {0}); }, lengths},
-        {"linear, order", [] { LinearSpline({0, 2, 1}, {0, 0, 0}); }, order},
-        {"natural, lengths first", [] { NaturalCubicSpline({0, 2, 1}, {0, 0}); }, lengths},
-        {"natural, order", [] { NaturalCubicSpline({0, 2, 1}, {0, 0, 0}); }, order},
-        {"natural, equal abscissas", [] { NaturalCubicSpline({0, 1, 1, 2}, {0, 1, 2, 3}); }, distinct},
-        {"natural, two equal abscissas", [] { NaturalCubicSpline({1, 1}, {0, 1}); }, distinct},
-        {"hermite, lengths", [] { HermiteCubicSpline({0, 1, 2}, {0, 1}); }, lengths},
-        {"hermite, slopes", [] { HermiteCubicSpline({0, 1, 2}, {0, 1, 2}, {0, 1}); }, slopes},
-        {"hermite, slopes before order", [] { HermiteCubicSpline({0, 2, 1}, {0, 1, 2}, {0, 1}); }, slopes},
-        {"hermite, order", [] { HermiteCubicSpline({0, 2, 1}, {0, 1, 2}); }, order},
-        {"smoothing, lambda above 1", [] { SmoothingCubicSpline({0, 1, 2}, {0, 1, 2}, 1.5); }, lambda},
-        {"smoothing, lambda below 0", [] { SmoothingCubicSpline({0, 1, 2}, {0, 1, 2}, -0.1); }, lambda},
-        {"smoothing, lambda not a number", [] { SmoothingCubicSpline({0, 1, 2}, {0, 1, 2}, NAN); }, lambda},
-        {"smoothing, lambda first", [] { SmoothingCubicSpline({0, 2, 1}, {0}, 2.0); }, lambda},
-        {"smoothing, order before lengths", [] { SmoothingCubicSpline({0, 2, 1}, {0}, 0.5); }, order},
-        {"smoothing, lengths", [] { SmoothingCubicSpline({0, 1, 2}, {0}, 0.5); }, lengths},
+        {"linear, lengths",
+         [] {
+             LinearSpline({0, 1}, {0});
+         },
+         lengths},
+        {"linear, order",
+         [] {
+             LinearSpline({0, 2, 1}, {0, 0, 0});
+         },
+         order},
+        {"natural, lengths first",
+         [] {
+             NaturalCubicSpline({0, 2, 1}, {0, 0});
+         },
+         lengths},
+        {"natural, order",
+         [] {
+             NaturalCubicSpline({0, 2, 1}, {0, 0, 0});
+         },
+         order},
+        {"natural, equal abscissas",
+         [] {
+             NaturalCubicSpline({0, 1, 1, 2}, {0, 1, 2, 3});
+         },
+         distinct},
+        {"natural, two equal abscissas",
+         [] {
+             NaturalCubicSpline({1, 1}, {0, 1});
+         },
+         distinct},
+        {"hermite, lengths",
+         [] {
+             HermiteCubicSpline({0, 1, 2}, {0, 1});
+         },
+         lengths},
+        {"hermite, slopes",
+         [] {
+             HermiteCubicSpline({0, 1, 2}, {0, 1, 2}, {0, 1});
+         },
+         slopes},
+        {"hermite, slopes before order",
+         [] {
+             HermiteCubicSpline({0, 2, 1}, {0, 1, 2}, {0, 1});
+         },
+         slopes},
+        {"hermite, order",
+         [] {
+             HermiteCubicSpline({0, 2, 1}, {0, 1, 2});
+         },
+         order},
+        {"smoothing, lambda above 1",
+         [] {
+             SmoothingCubicSpline({0, 1, 2}, {0, 1, 2}, 1.5);
+         },
+         lambda},
+        {"smoothing, lambda below 0",
+         [] {
+             SmoothingCubicSpline({0, 1, 2}, {0, 1, 2}, -0.1);
+         },
+         lambda},
+        {"smoothing, lambda not a number",
+         [] {
+             SmoothingCubicSpline({0, 1, 2}, {0, 1, 2}, NAN);
+         },
+         lambda},
+        {"smoothing, lambda first",
+         [] {
+             SmoothingCubicSpline({0, 2, 1}, {0}, 2.0);
+         },
+         lambda},
+        {"smoothing, order before lengths",
+         [] {
+             SmoothingCubicSpline({0, 2, 1}, {0}, 0.5);
+         },
+         order},
+        {"smoothing, lengths",
+         [] {
+             SmoothingCubicSpline({0, 1, 2}, {0}, 0.5);
+         },
+         lengths},
     };
     for (const BadPoints& c : cases) {
         try {
@@ -276,4 +351,4 @@ TEST(Spline, RefusesBadPointsWithItsMessages) {
     EXPECT_NO_THROW(LinearSpline({0, 1, 1, 2}, {0, 1, 2, 3}));
 }
 
-}  // namespace
+} // namespace
