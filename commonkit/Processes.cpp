@@ -18,6 +18,17 @@ std::string joined(const std::vector<std::string>& arguments) {
     return line;
 }
 
+// The receiving windows of the class; none, after a warning, when the
+// folder of the endpoints cannot be used (missing, or not private to us).
+std::vector<HWND> windowsOfClass(const std::string& windowClass) {
+    try {
+        return os::listWindows(windowClass);
+    } catch (const std::exception& failure) {
+        Journal::warning() << "CommonKit : no window can be listed: " << failure.what() << std::endl;
+        return {};
+    }
+}
+
 }  // namespace
 
 int launchProcess(const std::string& path, const std::vector<std::string>& arguments, bool wait) {
@@ -38,7 +49,7 @@ int launchProcess(const std::string& path, const std::vector<std::string>& argum
 
 void getAllWindowsFromProcessID(unsigned long processId, std::vector<HWND>& windows,
                                 const std::string& windowClass) {
-    for (const HWND& window : os::listWindows(windowClass)) {
+    for (const HWND& window : windowsOfClass(windowClass)) {
         if (static_cast<unsigned long>(window.processId) == processId) {
             windows.push_back(window);
         }
@@ -53,7 +64,7 @@ std::set<unsigned int> getProcessID(const std::string& windowClass) {
         }
         return ids;
     }
-    for (const HWND& window : os::listWindows(windowClass)) {
+    for (const HWND& window : windowsOfClass(windowClass)) {
         ids.insert(static_cast<unsigned int>(window.processId));
     }
     return ids;

@@ -17,7 +17,8 @@ namespace CommonKit {
 int launchProcess(const std::string& path, const std::vector<std::string>& arguments, bool wait);
 
 // Appends the receiving windows of the process (of the class; any class when
-// empty) to windows.
+// empty) to windows. Like the two functions below it reports no failure: when
+// the windows cannot be listed it finds none (and logs a warning).
 void getAllWindowsFromProcessID(unsigned long processId, std::vector<HWND>& windows,
                                 const std::string& windowClass);
 

@@ -1,10 +1,10 @@
 #include "commonkit/StringTable.h"
 
-#include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
+#include "commonkit/JsonText.h"
 
 #include <charconv>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -29,10 +29,9 @@ std::optional<StringTable> StringTable::readFile(const std::filesystem::path& fi
         return std::nullopt;
     }
     std::ifstream stream(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
     boost::property_tree::ptree root;
-    try {
-        boost::property_tree::read_json(stream, root);
-    } catch (const boost::property_tree::ptree_error&) {
+    if (!stream || !CommonKit::parseJson(text, root)) {
         return std::nullopt;
     }
     std::map<unsigned int, std::string> texts;

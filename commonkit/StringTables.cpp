@@ -13,7 +13,9 @@ namespace {
 struct State {
     std::mutex lock;
     std::filesystem::path folder;
-    std::map<std::string, std::shared_ptr<const StringTable>> loaded;
+    // By data file, never emptied: guards on any thread may still point into
+    // a table after the folder changed.
+    std::map<std::filesystem::path, std::shared_ptr<const StringTable>> loaded;
     std::vector<std::shared_ptr<const StringTable>> chain;
 };
 
@@ -34,7 +36,6 @@ void setFolder(const std::filesystem::path& folder) {
     }
     const std::lock_guard<std::mutex> guard(state().lock);
     state().folder = folder;
-    state().loaded.clear();
 }
 
 std::filesystem::path folder() {
@@ -52,13 +53,13 @@ std::shared_ptr<const StringTable> load(const std::string& libraryName) {
     }
     const std::filesystem::path file = dataFile(libraryName);
     const std::lock_guard<std::mutex> guard(state().lock);
-    const auto cached = state().loaded.find(libraryName);
+    const auto cached = state().loaded.find(file);
     if (cached != state().loaded.end()) {
         return cached->second;
     }
     std::optional<StringTable> table = StringTable::readFile(file);
     auto shared = table ? std::make_shared<const StringTable>(std::move(*table)) : nullptr;
-    state().loaded[libraryName] = shared;
+    state().loaded[file] = shared;
     return shared;
 }
 

@@ -20,8 +20,8 @@ std::filesystem::path folder();
 // The data file of a library name: its stem with ".json", in folder().
 std::filesystem::path dataFile(const std::string& libraryName);
 
-// The language table of a library name, read once and kept for the life of
-// the process; null when it cannot be read (not reported) or the name is no
+// The language table of a library name in folder(), read once per data file
+// and kept for the life of the process (also after the folder changes); null when it cannot be read (not reported) or the name is no
 // plain file name.
 std::shared_ptr<const StringTable> load(const std::string& libraryName);
 

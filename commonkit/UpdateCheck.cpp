@@ -1,14 +1,11 @@
 #include "commonkit/UpdateCheck.h"
 
+#include "commonkit/JsonText.h"
 #include "commonkit/SystemUtilities.h"
 #include "journal/Journal.h"
 #include "platform/os/HttpClient.h"
 
-#include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
-
 #include <mutex>
-#include <sstream>
 #include <stdexcept>
 
 namespace CommonKit {
@@ -68,10 +65,7 @@ void setUpdateNotifier(UpdateNotifier notifier) {
 bool readListedVersion(const std::string& body, const std::string& member, SoftwareVersion& version) {
     using boost::property_tree::ptree;
     ptree root;
-    try {
-        std::istringstream stream(body);
-        boost::property_tree::read_json(stream, root);
-    } catch (const boost::property_tree::ptree_error&) {
+    if (!parseJson(body, root)) {
         return false;
     }
     const auto program = root.get_child_optional(ptree::path_type(member, '\0'));

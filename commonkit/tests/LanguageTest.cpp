@@ -82,7 +82,8 @@ TEST_F(StringLookup, MissingIdGivesTheDefaultAndOneMessage) {
 
 TEST_F(StringLookup, UnreadableTablesAreSkippedSilently) {
     for (const std::string& bad : {std::string("not json"), std::string("{\"12x\": \"a\"}"),
-                                   std::string("{\"100\": {\"nested\": 1}}"), std::string("[\"a\"]")}) {
+                                   std::string("{\"100\": {\"nested\": 1}}"), std::string("[\"a\"]"),
+                                   std::string(200'000, '[')}) {
         const testsupport::TemporaryDirectory folder;
         StringTables::setFolder(folder.path());
         std::ofstream(folder.path() / "Ombrel2FRA.json") << bad;
@@ -114,6 +115,18 @@ TEST_F(StringLookup, GuardsNestAndRestore) {
         EXPECT_EQ(CEXTDLLState::current(), setup);
     }
     EXPECT_EQ(CEXTDLLState::current(), nullptr);
+}
+
+TEST_F(StringLookup, AGuardOutlivesAChangeOfFolder) {
+    writeTable("Ombrel2FRA.json", "{\"1\": \"one\"}");
+    const CEXTDLLState guard("Ombrel2FRA.dll");
+    const testsupport::TemporaryDirectory other;
+    StringTables::setFolder(other.path());
+    EXPECT_EQ(StringTables::load("Ombrel2FRA.dll"), nullptr);  // none in the new folder
+    ASSERT_NE(CEXTDLLState::current(), nullptr);
+    EXPECT_EQ(*CEXTDLLState::current()->find(1), "one");
+    StringTables::setFolder(m_folder.path());
+    EXPECT_EQ(StringTables::load("Ombrel2FRA.dll").get(), CEXTDLLState::current());
 }
 
 TEST_F(StringLookup, OnlyAbsoluteFoldersAndPlainNames) {

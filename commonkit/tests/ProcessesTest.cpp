@@ -80,6 +80,24 @@ TEST_F(Processes, WindowListIsAppendedTo) {
     EXPECT_EQ(windows.size(), 2U);
 }
 
+TEST_F(Processes, UnusableEndpointFolderFindsNoWindowQuietly) {
+    namespace fs = std::filesystem;
+    const fs::path folder = m_temp.path() / ("ombrel2suite-windows-" + std::to_string(geteuid()));
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    drainJournal();
+    EXPECT_TRUE(CommonKit::getProcessID("CMainFrmOM2").empty());
+    std::vector<HWND> windows{HWND{"Earlier", 1, "/earlier"}};
+    CommonKit::getAllWindowsFromProcessID(static_cast<unsigned long>(getpid()), windows, "CMainFrmOM2");
+    EXPECT_EQ(windows.size(), 1U);
+    const COPYDATASTRUCT data{1, 0, nullptr};
+    EXPECT_NO_THROW(CommonKit::sendMessage(getpid(), data, "CMainFrmOM2"));
+    const std::vector<std::string> logged = drainJournal();
+    ASSERT_EQ(logged.size(), 3U);
+    EXPECT_TRUE(logged[0].starts_with("CommonKit : no window can be listed: ")) << logged[0];
+}
+
 namespace {
 
 // Keeps the child's output; succeeds when it is not empty.

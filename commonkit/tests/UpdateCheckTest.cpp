@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ombrel II : 2.1.1.0 Would you download it ?"},
         ListCase{"non-integer counts 0", 200, versionList(R"({"maj": "x", "min": 1, "release": 1})"), false, ""},
         ListCase{"malformed", 200, "{\"ombrelII\": {\"url\": ", false, ""},
+        ListCase{"nested too deep", 200, "{\"ombrelII\": " + std::string(200'000, '['), false, ""},
         ListCase{"no version", 200, "{\"ombrelII\": {\"url\": \"https://x\"}}", false, ""},
         ListCase{"no url", 200, "{\"ombrelII\": {\"version\": {\"maj\": 9}}}", false, ""},
         ListCase{"other program only", 200, "{\"brevan\": {\"url\": \"u\", \"version\": {\"maj\": 9}}}", false,

@@ -1,5 +1,6 @@
 #include "platform/registry/RegistryStore.h"
 
+#include "platform/os/Pipe.h"
 #include "platform/os/SpecialFolders.h"
 
 #include <fcntl.h>
@@ -93,28 +94,13 @@ LSTATUS loadTree(const std::filesystem::path& store, RegistryTree& tree) {
     return ERROR_SUCCESS;
 }
 
-bool writeFully(int descriptor, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t count = write(descriptor, text.data() + done, text.size() - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
 LSTATUS storeTree(const std::filesystem::path& store, const RegistryTree& tree) {
     std::string temporary = store.native() + ".XXXXXX";
     const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
         return ERROR_CANTWRITE;
     }
-    if (!writeFully(file.get(), serializeRegistry(tree)) || fsync(file.get()) != 0 ||
+    if (!os::writeAll(file.get(), serializeRegistry(tree)) || fsync(file.get()) != 0 ||
         rename(temporary.c_str(), store.c_str()) != 0) {
         unlink(temporary.c_str());
         return ERROR_CANTWRITE;
