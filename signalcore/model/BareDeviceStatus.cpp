@@ -1,38 +1,25 @@
 #include "signalcore/model/BareDeviceStatus.h"
 
-#include <limits>
-#include <stdexcept>
+#include "signalcore/model/CheckedTime.h"
 
 namespace {
 
-// period x count, refusing what a signed 64-bit nanosecond count cannot hold.
-HighPrecisionTime timesCount(const HighPrecisionTime& period, std::uint64_t count) {
-    std::int64_t product = 0;
-    if (count > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ||
-        __builtin_mul_overflow(period.toNanoseconds(), static_cast<std::int64_t>(count), &product))
-        throw std::overflow_error("time of sample out of range");
-    return HighPrecisionTime::fromNanoseconds(product);
-}
-
-HighPrecisionTime checkedSum(const HighPrecisionTime& a, const HighPrecisionTime& b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a.toNanoseconds(), b.toNanoseconds(), &sum))
-        throw std::overflow_error("time of sample out of range");
-    return HighPrecisionTime::fromNanoseconds(sum);
-}
+const char* const s_out_of_range = "time of sample out of range";
 
 }  // namespace
 
 HighPrecisionTime BareDeviceStatus::getStopTime() const {
-    return checkedSum(getStartTime(), timesCount(getSampleTime(), getNsample()));
+    const HighPrecisionTime duration = checkedTimes(getSampleTime(), getNsample(), s_out_of_range);
+    return checkedSum(getStartTime(), duration, s_out_of_range);
 }
 
 HighPrecisionTime BareDeviceStatus::getTime(std::uint64_t index) const {
-    return checkedSum(getStartTime(), timesCount(getSampleTime(), index));
+    const HighPrecisionTime offset = checkedTimes(getSampleTime(), index, s_out_of_range);
+    return checkedSum(getStartTime(), offset, s_out_of_range);
 }
 
 HighPrecisionTime BareDeviceStatus::getDuration() const {
-    return timesCount(getSampleTime(), getNsample());
+    return checkedTimes(getSampleTime(), getNsample(), s_out_of_range);
 }
 
 bool BareDeviceStatus::operator==(const BareDeviceStatus& other) const {

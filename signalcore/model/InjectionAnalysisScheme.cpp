@@ -1,13 +1,18 @@
 #include "signalcore/model/InjectionAnalysisScheme.h"
 
+#include "signalcore/model/CheckedTime.h"
+
 namespace {
+
+// Counts come from stored results and settings.
+const char* const s_out_of_range = "IP window boundary out of range";
 
 std::vector<HighPrecisionTime> scaled(const std::vector<std::uint64_t>& counts,
                                       const HighPrecisionTime& unit) {
     std::vector<HighPrecisionTime> durations;
     durations.reserve(counts.size());
     for (std::uint64_t count : counts)
-        durations.push_back(unit * static_cast<std::int64_t>(count));
+        durations.push_back(checkedTimes(unit, count, s_out_of_range));
     return durations;
 }
 
@@ -33,7 +38,7 @@ InjectionAnalysisScheme InjectionAnalysisScheme::fromIntervals(
     scheme.m_windows.push_back(intervals.front());
     for (auto it = intervals.begin() + 1; it != intervals.end(); ++it)
         if (*it != HighPrecisionTime())
-            scheme.m_windows.push_back(scheme.m_windows.back() + *it);
+            scheme.m_windows.push_back(checkedSum(scheme.m_windows.back(), *it, s_out_of_range));
     scheme.m_windows.shrink_to_fit();
     return scheme;
 }

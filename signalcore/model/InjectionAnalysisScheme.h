@@ -12,7 +12,9 @@ class InjectionAnalysisScheme {
 public:
     InjectionAnalysisScheme() = default;
     explicit InjectionAnalysisScheme(const std::vector<HighPrecisionTime>& boundaries);
-    // Boundary = count x unit.
+    // Boundary = count x unit. A boundary (here or in fromIntervals) that a
+    // time cannot hold throws std::overflow_error "IP window boundary out of
+    // range".
     InjectionAnalysisScheme(const std::vector<std::uint64_t>& counts, const HighPrecisionTime& unit);
 
     // The first interval is the first boundary (kept even when zero); each

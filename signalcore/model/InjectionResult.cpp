@@ -25,10 +25,6 @@ std::uint64_t lastStack(const StackList& stacks) {
     return stacks.empty() ? 0 : stacks.size() - 1;
 }
 
-HighPrecisionTime timeOfSample(const BareDeviceStatus& status, std::uint64_t sample) {
-    return status.getStartTime() + status.getSampleTime() * static_cast<std::int64_t>(sample);
-}
-
 const IPPartialResult& curvePart(const IPResult& polarity, bool ascending) {
     return ascending ? polarity.getAsc() : polarity.getDesc();
 }
@@ -99,11 +95,11 @@ std::uint64_t InjectionResult::getIStopSample(std::uint64_t stack) const {
 }
 
 HighPrecisionTime InjectionResult::getVStartTime() const {
-    return timeOfSample(*vStatus(), getVStartSample());
+    return vStatus()->getTime(getVStartSample());
 }
 
 HighPrecisionTime InjectionResult::getVStartTime(std::uint64_t stack) const {
-    return timeOfSample(*vStatus(), getVStartSample(stack));
+    return vStatus()->getTime(getVStartSample(stack));
 }
 
 HighPrecisionTime InjectionResult::getVStackTime(std::uint64_t stack) const {
@@ -111,19 +107,19 @@ HighPrecisionTime InjectionResult::getVStackTime(std::uint64_t stack) const {
 }
 
 HighPrecisionTime InjectionResult::getVStopTime() const {
-    return timeOfSample(*vStatus(), getVStopSample());
+    return vStatus()->getTime(getVStopSample());
 }
 
 HighPrecisionTime InjectionResult::getVStopTime(std::uint64_t stack) const {
-    return timeOfSample(*vStatus(), getVStopSample(stack));
+    return vStatus()->getTime(getVStopSample(stack));
 }
 
 HighPrecisionTime InjectionResult::getIStartTime() const {
-    return timeOfSample(*iStatus(), getIStartSample());
+    return iStatus()->getTime(getIStartSample());
 }
 
 HighPrecisionTime InjectionResult::getIStartTime(std::uint64_t stack) const {
-    return timeOfSample(*iStatus(), getIStartSample(stack));
+    return iStatus()->getTime(getIStartSample(stack));
 }
 
 HighPrecisionTime InjectionResult::getIStackTime(std::uint64_t stack) const {
@@ -131,11 +127,11 @@ HighPrecisionTime InjectionResult::getIStackTime(std::uint64_t stack) const {
 }
 
 HighPrecisionTime InjectionResult::getIStopTime() const {
-    return timeOfSample(*iStatus(), getIStopSample());
+    return iStatus()->getTime(getIStopSample());
 }
 
 HighPrecisionTime InjectionResult::getIStopTime(std::uint64_t stack) const {
-    return timeOfSample(*iStatus(), getIStopSample(stack));
+    return iStatus()->getTime(getIStopSample(stack));
 }
 
 std::pair<std::uint64_t, StackPhase>

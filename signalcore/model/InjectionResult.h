@@ -61,7 +61,8 @@ public:
     std::uint64_t getIStopSample() const;
     std::uint64_t getIStopSample(std::uint64_t stack) const;
 
-    // The instants of those samples in their start.
+    // The instants of those samples in their start (its getTime); a sample
+    // index whose instant a time cannot hold throws std::overflow_error.
     HighPrecisionTime getVStartTime() const;
     HighPrecisionTime getVStartTime(std::uint64_t stack) const;
     HighPrecisionTime getVStackTime(std::uint64_t stack) const;

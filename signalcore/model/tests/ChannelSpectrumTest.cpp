@@ -129,6 +129,18 @@ TEST(ChannelSpectrumTest, SamplesNotMatchingTheStartThrowAndLeaveTheStartFree) {
     EXPECT_EQ(fitting.getFFT().size(), 9u);
 }
 
+// A start whose recorded sample count is absurd next to its samples is
+// refused before any transform of that length is planned (planning one would
+// allocate working arrays of that length).
+TEST(ChannelSpectrumTest, AbsurdSampleCountOfTheStartIsRefusedBeforePlanning) {
+    auto status = startOf(16);
+    FakeChannel channel(status, 0, fakes::dipole(0, 10), std::vector<double>(16, 1.0));
+    status->nsample = std::uint64_t{1} << 45;
+    EXPECT_THROW(channel.getFFT(), std::length_error);
+    status->nsample = 16;
+    EXPECT_EQ(channel.getFFT().size(), 9u);
+}
+
 TEST(DeviceStatusTest, DescriptorHasTheStartsLengthAndIsKept) {
     auto status = startOf(1000);
     DFTI_DESCRIPTOR* first = nullptr;

@@ -31,6 +31,31 @@ TEST(InjectionAnalysisScheme, ConstructorsDropRepeatedBoundaries) {
     EXPECT_TRUE(InjectionAnalysisScheme(std::vector<HighPrecisionTime>{}).get_m_windows().empty());
 }
 
+// Stored counts far beyond any decay must not wrap into small or negative
+// boundaries.
+TEST(InjectionAnalysisScheme, BoundariesBeyondTheTimeRangeThrow) {
+    const std::uint64_t s_beyond = std::uint64_t{1} << 44; // x 1 ms overflows 2^63 ns
+    const auto expectOutOfRange = [](auto build) {
+        try {
+            build();
+            FAIL() << "no exception";
+        } catch (const std::overflow_error& error) {
+            EXPECT_STREQ(error.what(), "IP window boundary out of range");
+        }
+    };
+    expectOutOfRange([&] { InjectionAnalysisScheme({1, s_beyond}, ms); });
+    expectOutOfRange([&] { InjectionAnalysisScheme::fromIntervals({1, s_beyond}, ms); });
+    expectOutOfRange([&] { InjectionAnalysisScheme({UINT64_MAX}, HighPrecisionTime::fromNanoseconds(1)); });
+    const std::uint64_t half = std::uint64_t{1} << 62; // each fits, their sum does not
+    expectOutOfRange([&] {
+        InjectionAnalysisScheme::fromIntervals({half, half}, HighPrecisionTime::fromNanoseconds(1));
+    });
+    EXPECT_EQ(InjectionAnalysisScheme::fromIntervals({half}, HighPrecisionTime::fromNanoseconds(1))
+                  .get_m_windows()
+                  .size(),
+              1u);
+}
+
 TEST(InjectionAnalysisScheme, SampleConversionsTruncateEachElement) {
     const InjectionAnalysisScheme scheme(milliseconds({10, 20, 31}));
     EXPECT_EQ(scheme.get_m_windows(ms * 3), (std::vector<std::uint64_t>{3, 6, 10}));

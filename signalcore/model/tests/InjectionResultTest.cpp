@@ -98,6 +98,19 @@ TEST_F(StackedResultTest, StackTimes) {
     EXPECT_EQ(m_result.getIStopTime(), s_i_start + milliseconds(120));
 }
 
+// Stack indexes come from stored results; one far past any recording must
+// not wrap the nanosecond count into a plausible time.
+TEST_F(StackedResultTest, StackTimesBeyondTheTimeRangeThrow) {
+    constexpr std::uint64_t s_far = std::uint64_t{1} << 62;
+    IV_SynchronizedInjection::setStacks(m_result, {{s_far, StackPhase::Positive}},
+                                        {{s_far, StackPhase::Positive}});
+    EXPECT_EQ(m_result.getVStartSample(), s_far);
+    EXPECT_THROW(m_result.getVStartTime(), std::overflow_error);
+    EXPECT_THROW(m_result.getVStopTime(0), std::overflow_error);
+    EXPECT_THROW(m_result.getIStackTime(0), std::overflow_error);
+    EXPECT_THROW(m_result.getIStopTime(), std::overflow_error);
+}
+
 TEST_F(StackedResultTest, StackIndexesPastTheEndThrow) {
     expectSubscriptError([&] { m_result.getVStartSample(3); });
     expectSubscriptError([&] { m_result.getVStopTime(3); });
