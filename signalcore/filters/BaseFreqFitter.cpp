@@ -4,6 +4,7 @@
 #include "platform/minimizer/Minuit2Minimizer.h"
 #include "signalcore/filters/FitPattern.h"
 
+#include <functional>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -53,7 +54,7 @@ bool BaseFreqFitter::Minimize() {
         return false;
     }
     Minuit2Minimizer minimizer;
-    configureFit(minimizer, Functor(*this, s_dimension), s_tolerance);
+    configureFit(minimizer, Functor(std::cref(*this), s_dimension), s_tolerance);
     minimizer.SetLimitedVariable(f, "f", m_f0, s_fit_step, m_f0 - m_df, m_f0 + m_df);
     minimizer.SetLowerLimitedVariable(A, "A", 1.0, s_fit_step, 0.0);
     minimizer.SetVariable(phi, "phi", 0.0, s_fit_step);

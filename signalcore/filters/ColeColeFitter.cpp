@@ -5,6 +5,7 @@
 #include "signalcore/filters/FitPattern.h"
 #include "signalcore/model/SignalTools.h"
 
+#include <functional>
 #include <algorithm>
 
 namespace {
@@ -54,7 +55,7 @@ bool ColeColeFitter::Minimize() {
         [](const auto& a, const auto& b) { return a.first < b.first; });
 
     Minuit2Minimizer minimizer;
-    configureFit(minimizer, Functor(*this, s_dimension), s_tolerance);
+    configureFit(minimizer, Functor(std::cref(*this), s_dimension), s_tolerance);
     minimizer.SetVariable(tau, "tau", 0.1, s_fit_step);
     minimizer.SetLowerLimitedVariable(c, "c", 0.5, s_fit_step, 0.0);
     minimizer.SetVariable(M, "M", earliest->second, s_fit_step);

@@ -4,6 +4,7 @@
 #include "platform/minimizer/Minuit2Minimizer.h"
 #include "signalcore/filters/FitPattern.h"
 
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -54,7 +55,7 @@ bool ExpoFitter::Minimize() {
     const double rateStart = span != 0.0 ? 10.0 / span : 0.0;
 
     Minuit2Minimizer minimizer;
-    configureFit(minimizer, Functor(static_cast<const ExpoFitter&>(*this), s_dimension),
+    configureFit(minimizer, Functor(std::cref(*this), s_dimension),
                  s_tolerance);
     minimizer.SetVariable(V_inf, "V_inf", last.value, s_fit_step);
     minimizer.SetVariable(PP_ampl, "PP_ampl", first.value - last.value, s_fit_step);

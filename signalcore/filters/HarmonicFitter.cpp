@@ -4,6 +4,7 @@
 #include "platform/minimizer/Minuit2Minimizer.h"
 #include "signalcore/filters/FitPattern.h"
 
+#include <functional>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -97,7 +98,7 @@ bool HarmonicFitter::Minimize() {
     }
     const auto dimension = static_cast<unsigned int>(first_harmonic + 2 * m_nf);
     Minuit2Minimizer minimizer;
-    configureFit(minimizer, Functor(*this, dimension), s_tolerance);
+    configureFit(minimizer, Functor(std::cref(*this), dimension), s_tolerance);
     minimizer.SetFixedVariable(n_freq, "n_freq", static_cast<double>(m_nf));
     minimizer.SetFixedVariable(base_freq, "base_freq", m_f);
     minimizer.SetVariable(offset, "offset", 0.0, s_fit_step);

@@ -5,21 +5,27 @@
 
 namespace {
 
-// A running sum: one value in and one out per step.
+// A running sum over a ring of the window's inputs: one value in and one
+// out per step.
 class RunningMean {
 public:
     RunningMean(std::vector<double>::const_iterator first, std::vector<double>::const_iterator last)
-        : m_count(static_cast<double>(last - first)) {
-        for (; first != last; ++first) {
-            m_sum += *first;
+        : m_inputs(first, last) {
+        for (const double x : m_inputs) {
+            m_sum += x;
         }
     }
-    void replace(double leaving, double entering) { m_sum += entering - leaving; }
-    double value() const { return m_sum / m_count; }
+    void slide(double entering) {
+        m_sum += entering - m_inputs[m_oldest];
+        m_inputs[m_oldest] = entering;
+        m_oldest = m_oldest + 1 == m_inputs.size() ? 0 : m_oldest + 1;
+    }
+    double value() const { return m_sum / static_cast<double>(m_inputs.size()); }
 
 private:
+    std::vector<double> m_inputs;
+    std::size_t m_oldest = 0;
     double m_sum = 0.0;
-    double m_count;
 };
 
 } // namespace

@@ -9,26 +9,20 @@
 // the first N samples near the start and the last N near the end. Returns
 // the absolute level of the last N samples.
 //
-// Level keeps the level of the window: Level(first, last) builds it from
-// the first window, replace(leaving, entering) slides it by one sample and
-// value() reads it.
+// Level keeps the level of the window and the window's own inputs:
+// Level(first, last) builds it from the first window, slide(entering) moves
+// it on by one sample (its oldest value leaving) and value() reads it.
 template <class Level>
 double subtractRunningLevel(std::vector<double>& data, std::size_t windowLength) {
     const std::size_t n = data.size();
     const std::size_t half = windowLength / 2;
     Level level(data.cbegin(), data.cbegin() + static_cast<std::ptrdiff_t>(windowLength));
-    // The window's inputs in order, from its first sample on: the window
-    // runs ahead of the sample being rewritten, so it always enters as input.
-    std::vector<double> inputs(data.begin(),
-                               data.begin() + static_cast<std::ptrdiff_t>(windowLength));
-    std::size_t oldest = 0;
     std::size_t windowStart = 0;
     for (std::size_t l = 0; l < n; ++l) {
+        // The window runs ahead of the sample being rewritten, so the value
+        // entering it is still an input.
         if (l > half && windowStart + windowLength < n) {
-            const double entering = data[windowStart + windowLength];
-            level.replace(inputs[oldest], entering);
-            inputs[oldest] = entering;
-            oldest = oldest + 1 == windowLength ? 0 : oldest + 1;
+            level.slide(data[windowStart + windowLength]);
             ++windowStart;
         }
         data[l] -= level.value();
