@@ -1,6 +1,6 @@
 #include "commonkit/FileUtilities.h"
 
-#include "platform/os/SpecialFolders.h"
+#include "platform/os/UserFolders.h"
 
 #include <cerrno>
 #include <ctime>

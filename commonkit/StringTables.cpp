@@ -1,6 +1,6 @@
 #include "commonkit/StringTables.h"
 
-#include "platform/os/SpecialFolders.h"
+#include "platform/os/UserFolders.h"
 
 #include <map>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "commonkit/SystemUtilities.h"
 
-#include "platform/os/SpecialFolders.h"
+#include "platform/os/UserFolders.h"
 #include "platform/os/SystemInfo.h"
 
 namespace CommonKit {

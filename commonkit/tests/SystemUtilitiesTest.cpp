@@ -1,6 +1,6 @@
 #include "commonkit/SystemUtilities.h"
 
-#include "platform/os/SpecialFolders.h"
+#include "platform/os/UserFolders.h"
 
 #include <gtest/gtest.h>
 

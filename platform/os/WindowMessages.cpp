@@ -1,7 +1,7 @@
 #include "platform/os/WindowMessages.h"
 
 #include "platform/os/ProcessList.h"
-#include "platform/os/SpecialFolders.h"
+#include "platform/os/UserFolders.h"
 #include "platform/os/WindowMessageFrame.h"
 
 #include <sys/socket.h>

@@ -1,7 +1,7 @@
 #include "platform/registry/RegistryStore.h"
 
 #include "platform/os/Pipe.h"
-#include "platform/os/SpecialFolders.h"
+#include "platform/os/UserFolders.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

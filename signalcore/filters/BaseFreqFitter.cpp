@@ -42,10 +42,7 @@ double BaseFreqFitter::residual(const std::pair<double, double>& point, const do
 }
 
 double BaseFreqFitter::operator()(const double* parameters) const {
-    return parallelSum(m_points.size(), [&](std::size_t i) {
-        const double r = residual(m_points[i], parameters);
-        return r * r;
-    });
+    return sumOfSquaredResiduals(m_points, [&](const auto& point) { return residual(point, parameters); });
 }
 
 bool BaseFreqFitter::Minimize() {

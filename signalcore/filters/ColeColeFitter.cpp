@@ -38,10 +38,7 @@ double ColeColeFitter::residual(const std::pair<double, double>& point, const do
 }
 
 double ColeColeFitter::operator()(const double* parameters) const {
-    return parallelSum(m_points.size(), [&](std::size_t i) {
-        const double r = residual(m_points[i], parameters);
-        return r * r;
-    });
+    return sumOfSquaredResiduals(m_points, [&](const auto& point) { return residual(point, parameters); });
 }
 
 bool ColeColeFitter::Minimize() {

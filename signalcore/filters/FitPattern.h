@@ -42,3 +42,12 @@ double parallelSum(std::size_t count, const Term& term) {
     }
     return std::accumulate(shares.begin(), shares.end(), 0.0);
 }
+
+// Sum over the points of residual(point)², on the fitters' team.
+template <typename Point, typename Residual>
+double sumOfSquaredResiduals(const std::vector<Point>& points, const Residual& residual) {
+    return parallelSum(points.size(), [&](std::size_t i) {
+        const double r = residual(points[i]);
+        return r * r;
+    });
+}

@@ -85,10 +85,7 @@ double HarmonicFitter::residual(const std::pair<double, double>& point, const do
 }
 
 double HarmonicFitter::operator()(const double* parameters) const {
-    return parallelSum(m_points.size(), [&](std::size_t i) {
-        const double r = residual(m_points[i], parameters);
-        return r * r;
-    });
+    return sumOfSquaredResiduals(m_points, [&](const auto& point) { return residual(point, parameters); });
 }
 
 bool HarmonicFitter::Minimize() {

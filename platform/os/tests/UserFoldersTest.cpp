@@ -1,4 +1,4 @@
-#include "platform/os/SpecialFolders.h"
+#include "platform/os/UserFolders.h"
 
 #include "testsupport/ScopedEnvironment.h"
 
@@ -36,13 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderCase{"relative/conf", "/home/u", "/home/u/.config", "/home/u/.local/share"},
                     FolderCase{std::nullopt, std::nullopt, "", ""}));
 
-TEST(SpecialFolders, RuntimeFolderFallsBackToTheTemporaryFolder) {
+TEST(UserFolders, RuntimeFolderFallsBackToTheTemporaryFolder) {
     const testsupport::ScopedEnvironment runtime("XDG_RUNTIME_DIR", std::nullopt);
     const testsupport::ScopedEnvironment temporary("TMPDIR", std::nullopt);
     EXPECT_EQ(os::runtimeFolder(), "/tmp");
 }
 
-TEST(SpecialFolders, ExecutableFolderHoldsThisTest) {
+TEST(UserFolders, ExecutableFolderHoldsThisTest) {
     EXPECT_TRUE(os::executablePath().is_absolute());
     EXPECT_EQ(os::executablePath().filename(), "platform_os_tests");
     EXPECT_EQ(os::executableFolder(), os::executablePath().parent_path());
