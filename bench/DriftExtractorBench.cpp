@@ -6,7 +6,7 @@
 // linearly with the length.
 
 #include "platform/chronokit/HighPrecisionTime.h"
-#include "signalcore/filters/PSExtractor.h"
+#include "signalcore/filters/drift/PSExtractor.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

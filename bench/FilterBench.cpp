@@ -3,10 +3,10 @@
 // in the same run (Debian's /usr/bin/python3; the scipy rows report the
 // best of three wall-clock runs of each scipy call as their iteration time).
 
+#include "signalcore/filters/smoothing/ChainSmoothingFilter.h"
+#include "signalcore/filters/smoothing/SmoothingFilter.h"
+
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +17,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
-
-#include "signalcore/filters/ChainSmoothingFilter.h"
-#include "signalcore/filters/SmoothingFilter.h"
 
 namespace {
 
@@ -36,10 +34,11 @@ const std::vector<double>& record() {
         std::vector<double> x(s_samples);
         for (std::size_t i = 0; i < x.size(); ++i) {
             const std::size_t phase = i % 8000;
-            const double injection = phase < 2000 ? 1.0 : (phase >= 4000 && phase < 6000 ? -1.0 : 0.0);
+            const double injection =
+                phase < 2000 ? 1.0 : (phase >= 4000 && phase < 6000 ? -1.0 : 0.0);
             const double t = static_cast<double>(i) * 1e-3;
-            x[i] = injection + 0.05 * std::sin(2.0 * std::numbers::pi * 50.0 * t) + 1e-6 * static_cast<double>(i) +
-                   noise(generator) + (i % 9973 == 0 ? 5.0 : 0.0);
+            x[i] = injection + 0.05 * std::sin(2.0 * std::numbers::pi * 50.0 * t) +
+                   1e-6 * static_cast<double>(i) + noise(generator) + (i % 9973 == 0 ? 5.0 : 0.0);
         }
         return x;
     }();
@@ -47,7 +46,7 @@ const std::vector<double>& record() {
 }
 
 const std::vector<std::pair<std::string, std::uint64_t>> s_chain = {
-    {"MedianSmoothingFilter", 5}, {"HampelFilter", 5},       {"SavitzkyGolayCubicFilter", 10},
+    {"MedianSmoothingFilter", 5}, {"HampelFilter", 5},        {"SavitzkyGolayCubicFilter", 10},
     {"GaussianFilter", 3},        {"Harmonic50HzFilter", 10}, {"ExpAvgFilter", 8}};
 
 void runFilter(benchmark::State& state, const SmoothingFilter& filter) {
@@ -132,7 +131,8 @@ const std::map<std::string, double>& scipySeconds() {
         const std::string data = std::string(folder) + "/record.f64";
         const std::string script = std::string(folder) + "/reference.py";
         std::ofstream(data, std::ios::binary)
-            .write(reinterpret_cast<const char*>(record().data()), static_cast<std::streamsize>(s_samples * 8));
+            .write(reinterpret_cast<const char*>(record().data()),
+                   static_cast<std::streamsize>(s_samples * 8));
         std::ofstream(script) << s_scipy_script;
         const std::string command =
             "env -u OPENBLAS_CORETYPE -u OPENBLAS_L2_SIZE /usr/bin/python3 " + script + " " + data;
@@ -166,11 +166,12 @@ void scipy(benchmark::State& state, const std::string& name) {
 
 void registerAll() {
     const std::vector<std::pair<std::string, std::uint64_t>> filters = {
-        {"MedianSmoothingFilter", 5}, {"HampelFilter", 5},         {"SavitzkyGolayCubicFilter", 10},
+        {"MedianSmoothingFilter", 5},       {"HampelFilter", 5},   {"SavitzkyGolayCubicFilter", 10},
         {"SavitzkyGolayQuniticFilter", 10}, {"GaussianFilter", 3}, {"MeanSmoothingFilter", 5},
-        {"Harmonic50HzFilter", 10},   {"ExpAvgFilter", 8}};
+        {"Harmonic50HzFilter", 10},         {"ExpAvgFilter", 8}};
     for (const auto& [name, scale] : filters) {
-        benchmark::RegisterBenchmark(("ours/" + name).c_str(), ours, name, scale)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ours/" + name).c_str(), ours, name, scale)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("scipy/" + name).c_str(), scipy, name)
             ->UseManualTime()
             ->Iterations(1)
@@ -185,4 +186,4 @@ void registerAll() {
 
 const int s_registered = (registerAll(), 0);
 
-}  // namespace
+} // namespace

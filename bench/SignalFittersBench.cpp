@@ -8,16 +8,15 @@
 
 #include "platform/minimizer/Functor.h"
 #include "platform/minimizer/Minuit2Minimizer.h"
-#include "signalcore/filters/ColeColeFitter.h"
-#include "signalcore/filters/FitterThreads.h"
+#include "signalcore/filters/fitting/ColeColeFitter.h"
+#include "signalcore/filters/fitting/FitterThreads.h"
 #include "signalcore/model/SignalTools.h"
 #include "testsupport/ExternalProgram.h"
 
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
-
 #include <chrono>
 #include <cmath>
+#include <dlfcn.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -118,5 +117,13 @@ void BM_ColeColeThousandPoints(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ColeColeTwentyWindows)->ArgName("threads")->Arg(6)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColeColeThousandPoints)->ArgName("threads")->Arg(6)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColeColeTwentyWindows)
+    ->ArgName("threads")
+    ->Arg(6)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColeColeThousandPoints)
+    ->ArgName("threads")
+    ->Arg(6)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);

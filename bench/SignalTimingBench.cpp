@@ -1,18 +1,17 @@
 // compute_fft against a bare FFTW plan of the same length, Mittag-Leffler
 // evaluations, and both injection-period searches on one hour at 1 kHz.
 
-#include <benchmark/benchmark.h>
-#include <fftw3.h>
-#include <sys/resource.h>
-
-#include <cmath>
-#include <complex>
-#include <random>
-#include <vector>
-
-#include "signalcore/filters/MittagLeffler.h"
+#include "signalcore/filters/fitting/MittagLeffler.h"
 #include "signalcore/model/InjectionFrequencyList.h"
 #include "signalcore/model/SignalTools.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <complex>
+#include <fftw3.h>
+#include <random>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -97,9 +96,10 @@ BENCHMARK(BM_period_search_spectrum)->Unit(benchmark::kMillisecond);
 void BM_period_search_least_squares(benchmark::State& state) {
     const std::vector<double>& record = hourRecord();
     for (auto _ : state)
-        benchmark::DoNotOptimize(InjectionFrequencyList::computeInjectionPeriodLSSA(record, s_hour));
+        benchmark::DoNotOptimize(
+            InjectionFrequencyList::computeInjectionPeriodLSSA(record, s_hour));
     state.counters["peak_rss_MiB"] = peakResidentMiB();
 }
 BENCHMARK(BM_period_search_least_squares)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

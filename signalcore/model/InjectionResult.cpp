@@ -1,6 +1,6 @@
 #include "signalcore/model/InjectionResult.h"
 
-#include "signalcore/filters/PSExtractor.h"
+#include "signalcore/filters/drift/PSExtractor.h"
 #include "signalcore/model/IV_Channel.h"
 #include "signalcore/model/ResultArithmetic.h"
 #include "signalcore/model/VectorSubscript.h"

@@ -1,11 +1,11 @@
 #include "signalcore/model/SignalTools.h"
 
+#include "platform/chronokit/HighPrecisionTime.h"
+#include "signalcore/filters/fitting/MittagLeffler.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "platform/chronokit/HighPrecisionTime.h"
-#include "signalcore/filters/MittagLeffler.h"
 
 double colecole(double t, double tau, double c, double m) {
     const double exponent = std::max(c, 0.0);
@@ -19,7 +19,8 @@ double gaus(double x, double mean, double sigma, bool normalise) {
 }
 
 double hammingWindow(std::uint64_t n, std::uint64_t N) {
-    return (25.0 - 21.0 * std::cos(2.0 * std::numbers::pi * static_cast<double>(n) / static_cast<double>(N))) /
+    return (25.0 - 21.0 * std::cos(2.0 * std::numbers::pi * static_cast<double>(n) /
+                                   static_cast<double>(N))) /
            46.0;
 }
 

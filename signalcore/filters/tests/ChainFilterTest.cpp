@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
+#include "signalcore/filters/postprocessing/ChainPostProcessingFilter.h"
+#include "signalcore/filters/smoothing/ChainSmoothingFilter.h"
+#include "signalcore/filters/smoothing/ExpAvgFilter.h"
+#include "signalcore/filters/smoothing/MedianSmoothingFilter.h"
+#include "signalcore/filters/tests/FilterTestSupport.h"
+#include "signalcore/model/InjectionData.h"
 
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "signalcore/filters/ChainPostProcessingFilter.h"
-#include "signalcore/filters/ChainSmoothingFilter.h"
-#include "signalcore/filters/ExpAvgFilter.h"
-#include "signalcore/filters/MedianSmoothingFilter.h"
-#include "signalcore/filters/tests/FilterTestSupport.h"
-#include "signalcore/model/InjectionData.h"
 
 namespace {
 
@@ -24,7 +23,8 @@ using Pairs = std::vector<std::pair<std::string, std::uint64_t>>;
 class ShiftingFilter : public PostProcessingFilterImpl<ShiftingFilter> {
 public:
     explicit ShiftingFilter(std::uint64_t scale) : PostProcessingFilterImpl(scale) {}
-    double executeInPlace(std::vector<double>& samples, const InjectionData&, const HighPrecisionTime&,
+    double executeInPlace(std::vector<double>& samples, const InjectionData&,
+                          const HighPrecisionTime&,
                           const std::vector<std::uint64_t>&) const override {
         double seen = 0.0;
         for (double& s : samples) {
@@ -44,9 +44,11 @@ TEST(ChainSmoothingFilter, RunsItsMembersInOrderAndReportsThePairs) {
     EXPECT_EQ(chain.execute(x, s_millisecond), x);
     chain.emplace_back("MedianSmoothingFilter", 5);
     chain.emplace_back("ExpAvgFilter", 3);
-    EXPECT_EQ(chain.getNamesAndParams(), (Pairs{{"MedianSmoothingFilter", 5}, {"ExpAvgFilter", 3}}));
-    EXPECT_EQ(chain.execute(x, s_millisecond),
-              ExpAvgFilter(3).execute(MedianSmoothingFilter(5).execute(x, s_millisecond), s_millisecond));
+    EXPECT_EQ(chain.getNamesAndParams(),
+              (Pairs{{"MedianSmoothingFilter", 5}, {"ExpAvgFilter", 3}}));
+    EXPECT_EQ(
+        chain.execute(x, s_millisecond),
+        ExpAvgFilter(3).execute(MedianSmoothingFilter(5).execute(x, s_millisecond), s_millisecond));
     EXPECT_EQ(chain.getTypeId(), std::numeric_limits<std::uint64_t>::max());
     EXPECT_EQ(chain.getTypeName(), "");
     EXPECT_EQ(chain.getScale(), 0u);
@@ -71,7 +73,7 @@ TEST(ChainSmoothingFilter, ClonesAndCopiesKeepTheirOwnMemberList) {
 
     ChainSmoothingFilter moved = std::move(chain);
     EXPECT_EQ(moved.getNamesAndParams().size(), 2u);
-    EXPECT_TRUE(chain.getNamesAndParams().empty());  // NOLINT: the moved-from chain is empty
+    EXPECT_TRUE(chain.getNamesAndParams().empty()); // NOLINT: the moved-from chain is empty
     moved = ChainSmoothingFilter(copy);
     EXPECT_EQ(moved.getNamesAndParams(), one);
 }
@@ -82,7 +84,8 @@ TEST(Chains, SkipNamesThatNoTypeHas) {
     smoothing.emplace_back("MeanSmoothingFilter", 1);
     smoothing.emplace_back("meansmoothingfilter", 1);
     EXPECT_EQ(smoothing.getNamesAndParams(), (Pairs{{"MeanSmoothingFilter", 1}}));
-    EXPECT_EQ(smoothing.execute({0.0, 3.0, 0.0}, s_millisecond), (std::vector<double>{1.5, 1.0, 1.5}));
+    EXPECT_EQ(smoothing.execute({0.0, 3.0, 0.0}, s_millisecond),
+              (std::vector<double>{1.5, 1.0, 1.5}));
 
     ChainPostProcessingFilter post;
     post.emplace_back("", 4);
@@ -106,8 +109,9 @@ TEST(ChainPostProcessingFilter, SumsItsMembersOnTheSamplesTheyLeave) {
 
     const std::vector<double> original = {1.0, 2.0};
     std::unique_ptr<PostProcessingFilter> clone(chain.clone());
-    EXPECT_EQ(clone->execute(original, InjectionData(), s_millisecond, {}), (std::vector<double>{6.0, 7.0}));
+    EXPECT_EQ(clone->execute(original, InjectionData(), s_millisecond, {}),
+              (std::vector<double>{6.0, 7.0}));
     EXPECT_EQ(original, (std::vector<double>{1.0, 2.0}));
 }
 
-}  // namespace
+} // namespace

@@ -1,20 +1,19 @@
-#include <gtest/gtest.h>
+#include "signalcore/filters/channel/ChainDataFilter.h"
+#include "signalcore/filters/channel/ConvolutionFilter.h"
+#include "signalcore/filters/channel/Frequency50Filter.h"
+#include "signalcore/filters/channel/MeanFilter.h"
+#include "signalcore/filters/channel/NoOpFilter.h"
+#include "signalcore/filters/channel/SparseConvolutionFilter.h"
+#include "signalcore/filters/tests/FilterTestSupport.h"
+#include "signalcore/model/tests/FakeModel.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "signalcore/filters/ChainDataFilter.h"
-#include "signalcore/filters/ConvolutionFilter.h"
-#include "signalcore/filters/Frequency50Filter.h"
-#include "signalcore/filters/MeanFilter.h"
-#include "signalcore/filters/NoOpFilter.h"
-#include "signalcore/filters/SparseConvolutionFilter.h"
-#include "signalcore/filters/tests/FilterTestSupport.h"
-#include "signalcore/model/tests/FakeModel.h"
 
 namespace {
 
@@ -25,7 +24,8 @@ using filtertest::randomSamples;
 std::shared_ptr<fakes::FakeChannel> channelSampledEvery(const HighPrecisionTime& sampleTime) {
     auto device = std::make_shared<fakes::FakeDevice>(1, 2);
     auto status = std::make_shared<fakes::FakeStatus>(device, HighPrecisionTime(), sampleTime, 10);
-    return std::make_shared<fakes::FakeChannel>(status, 0, fakes::dipole(0.0, 5.0), std::vector<double>(10));
+    return std::make_shared<fakes::FakeChannel>(status, 0, fakes::dipole(0.0, 5.0),
+                                                std::vector<double>(10));
 }
 
 struct LookAheadCase {
@@ -37,18 +37,43 @@ struct LookAheadCase {
 
 TEST(LookAheadFilters, ShortenTheRecordByTheirWindow) {
     const std::vector<LookAheadCase> cases = {
-        {"kernel [1]", std::make_shared<ConvolutionFilter>(std::vector<double>{1.0}), {1, 2, 3}, {1, 2}},
-        {"kernel [0.5, 0.5]", std::make_shared<ConvolutionFilter>(std::vector<double>{0.5, 0.5}), {2, 4, 6, 8}, {3, 5}},
-        {"kernel not reversed", std::make_shared<ConvolutionFilter>(std::vector<double>{1.0, 10.0}), {1, 2, 3, 4}, {21, 32}},
-        {"kernel longer than record", std::make_shared<ConvolutionFilter>(std::vector<double>{1, 1, 1}), {1, 2}, {}},
-        {"kernel as long as record", std::make_shared<ConvolutionFilter>(std::vector<double>{1, 1}), {1, 2}, {}},
-        {"sparse (2, 1)", std::make_shared<SparseConvolutionFilter>(std::map<std::uint64_t, double>{{2, 1.0}}),
-         {1, 2, 3, 4, 5}, {3, 4, 5}},
+        {"kernel [1]",
+         std::make_shared<ConvolutionFilter>(std::vector<double>{1.0}),
+         {1, 2, 3},
+         {1, 2}},
+        {"kernel [0.5, 0.5]",
+         std::make_shared<ConvolutionFilter>(std::vector<double>{0.5, 0.5}),
+         {2, 4, 6, 8},
+         {3, 5}},
+        {"kernel not reversed",
+         std::make_shared<ConvolutionFilter>(std::vector<double>{1.0, 10.0}),
+         {1, 2, 3, 4},
+         {21, 32}},
+        {"kernel longer than record",
+         std::make_shared<ConvolutionFilter>(std::vector<double>{1, 1, 1}),
+         {1, 2},
+         {}},
+        {"kernel as long as record",
+         std::make_shared<ConvolutionFilter>(std::vector<double>{1, 1}),
+         {1, 2},
+         {}},
+        {"sparse (2, 1)",
+         std::make_shared<SparseConvolutionFilter>(std::map<std::uint64_t, double>{{2, 1.0}}),
+         {1, 2, 3, 4, 5},
+         {3, 4, 5}},
         {"sparse difference",
-         std::make_shared<SparseConvolutionFilter>(std::map<std::uint64_t, double>{{0, 1.0}, {1, -1.0}}), {5, 3, 2}, {2, 1}},
-        {"sparse empty kernel", std::make_shared<SparseConvolutionFilter>(std::map<std::uint64_t, double>{}), {1, 2}, {}},
-        {"sparse offset beyond record", std::make_shared<SparseConvolutionFilter>(std::map<std::uint64_t, double>{{5, 1.0}}),
-         {1, 2}, {}},
+         std::make_shared<SparseConvolutionFilter>(
+             std::map<std::uint64_t, double>{{0, 1.0}, {1, -1.0}}),
+         {5, 3, 2},
+         {2, 1}},
+        {"sparse empty kernel",
+         std::make_shared<SparseConvolutionFilter>(std::map<std::uint64_t, double>{}),
+         {1, 2},
+         {}},
+        {"sparse offset beyond record",
+         std::make_shared<SparseConvolutionFilter>(std::map<std::uint64_t, double>{{5, 1.0}}),
+         {1, 2},
+         {}},
         {"mean N = 2", std::make_shared<MeanFilter>(2), {1, 3, 5, 7}, {2, 4}},
         {"mean N = 1 drops the last sample", std::make_shared<MeanFilter>(1), {1, 3, 5}, {1, 3}},
         {"mean as long as record", std::make_shared<MeanFilter>(4), {1, 3, 5, 7}, {}},
@@ -76,8 +101,8 @@ TEST(LookAheadFilters, RefuseAnEmptyKernel) {
 
 TEST(LookAheadFilters, MeanMatchesNumpy) {
     const std::vector<double> x = randomSamples(300, 4);
-    const auto rows = filtertest::referenceRows("x = np.array(" + pyList(x) +
-                                                ")\nout(np.convolve(x, np.ones(17) / 17, 'valid')[:-1])\n");
+    const auto rows = filtertest::referenceRows(
+        "x = np.array(" + pyList(x) + ")\nout(np.convolve(x, np.ones(17) / 17, 'valid')[:-1])\n");
     expectClose(MeanFilter(17).execute(x), rows.at(0), 1e-12, "N = 17");
 }
 
@@ -108,12 +133,13 @@ TEST(ChainDataFilter, RunsItsCopiesInOrderAndReportsTheirNames) {
     chain = ChainDataFilter();
     EXPECT_EQ(copy.execute({1, 3, 5, 7}), (std::vector<double>{4}));
     EXPECT_EQ(clone->execute({1, 3, 5, 7}), (std::vector<double>{4}));
-    EXPECT_EQ(mean.execute({1, 3, 5}), (std::vector<double>{2}));  // the caller's filter stays usable
+    EXPECT_EQ(mean.execute({1, 3, 5}),
+              (std::vector<double>{2})); // the caller's filter stays usable
 
     ChainDataFilter moved = std::move(copy);
     EXPECT_EQ(moved.getNames().size(), 3u);
     copy = moved;
-    copy = copy;  // self-assignment keeps the members
+    copy = copy; // self-assignment keeps the members
     EXPECT_EQ(copy.getNames().size(), 3u);
     EXPECT_THROW(copy.emplace_after(nullptr), std::invalid_argument);
 }
@@ -126,7 +152,10 @@ TEST(Frequency50Filter, SizesItsWindowFromTheSampleTime) {
         EXPECT_EQ(Frequency50Filter(*channel).getHalfWidth(), halfWidth) << nanoseconds << " ns";
     }
     const std::vector<double> x = randomSamples(10, 2);
-    EXPECT_EQ(Frequency50Filter(*channelSampledEvery(HighPrecisionTime::fromNanoseconds(25'000'000))).execute(x), x);
+    EXPECT_EQ(
+        Frequency50Filter(*channelSampledEvery(HighPrecisionTime::fromNanoseconds(25'000'000)))
+            .execute(x),
+        x);
 }
 
 TEST(Frequency50Filter, RefusesAChannelWithoutUsableTiming) {
@@ -152,12 +181,14 @@ TEST(Frequency50Filter, IsTheCentredMeanOfTheWindow) {
         inputs.push_back(randomSamples(n, static_cast<unsigned>(n)));
     }
     const auto rows = filtertest::referenceRows(script.str(), filtertest::inputLines(inputs));
-    const Frequency50Filter filter(*channelSampledEvery(HighPrecisionTime::fromNanoseconds(3'000'000)));
+    const Frequency50Filter filter(
+        *channelSampledEvery(HighPrecisionTime::fromNanoseconds(3'000'000)));
     for (std::size_t k = 0; k < lengths.size(); ++k) {
-        expectClose(filter.execute(inputs[k]), rows.at(k), 1e-12, "n = " + std::to_string(lengths[k]));
+        expectClose(filter.execute(inputs[k]), rows.at(k), 1e-12,
+                    "n = " + std::to_string(lengths[k]));
     }
     const std::vector<double> constant(50, -2.5);
     expectClose(filter.execute(constant), constant, 1e-15, "constant");
 }
 
-}  // namespace
+} // namespace

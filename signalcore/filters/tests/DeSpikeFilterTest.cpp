@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
+#include "signalcore/filters/postprocessing/DeSpikeFilter.h"
+
+#include "signalcore/filters/tests/FilterTestSupport.h"
+#include "signalcore/model/InjectionData.h"
 
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <sstream>
 #include <vector>
-
-#include "signalcore/filters/DeSpikeFilter.h"
-#include "signalcore/filters/tests/FilterTestSupport.h"
-#include "signalcore/model/InjectionData.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ using filtertest::s_millisecond;
 // RhoOnly period of 200 samples, a RhoAndIP period of 400, V = 10.
 InjectionData injection(InjectionType type, std::int64_t vEndMs = 10) {
     auto periodData = std::make_shared<InjectionPeriodData>(
-        s_millisecond * 100, s_millisecond * 20, s_millisecond * vEndMs, std::vector<InjectionAnalysisScheme>(5));
+        s_millisecond * 100, s_millisecond * 20, s_millisecond * vEndMs,
+        std::vector<InjectionAnalysisScheme>(5));
     return InjectionData(type, periodData);
 }
 
@@ -29,8 +30,8 @@ struct Outcome {
     double change;
 };
 
-Outcome despike(std::vector<double> samples, const InjectionData& data, const std::vector<std::uint64_t>& fronts,
-                std::uint64_t k = 4) {
+Outcome despike(std::vector<double> samples, const InjectionData& data,
+                const std::vector<std::uint64_t>& fronts, std::uint64_t k = 4) {
     const double change = DeSpikeFilter(k).executeInPlace(samples, data, s_millisecond, fronts);
     return {std::move(samples), change};
 }
@@ -44,7 +45,7 @@ TEST(DeSpikeFilter, ReplacesASpikeByTheLineBetweenItsNeighbours) {
 
     std::vector<double> ramp(200);
     for (std::size_t i = 0; i < ramp.size(); ++i) {
-        ramp[i] = static_cast<double>(i % 3);  // MAD 1: small steps are no spikes
+        ramp[i] = static_cast<double>(i % 3); // MAD 1: small steps are no spikes
     }
     ramp[40] = ramp[41] = ramp[42] = 60.0;
     const Outcome line = despike(ramp, injection(InjectionType::RhoOnly), {0});
@@ -69,8 +70,9 @@ TEST(DeSpikeFilter, ARunReachingTheSegmentEndTakesTheLastGoodValue) {
 TEST(DeSpikeFilter, LeavesOtherTypesAndMissingTimingAlone) {
     std::vector<double> x(400, 1.0);
     x[50] = 100.0;
-    for (const InjectionData& data : {InjectionData(), InjectionData(s_millisecond * 200),
-                                      InjectionData(InjectionType::RhoOnly, std::shared_ptr<InjectionPeriodData>())}) {
+    for (const InjectionData& data :
+         {InjectionData(), InjectionData(s_millisecond * 200),
+          InjectionData(InjectionType::RhoOnly, std::shared_ptr<InjectionPeriodData>())}) {
         const Outcome result = despike(x, data, {0});
         EXPECT_EQ(result.change, 0.0);
         EXPECT_EQ(result.samples, x);
@@ -87,7 +89,9 @@ TEST(DeSpikeFilter, MatchesTheReferenceAndNeverTouchesTheGuardSamples) {
     const std::vector<Case> cases = {
         {InjectionType::RhoOnly, {0, 100, 200, 300}, 400},
         {InjectionType::RhoAndIP, {0, 200, 400}, 600},
-        {InjectionType::RhoAndIP, {5, 205, 590, 599, 600, 5000, std::numeric_limits<std::uint64_t>::max()}, 600},
+        {InjectionType::RhoAndIP,
+         {5, 205, 590, 599, 600, 5000, std::numeric_limits<std::uint64_t>::max()},
+         600},
         {InjectionType::RhoOnly, {150, 170}, 230},
     };
     std::ostringstream script;
@@ -97,11 +101,13 @@ TEST(DeSpikeFilter, MatchesTheReferenceAndNeverTouchesTheGuardSamples) {
               "    kappa = 1.4826022185056018\n"
               "    for s in fronts:\n"
               "        if s >= n: continue\n"
-              "        segs = [(s + V, s + P // 2 - V)] if rho_only else [(s + V, s + P // 4 - V), (s + P // 4 + V, s + P // 2 - V)]\n"
+              "        segs = [(s + V, s + P // 2 - V)] if rho_only else [(s + V, s + P // 4 - V), "
+              "(s + P // 4 + V, s + P // 2 - V)]\n"
               "        for b, e in segs:\n"
               "            e = min(e, n); b = min(b, e)\n"
               "            if b >= e: continue\n"
-              "            seg = x[b:e]; med = np.median(seg); mad = np.sort(np.abs(seg - med))[len(seg) // 2]\n"
+              "            seg = x[b:e]; med = np.median(seg); mad = np.sort(np.abs(seg - "
+              "med))[len(seg) // 2]\n"
               "            T = k * kappa * mad; i = b\n"
               "            while i < e:\n"
               "                if abs(x[i] - med) <= T: i += 1; continue\n"
@@ -109,7 +115,8 @@ TEST(DeSpikeFilter, MatchesTheReferenceAndNeverTouchesTheGuardSamples) {
               "                while j < e and abs(x[j] - med) > T: j += 1\n"
               "                a = x[i - 1]; bb = x[j] if j < e else a\n"
               "                for q in range(i, j):\n"
-              "                    new = a + (q - i + 1) * (bb - a) / (j - i + 1); total += abs(x[q] - new); x[q] = new\n"
+              "                    new = a + (q - i + 1) * (bb - a) / (j - i + 1); total += "
+              "abs(x[q] - new); x[q] = new\n"
               "                i = j\n"
               "    out(x); out(total)\n";
     std::vector<std::vector<double>> inputs;
@@ -161,4 +168,4 @@ TEST(DeSpikeFilter, ARunAtTheFirstSampleTakesTheGoodValueAfterIt) {
     EXPECT_TRUE(despike({}, injection(InjectionType::RhoAndIP), {0, 1}).samples.empty());
 }
 
-}  // namespace
+} // namespace

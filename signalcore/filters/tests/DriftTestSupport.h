@@ -3,7 +3,7 @@
 // Records for the drift extractor tests: a clean square wave over stack
 // fronts, polynomial drifts, and building extractors by name.
 
-#include "signalcore/filters/PSExtractor.h"
+#include "signalcore/filters/drift/PSExtractor.h"
 #include "testsupport/ExternalProgram.h"
 
 #include <cmath>

@@ -1,28 +1,34 @@
-#include <gtest/gtest.h>
+#include "commonkit/ProgressCallback.h"
+#include "signalcore/filters/channel/ChannelDataFilter.h"
+#include "signalcore/filters/detectors/FrontDetector.h"
+#include "signalcore/filters/drift/PSExtractor.h"
+#include "signalcore/filters/postprocessing/PostProcessingFilter.h"
+#include "signalcore/filters/smoothing/SmoothingFilter.h"
+#include "signalcore/filters/tests/FilterTestSupport.h"
+#include "signalcore/model/IV_File_Reader.h"
+#include "signalcore/model/tests/FakeModel.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "commonkit/ProgressCallback.h"
-#include "signalcore/filters/ChannelDataFilter.h"
-#include "signalcore/filters/FrontDetector.h"
-#include "signalcore/filters/PSExtractor.h"
-#include "signalcore/filters/PostProcessingFilter.h"
-#include "signalcore/filters/SmoothingFilter.h"
-#include "signalcore/filters/tests/FilterTestSupport.h"
-#include "signalcore/model/IV_File_Reader.h"
-#include "signalcore/model/tests/FakeModel.h"
-
 namespace {
 
 using Names = std::vector<std::string>;
 
-const Names s_smoothing = {"ExpAvgFilter",          "GaussianFilter",           "HampelFilter",
-                           "Harmonic50HzFilter",    "Harmonic60HzFilter",       "Harmonic50ThirdHzFilter",
-                           "HarmonicHzFilter",      "MeanSmoothingFilter",      "MedianSmoothingFilter",
-                           "SavitzkyGolayCubicFilter", "SavitzkyGolayQuniticFilter"};
+const Names s_smoothing = {"ExpAvgFilter",
+                           "GaussianFilter",
+                           "HampelFilter",
+                           "Harmonic50HzFilter",
+                           "Harmonic60HzFilter",
+                           "Harmonic50ThirdHzFilter",
+                           "HarmonicHzFilter",
+                           "MeanSmoothingFilter",
+                           "MedianSmoothingFilter",
+                           "SavitzkyGolayCubicFilter",
+                           "SavitzkyGolayQuniticFilter"};
 const Names s_detectors = {"BTFrontDetector", "ExpAvgFrontDetector", "MexicanHatFrontDetector",
                            "SamrelFrontDetector", "ZFrontDetector"};
 const Names s_post_processing = {"DeSpikeFilter"};
@@ -31,7 +37,8 @@ const Names s_channel = {"Frequency50Filter", "NoOpFilter"};
 std::shared_ptr<fakes::FakeChannel> channelSampledEvery(const HighPrecisionTime& sampleTime) {
     auto device = std::make_shared<fakes::FakeDevice>(1, 2);
     auto status = std::make_shared<fakes::FakeStatus>(device, HighPrecisionTime(), sampleTime, 10);
-    return std::make_shared<fakes::FakeChannel>(status, 0, fakes::dipole(0.0, 5.0), std::vector<double>(10));
+    return std::make_shared<fakes::FakeChannel>(status, 0, fakes::dipole(0.0, 5.0),
+                                                std::vector<double>(10));
 }
 
 TEST(FilterRegistry, ListsEachFamilyInRegistrationOrder) {
@@ -47,7 +54,8 @@ TEST(FilterRegistry, ListsEachFamilyInRegistrationOrder) {
 // its position as id, and so does its clone.
 TEST(FilterRegistry, EveryNameBuildsItsOwnType) {
     for (std::size_t id = 0; id < s_smoothing.size(); ++id) {
-        std::unique_ptr<SmoothingFilter> filter(SmoothingFilter::buildSmoothingFilter(s_smoothing[id], 3));
+        std::unique_ptr<SmoothingFilter> filter(
+            SmoothingFilter::buildSmoothingFilter(s_smoothing[id], 3));
         ASSERT_TRUE(filter) << s_smoothing[id];
         std::unique_ptr<SmoothingFilter> copy(filter->clone());
         for (const SmoothingFilter* f : {filter.get(), copy.get()}) {
@@ -62,7 +70,8 @@ TEST(FilterRegistry, EveryNameBuildsItsOwnType) {
         EXPECT_EQ(detector->getTypeName(), s_detectors[id]);
         EXPECT_EQ(detector->getTypeId(), id);
     }
-    std::unique_ptr<PostProcessingFilter> despike(PostProcessingFilter::buildPostProcessingFilter("DeSpikeFilter", 4));
+    std::unique_ptr<PostProcessingFilter> despike(
+        PostProcessingFilter::buildPostProcessingFilter("DeSpikeFilter", 4));
     ASSERT_TRUE(despike);
     std::unique_ptr<PostProcessingFilter> despikeCopy(despike->clone());
     EXPECT_EQ(despikeCopy->getTypeName(), "DeSpikeFilter");
@@ -71,7 +80,8 @@ TEST(FilterRegistry, EveryNameBuildsItsOwnType) {
 
     auto channel = channelSampledEvery(filtertest::s_millisecond);
     for (std::size_t id = 0; id < s_channel.size(); ++id) {
-        std::unique_ptr<ChannelDataFilter> filter(ChannelDataFilter::buildChannelDataFilter(s_channel[id], *channel));
+        std::unique_ptr<ChannelDataFilter> filter(
+            ChannelDataFilter::buildChannelDataFilter(s_channel[id], *channel));
         ASSERT_TRUE(filter) << s_channel[id];
         EXPECT_EQ(filter->getTypeName(), s_channel[id]);
         EXPECT_EQ(filter->getTypeId(), id);
@@ -85,7 +95,8 @@ TEST(FilterRegistry, EveryNameBuildsItsOwnType) {
 
 TEST(FilterRegistry, UnknownNamesBuildNothing) {
     auto channel = channelSampledEvery(filtertest::s_millisecond);
-    for (const std::string name : {"", "btfrontdetector", "BTFrontDetector ", "MeanFilter", "ChainSmoothingFilter"}) {
+    for (const std::string name :
+         {"", "btfrontdetector", "BTFrontDetector ", "MeanFilter", "ChainSmoothingFilter"}) {
         EXPECT_EQ(FrontDetector::buildDetector(name), nullptr) << name;
         EXPECT_EQ(SmoothingFilter::buildSmoothingFilter(name, 1), nullptr) << name;
         EXPECT_EQ(PostProcessingFilter::buildPostProcessingFilter(name, 1), nullptr) << name;
@@ -108,18 +119,21 @@ void expectDuplicateRefused(Register registerAgain, const std::string& message,
 }
 
 TEST(FilterRegistry, RefusesASecondRegistrationOfAName) {
-    const std::string filterText = "trying to register several times the period data filter type name: ";
+    const std::string filterText =
+        "trying to register several times the period data filter type name: ";
     expectDuplicateRefused(
         [] { PostProcessingFilter::registerPostProcessingFilterType("DeSpikeFilter", nullptr); },
         filterText + "DeSpikeFilter", &PostProcessingFilter::getTypeNameList);
-    expectDuplicateRefused([] { SmoothingFilter::registerSmoothingFilterType("GaussianFilter", nullptr); },
-                           filterText + "GaussianFilter", &SmoothingFilter::getTypeNameList);
+    expectDuplicateRefused(
+        [] { SmoothingFilter::registerSmoothingFilterType("GaussianFilter", nullptr); },
+        filterText + "GaussianFilter", &SmoothingFilter::getTypeNameList);
     expectDuplicateRefused(
         [] { ChannelDataFilter::registerChannelDataFilterType("NoOpFilter", nullptr, true); },
         filterText + "NoOpFilter", &ChannelDataFilter::getTypeNameList);
-    expectDuplicateRefused([] { FrontDetector::registerFrontDetectorType("ZFrontDetector", nullptr); },
-                           "trying to register several times the detector type name: ZFrontDetector",
-                           &FrontDetector::getTypeNameList);
+    expectDuplicateRefused(
+        [] { FrontDetector::registerFrontDetectorType("ZFrontDetector", nullptr); },
+        "trying to register several times the detector type name: ZFrontDetector",
+        &FrontDetector::getTypeNameList);
     EXPECT_FALSE(ChannelDataFilter::checkFilterPs("NoOpFilter"));
 }
 
@@ -151,8 +165,9 @@ TEST(FilterRegistry, ALaterTypeTakesTheNextIdAndBuildsByName) {
     EXPECT_EQ(copy->getTypeId(), before);
 
     const std::vector<double> samples = {1.0, 2.0};
-    EXPECT_EQ(extractor->execute(samples, 2, filtertest::s_millisecond, {0}, InjectionType::RhoOnly),
-              (std::vector<double>{2.0, 3.0}));
+    EXPECT_EQ(
+        extractor->execute(samples, 2, filtertest::s_millisecond, {0}, InjectionType::RhoOnly),
+        (std::vector<double>{2.0, 3.0}));
     EXPECT_EQ(samples, (std::vector<double>{1.0, 2.0}));
 }
 
@@ -163,9 +178,11 @@ TEST(FilterRegistry, ChannelFilterPsFlagsAreTheRegisteredOnes) {
 }
 
 TEST(FilterRegistry, ExecuteFiltersACopy) {
-    std::unique_ptr<SmoothingFilter> filter(SmoothingFilter::buildSmoothingFilter("MeanSmoothingFilter", 1));
+    std::unique_ptr<SmoothingFilter> filter(
+        SmoothingFilter::buildSmoothingFilter("MeanSmoothingFilter", 1));
     const std::vector<double> samples = {0.0, 3.0, 0.0};
-    EXPECT_EQ(filter->execute(samples, filtertest::s_millisecond), (std::vector<double>{1.5, 1.0, 1.5}));
+    EXPECT_EQ(filter->execute(samples, filtertest::s_millisecond),
+              (std::vector<double>{1.5, 1.0, 1.5}));
     EXPECT_EQ(samples, (std::vector<double>{0.0, 3.0, 0.0}));
 }
 
@@ -176,4 +193,4 @@ TEST(ProgressTextIds, SignalCoreHoldsTheFirstEight) {
     EXPECT_EQ(ProgressCallback::addTextId(), 8u);
 }
 
-}  // namespace
+} // namespace

@@ -2,19 +2,18 @@
 // rules, start values that must not break on degenerate input, getters and
 // argument checks.
 
-#include "signalcore/filters/BaseFreqFitter.h"
-#include "signalcore/filters/ColeColeFitter.h"
-#include "signalcore/filters/ExpoFitter.h"
-#include "signalcore/filters/HarmonicFitter.h"
-#include "signalcore/filters/Uint64AsDouble.h"
-#include "signalcore/filters/WeightedExpoFitters.h"
+#include "signalcore/filters/fitting/BaseFreqFitter.h"
+#include "signalcore/filters/fitting/ColeColeFitter.h"
+#include "signalcore/filters/fitting/ExpoFitter.h"
+#include "signalcore/filters/fitting/HarmonicFitter.h"
+#include "signalcore/filters/fitting/Uint64AsDouble.h"
+#include "signalcore/filters/fitting/WeightedExpoFitters.h"
 #include "signalcore/filters/tests/FitterSamples.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -120,8 +119,7 @@ TEST(ColeColeFitter, CopyKeepsPointsAndOffsetFlag) {
 // ---- Exponential decay ----------------------------------------------------
 
 // Exposes the weights that a fitter sets before its fit.
-template <typename Fitter>
-class WeightProbe : public Fitter {
+template <typename Fitter> class WeightProbe : public Fitter {
 public:
     explicit WeightProbe(const Fitter& fitter) : Fitter(fitter) {}
 
@@ -231,7 +229,8 @@ TEST_P(ExpoFitterVariants, FailedFitReportsTheLastValue) {
 // point: with none it must neither divide by zero nor start from infinity.
 TEST_P(ExpoFitterVariants, FirstAndLastPointsAtTheSameTime) {
     for (const std::vector<double>& times :
-         {std::vector<double>{1.0}, std::vector<double>{1.0, 1.0}, std::vector<double>{1.0, 0.5, 1.0}}) {
+         {std::vector<double>{1.0}, std::vector<double>{1.0, 1.0},
+          std::vector<double>{1.0, 0.5, 1.0}}) {
         auto fitter = GetParam().make();
         double value = 3.0;
         for (double t : times)

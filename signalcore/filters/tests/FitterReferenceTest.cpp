@@ -9,21 +9,20 @@
 // minimise exactly the same function; that needs an uninstrumented library,
 // so those cases are skipped in sanitizer builds.
 
-#include "signalcore/filters/BaseFreqFitter.h"
-#include "signalcore/filters/ColeColeFitter.h"
-#include "signalcore/filters/ExpoFitter.h"
-#include "signalcore/filters/HarmonicFitter.h"
-#include "signalcore/filters/WeightedExpoFitters.h"
+#include "signalcore/filters/fitting/BaseFreqFitter.h"
+#include "signalcore/filters/fitting/ColeColeFitter.h"
+#include "signalcore/filters/fitting/ExpoFitter.h"
+#include "signalcore/filters/fitting/HarmonicFitter.h"
+#include "signalcore/filters/fitting/WeightedExpoFitters.h"
 #include "signalcore/filters/tests/FitterSamples.h"
 #include "signalcore/model/SignalTools.h"
 #include "testsupport/ExternalProgram.h"
 
-#include <dlfcn.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <dlfcn.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -65,8 +64,8 @@ struct ReferenceCase {
     std::vector<Parameter> parameters;
     double tolerance;
     std::function<FitResult(const std::vector<Sample>&)> fit;
-    bool leastSquares = true;  // the optimum is inside the bounds
-    bool usesLibrary = false;  // the Python model calls colecole
+    bool leastSquares = true; // the optimum is inside the bounds
+    bool usesLibrary = false; // the Python model calls colecole
 };
 
 void PrintTo(const ReferenceCase& c, std::ostream* out) {
@@ -78,9 +77,10 @@ FitResult fitColeCole(const std::vector<Sample>& samples, bool fixedOffset) {
     fitter.setFixedOffset(fixedOffset);
     fittersamples::addSamples(fitter, samples);
     const bool ok = fitter.Minimize();
-    return {ok,
-            {fitter.getTau(), fitter.getC(), fitter.getM(), fitter.getOffset()},
-            {fitter.getTauError(), fitter.getCError(), fitter.getMError(), fitter.getOffsetError()}};
+    return {
+        ok,
+        {fitter.getTau(), fitter.getC(), fitter.getM(), fitter.getOffset()},
+        {fitter.getTauError(), fitter.getCError(), fitter.getMError(), fitter.getOffsetError()}};
 }
 
 // V_inf is the only result with a getter.
@@ -94,9 +94,10 @@ FitResult fitBaseFreq(const std::vector<Sample>& samples) {
     BaseFreqFitter fitter;
     fittersamples::addSamples(fitter, samples);
     const bool ok = fitter.Minimize();
-    return {ok,
-            {fitter.getf(), fitter.getA(), fitter.getPhi(), fitter.getOffset()},
-            {fitter.getfError(), fitter.getAError(), fitter.getPhiError(), fitter.getOffsetError()}};
+    return {
+        ok,
+        {fitter.getf(), fitter.getA(), fitter.getPhi(), fitter.getOffset()},
+        {fitter.getfError(), fitter.getAError(), fitter.getPhiError(), fitter.getOffsetError()}};
 }
 
 FitResult fitHarmonics(const std::vector<Sample>& samples) {
@@ -136,14 +137,15 @@ std::vector<Parameter> expoParameters(const std::vector<Sample>& s) {
 }
 
 std::vector<Parameter> sineParameters() {
-    return {{"f", 50.0, "(49.8, 50.2)"}, {"A", 1.0, "(0, None)"}, {"phi", 0.0, "None"},
+    return {{"f", 50.0, "(49.8, 50.2)"},
+            {"A", 1.0, "(0, None)"},
+            {"phi", 0.0, "None"},
             {"offset", 0.0, "None"}};
 }
 
 std::vector<Parameter> harmonicParameters() {
-    std::vector<Parameter> p = {{"n_freq", 3.0, "None", true},
-                                {"base_freq", 50.0, "None", true},
-                                {"offset", 0.0, "None"}};
+    std::vector<Parameter> p = {
+        {"n_freq", 3.0, "None", true}, {"base_freq", 50.0, "None", true}, {"offset", 0.0, "None"}};
     for (const char* name : {"sin0", "cos0", "sin1", "cos1", "sin2", "cos2"})
         p.push_back({name, 1.0, "None"});
     return p;
@@ -165,24 +167,22 @@ std::vector<ReferenceCase> buildCases() {
     cases.push_back({"ColeColeFreeOffset", offsetCurve, s_colecole_model, "1",
                      coleColeParameters(offsetCurve.front().value, false), 0.001,
                      [](const auto& s) { return fitColeCole(s, false); }, true, true});
-    cases.push_back(expoCase("ExpoGivenWeights", "w",
-                             [](const auto& s) { return fitExpo(ExpoFitter(), s); }));
-    cases.push_back(expoCase("ExpoLinearWeights", "i + 1", [](const auto& s) {
-        return fitExpo(LinearWeightsExpoFitter(), s);
-    }));
-    cases.push_back(expoCase("ExpoCappedLinearWeights",
-                             "0 if t < 0.2 else 1 if t > 0.8 else (t - 0.2) / (0.8 - 0.2)",
-                             [](const auto& s) {
-                                 return fitExpo(CappedLinearWeightsExpoFitter(0.2, 0.8), s);
-                             }));
-    cases.push_back(expoCase("ExpoLateExpWeights", "1 - math.exp(-(t - tmin) / 0.5)",
-                             [](const auto& s) { return fitExpo(LateExpWeightsExpoFitter(0.5), s); }));
+    cases.push_back(
+        expoCase("ExpoGivenWeights", "w", [](const auto& s) { return fitExpo(ExpoFitter(), s); }));
+    cases.push_back(expoCase("ExpoLinearWeights", "i + 1",
+                             [](const auto& s) { return fitExpo(LinearWeightsExpoFitter(), s); }));
+    cases.push_back(expoCase(
+        "ExpoCappedLinearWeights", "0 if t < 0.2 else 1 if t > 0.8 else (t - 0.2) / (0.8 - 0.2)",
+        [](const auto& s) { return fitExpo(CappedLinearWeightsExpoFitter(0.2, 0.8), s); }));
+    cases.push_back(
+        expoCase("ExpoLateExpWeights", "1 - math.exp(-(t - tmin) / 0.5)",
+                 [](const auto& s) { return fitExpo(LateExpWeightsExpoFitter(0.5), s); }));
     cases.push_back(expoCase("PPVpExpo",
                              "0 if t < 0.3*1.5 else 1 if t > 0.65*1.5 else "
                              "(t - 0.3*1.5) / (0.65*1.5 - 0.3*1.5)",
                              [](const auto& s) { return fitExpo(PPVpExpoFitter(1.5), s); }));
-    cases.push_back({"BaseFreqInsideBand", fittersamples::sineCurve(50.1), s_sine_model, "1", sineParameters(),
-                     10.0, fitBaseFreq});
+    cases.push_back({"BaseFreqInsideBand", fittersamples::sineCurve(50.1), s_sine_model, "1",
+                     sineParameters(), 10.0, fitBaseFreq});
     cases.push_back({"BaseFreqPinnedAtEdge", fittersamples::sineCurve(51.0), s_sine_model, "1",
                      sineParameters(), 10.0, fitBaseFreq, false});
     cases.push_back({"HarmonicsThree", fittersamples::harmonicCurve(), s_harmonic_model, "1",
@@ -319,8 +319,9 @@ const std::map<std::string, Reference>& references() {
             if (!runsHere(c))
                 continue;
             const std::size_t n = c.parameters.size();
-            const std::size_t nFree = static_cast<std::size_t>(std::count_if(
-                c.parameters.begin(), c.parameters.end(), [](const Parameter& p) { return !p.fixed; }));
+            const std::size_t nFree = static_cast<std::size_t>(
+                std::count_if(c.parameters.begin(), c.parameters.end(),
+                              [](const Parameter& p) { return !p.fixed; }));
             Reference r;
             r.valid = take(1).front() != 0.0;
             r.values = take(n);

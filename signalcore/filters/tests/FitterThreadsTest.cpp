@@ -3,18 +3,18 @@
 // different objects on different threads at once match serial fits.
 // Not labelled for ThreadSanitizer: the OpenMP runtime is not instrumented.
 
-#include "signalcore/filters/BaseFreqFitter.h"
-#include "signalcore/filters/ColeColeFitter.h"
-#include "signalcore/filters/FitterThreads.h"
-#include "signalcore/filters/HarmonicFitter.h"
-#include "signalcore/filters/WeightedExpoFitters.h"
-#include "signalcore/filters/tests/FitterSamples.h"
+#include "signalcore/filters/fitting/FitterThreads.h"
 
-#include <gtest/gtest.h>
+#include "signalcore/filters/fitting/BaseFreqFitter.h"
+#include "signalcore/filters/fitting/ColeColeFitter.h"
+#include "signalcore/filters/fitting/HarmonicFitter.h"
+#include "signalcore/filters/fitting/WeightedExpoFitters.h"
+#include "signalcore/filters/tests/FitterSamples.h"
 
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <stdexcept>
 #include <string>

@@ -6,18 +6,17 @@
 // not.
 
 #include "commonkit/ProgressCallback.h"
-#include "signalcore/filters/FrontDetector.h"
-#include "signalcore/filters/PSExtractor.h"
-#include "signalcore/filters/PostProcessingFilter.h"
+#include "signalcore/filters/detectors/FrontDetector.h"
+#include "signalcore/filters/drift/PSExtractor.h"
+#include "signalcore/filters/postprocessing/PostProcessingFilter.h"
 #include "signalcore/filters/tests/DriftTestSupport.h"
 #include "signalcore/filters/tests/FilterTestSupport.h"
 #include "signalcore/model/InjectionData.h"
 #include "signalcore/model/InjectionPeriodData.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <exception>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <string>
@@ -44,7 +43,9 @@ std::vector<std::vector<std::uint64_t>> hostileFronts(std::size_t n) {
             {3, s_max - 1, s_max}};
 }
 
-bool fits(const std::string& name) { return name.find("ElectrodePolarization") != std::string::npos; }
+bool fits(const std::string& name) {
+    return name.find("ElectrodePolarization") != std::string::npos;
+}
 
 // Runs the extractor and checks the record keeps its length; exceptions
 // are a refusal, not a fault.
@@ -73,7 +74,8 @@ TEST(HostileInput, ExtractorsStayInsideTheRecord) {
                 }
                 for (const auto& fronts : hostileFronts(n)) {
                     for (const InjectionType type :
-                         {InjectionType::RhoOnly, InjectionType::RhoAndIP, InjectionType::Undefined}) {
+                         {InjectionType::RhoOnly, InjectionType::RhoAndIP,
+                          InjectionType::Undefined}) {
                         runExtractor(*extractor, n, period, fronts, type);
                     }
                 }
@@ -88,14 +90,18 @@ TEST(HostileInput, DetectorsStayInsideTheRecord) {
         const std::unique_ptr<FrontDetector> detector(FrontDetector::buildDetector(name));
         for (const std::size_t n : {0, 1, 2, 5, 40, 300}) {
             const std::vector<double> x = filtertest::randomSamples(n, 9);
-            for (const std::uint64_t period : {0, 1, 2, 3, 16, 17, 32, 100, 299, 300, 301, 1 << 20}) {
+            for (const std::uint64_t period :
+                 {0, 1, 2, 3, 16, 17, 32, 100, 299, 300, 301, 1 << 20}) {
                 for (const std::uint64_t start :
-                     {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{n / 2}, std::uint64_t{n > 0 ? n - 1 : 0},
-                      std::uint64_t{n}, std::uint64_t{n + 7}, s_max}) {
+                     {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{n / 2},
+                      std::uint64_t{n > 0 ? n - 1 : 0}, std::uint64_t{n}, std::uint64_t{n + 7},
+                      s_max}) {
                     for (const double threshold : {-1.0, 0.0, 0.5}) {
-                        const FrontDetector::Result found = detector->detect(progress, x, start, threshold, period);
+                        const FrontDetector::Result found =
+                            detector->detect(progress, x, start, threshold, period);
                         if (found != FrontDetector::notFound()) {
-                            EXPECT_LE(found.first, n) << name << ", period " << period << ", start " << start;
+                            EXPECT_LE(found.first, n)
+                                << name << ", period " << period << ", start " << start;
                         }
                     }
                 }
@@ -107,11 +113,13 @@ TEST(HostileInput, DetectorsStayInsideTheRecord) {
 TEST(HostileInput, PostProcessingFiltersStayInsideTheRecord) {
     // RhoOnly period of 200 samples, RhoAndIP of 400, V end 10 samples.
     const auto periodData = std::make_shared<InjectionPeriodData>(
-        drifttest::s_millisecond * 100, drifttest::s_millisecond * 20, drifttest::s_millisecond * 10,
-        std::vector<InjectionAnalysisScheme>(5));
+        drifttest::s_millisecond * 100, drifttest::s_millisecond * 20,
+        drifttest::s_millisecond * 10, std::vector<InjectionAnalysisScheme>(5));
     for (const std::string& name : PostProcessingFilter::getTypeNameList()) {
-        const std::unique_ptr<PostProcessingFilter> filter(PostProcessingFilter::buildPostProcessingFilter(name, 4));
-        for (const InjectionType type : {InjectionType::RhoOnly, InjectionType::RhoAndIP, InjectionType::Undefined}) {
+        const std::unique_ptr<PostProcessingFilter> filter(
+            PostProcessingFilter::buildPostProcessingFilter(name, 4));
+        for (const InjectionType type :
+             {InjectionType::RhoOnly, InjectionType::RhoAndIP, InjectionType::Undefined}) {
             const InjectionData injection(type, periodData);
             for (const std::size_t n : s_sizes) {
                 for (const auto& fronts : hostileFronts(n)) {
@@ -124,4 +132,4 @@ TEST(HostileInput, PostProcessingFiltersStayInsideTheRecord) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -1,13 +1,12 @@
-#include "signalcore/filters/MittagLeffler.h"
+#include "signalcore/filters/fitting/MittagLeffler.h"
 
-#include <gtest/gtest.h>
+#include "testsupport/ExternalProgram.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
-
-#include "testsupport/ExternalProgram.h"
 
 namespace {
 
@@ -19,13 +18,27 @@ struct IdentityCase {
     std::vector<double> xs;
 };
 
-double identity(double x) { return x; }
-double minusSquare(double x) { return -x * x; }
-double minus(double x) { return -x; }
-double exponential(double x) { return std::exp(x); }
-double cosine(double x) { return std::cos(x); }
-double scaledErfc(double x) { return std::exp(x * x) * std::erfc(x); }
-double geometric(double x) { return 1.0 / (1.0 - x); }
+double identity(double x) {
+    return x;
+}
+double minusSquare(double x) {
+    return -x * x;
+}
+double minus(double x) {
+    return -x;
+}
+double exponential(double x) {
+    return std::exp(x);
+}
+double cosine(double x) {
+    return std::cos(x);
+}
+double scaledErfc(double x) {
+    return std::exp(x * x) * std::erfc(x);
+}
+double geometric(double x) {
+    return 1.0 / (1.0 - x);
+}
 
 class MittagLefflerIdentity : public ::testing::TestWithParam<IdentityCase> {};
 
@@ -42,7 +55,10 @@ TEST_P(MittagLefflerIdentity, MatchesClosedForm) {
 INSTANTIATE_TEST_SUITE_P(
     ClosedForms, MittagLefflerIdentity,
     ::testing::Values(
-        IdentityCase{"Exponential", 1.0, identity, exponential,
+        IdentityCase{"Exponential",
+                     1.0,
+                     identity,
+                     exponential,
                      {-20.0, -5.0, -1.0, -0.25, 1e-3, 0.5, 1.0, 2.0, 5.0}},
         IdentityCase{"Cosine", 2.0, minusSquare, cosine, {0.1, 0.5, 1.0, 2.0, 3.0, 5.0, 7.0}},
         IdentityCase{"ScaledErfc", 0.5, minus, scaledErfc, {0.01, 0.5, 1.0, 3.0, 7.0, 20.0}},
@@ -51,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MittagLeffler, TinyArgumentGivesExactlyOne) {
     for (double alpha : {0.0, 0.3, 1.0, 1.7})
-        for (double z : {0.0, 9e-16, -9e-16}) EXPECT_EQ(mittagleffler::eval(z, alpha), 1.0);
+        for (double z : {0.0, 9e-16, -9e-16})
+            EXPECT_EQ(mittagleffler::eval(z, alpha), 1.0);
 }
 
 TEST(MittagLeffler, NegativeAlphaThrows) {
@@ -91,14 +108,15 @@ print(' '.join(repr(float(reference(values[i + 1], values[i]))) for i in range(0
 
 TEST(MittagLeffler, AgreesWithHighPrecisionReference) {
     const std::vector<double> alphas{0.1, 0.25, 0.3, 0.5, 0.75, 0.9, 1.0, 1.25, 1.5};
-    const std::vector<double> zs{-50.0, -30.0, -10.0, -5.0, -2.0, -1.0, -0.5, -0.1, 0.1, 0.5, 1.0, 2.0};
+    const std::vector<double> zs{-50.0, -30.0, -10.0, -5.0, -2.0, -1.0,
+                                 -0.5,  -0.1,  0.1,   0.5,  1.0,  2.0};
     std::ostringstream input;
     input.precision(17);
     std::vector<std::pair<double, double>> cases;
     for (double alpha : alphas)
         for (double z : zs) {
             if (alpha < 0.2 && z > 1.0)
-                continue;  // E_0.1(2) = 10 exp(1024) exceeds the double range
+                continue; // E_0.1(2) = 10 exp(1024) exceeds the double range
             cases.emplace_back(alpha, z);
             input << alpha << ' ' << z << '\n';
         }
@@ -115,4 +133,4 @@ TEST(MittagLeffler, AgreesWithHighPrecisionReference) {
     }
 }
 
-}  // namespace
+} // namespace

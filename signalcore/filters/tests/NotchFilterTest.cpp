@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
+#include "signalcore/filters/smoothing/HarmonicNotchFilters.h"
+#include "signalcore/filters/tests/FilterTestSupport.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <numbers>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "signalcore/filters/HarmonicNotchFilters.h"
-#include "signalcore/filters/tests/FilterTestSupport.h"
 
 namespace {
 
@@ -27,11 +26,14 @@ struct NotchCase {
 
 std::vector<NotchCase> notchCases() {
     std::vector<NotchCase> cases;
-    cases.push_back({"Harmonic50HzFilter scale 10", std::make_unique<Harmonic50HzFilter>(10), 50.0, 1.0});
-    cases.push_back({"Harmonic60HzFilter scale 25", std::make_unique<Harmonic60HzFilter>(25), 60.0, 2.5});
-    cases.push_back({"Harmonic50ThirdHzFilter scale 5", std::make_unique<Harmonic50ThirdHzFilter>(5),
-                     16.666666666666668, 0.5});
-    cases.push_back({"HarmonicHzFilter scale 16667", std::make_unique<HarmonicHzFilter>(16667), 16.667, 10.0});
+    cases.push_back(
+        {"Harmonic50HzFilter scale 10", std::make_unique<Harmonic50HzFilter>(10), 50.0, 1.0});
+    cases.push_back(
+        {"Harmonic60HzFilter scale 25", std::make_unique<Harmonic60HzFilter>(25), 60.0, 2.5});
+    cases.push_back({"Harmonic50ThirdHzFilter scale 5",
+                     std::make_unique<Harmonic50ThirdHzFilter>(5), 16.666666666666668, 0.5});
+    cases.push_back(
+        {"HarmonicHzFilter scale 16667", std::make_unique<HarmonicHzFilter>(16667), 16.667, 10.0});
     return cases;
 }
 
@@ -49,9 +51,12 @@ TEST(NotchFilters, MatchLfilterSampleForSample) {
     const std::vector<double> x = randomSamples(3000, 5);
     std::ostringstream script;
     script << "from scipy.signal import lfilter, lfiltic\n"
-              "x = np.array(" << pyList(x) << ")\n"
+              "x = np.array("
+           << pyList(x)
+           << ")\n"
               "def notch(F, B, dt=1e-3):\n"
-              "    r = 1 - np.pi * B * dt; e = -2 * np.cos(2 * np.pi * F * dt); g = (1 + e * r + r * r) / (e + 2)\n"
+              "    r = 1 - np.pi * B * dt; e = -2 * np.cos(2 * np.pi * F * dt); g = (1 + e * r + r "
+              "* r) / (e + 2)\n"
               "    b = [g, g * e, g]; a = [1, e * r, r * r]\n"
               "    y = lfilter(b, a, x[1:], zi=lfiltic(b, a, [x[0], 0.0], [x[0], 0.0]))[0]\n"
               "    out(np.concatenate([[x[0]], y]))\n";
@@ -77,8 +82,8 @@ TEST(NotchFilters, ZeroAtTheNotchAndUnitGainAtDc) {
     std::vector<std::vector<double>> responses;
     for (std::size_t k = 0; k < cases.size(); ++k) {
         responses.push_back(run(*cases[k].filter, impulse));
-        script << "w, h = freqz(records[" << k << "], worN=[0.0, " << std::setprecision(17) << cases[k].frequency
-               << ", 200.0], fs=1000.0)\nout(np.abs(h))\n";
+        script << "w, h = freqz(records[" << k << "], worN=[0.0, " << std::setprecision(17)
+               << cases[k].frequency << ", 200.0], fs=1000.0)\nout(np.abs(h))\n";
     }
     const auto rows = filtertest::referenceRows(script.str(), filtertest::inputLines(responses));
     for (std::size_t k = 0; k < cases.size(); ++k) {
@@ -111,7 +116,8 @@ TEST(NotchFilters, RemoveTheirFrequencyAndPassOthers) {
     for (const NotchCase& c : notchCases()) {
         EXPECT_LT(amplitudeOfTail(run(*c.filter, sine(c.frequency, 30000))), 1e-6) << c.name;
         const std::vector<double> far = sine(c.frequency * 6.0, 30000);
-        EXPECT_NEAR(amplitudeOfTail(run(*c.filter, far)) / amplitudeOfTail(far), 1.0, 0.1) << c.name;
+        EXPECT_NEAR(amplitudeOfTail(run(*c.filter, far)) / amplitudeOfTail(far), 1.0, 0.1)
+            << c.name;
         const std::vector<double> constant(30000, 3.0);
         EXPECT_NEAR(run(*c.filter, constant).back(), 3.0, 1e-9) << c.name;
         EXPECT_EQ(run(*c.filter, {4.0}), std::vector<double>{4.0}) << c.name;
@@ -128,17 +134,24 @@ struct Refusal {
 // the record.
 TEST(NotchFilters, RefuseUnstableOrOutOfBandNotches) {
     std::vector<Refusal> cases;
-    cases.push_back({"bandwidth puts the poles outside", std::make_unique<Harmonic50HzFilter>(6367), s_millisecond});
+    cases.push_back({"bandwidth puts the poles outside", std::make_unique<Harmonic50HzFilter>(6367),
+                     s_millisecond});
     cases.push_back({"frequency 0", std::make_unique<HarmonicHzFilter>(0), s_millisecond});
-    cases.push_back({"frequency above Nyquist", std::make_unique<HarmonicHzFilter>(600000), s_millisecond});
-    cases.push_back({"60 Hz at 100 samples/s", std::make_unique<Harmonic60HzFilter>(10), s_millisecond * 10});
-    cases.push_back({"50 Hz at Nyquist", std::make_unique<Harmonic50HzFilter>(10), s_millisecond * 10});
-    cases.push_back({"zero sample time", std::make_unique<Harmonic50HzFilter>(10), HighPrecisionTime()});
-    cases.push_back({"negative sample time", std::make_unique<Harmonic50HzFilter>(10), -s_millisecond});
+    cases.push_back(
+        {"frequency above Nyquist", std::make_unique<HarmonicHzFilter>(600000), s_millisecond});
+    cases.push_back(
+        {"60 Hz at 100 samples/s", std::make_unique<Harmonic60HzFilter>(10), s_millisecond * 10});
+    cases.push_back(
+        {"50 Hz at Nyquist", std::make_unique<Harmonic50HzFilter>(10), s_millisecond * 10});
+    cases.push_back(
+        {"zero sample time", std::make_unique<Harmonic50HzFilter>(10), HighPrecisionTime()});
+    cases.push_back(
+        {"negative sample time", std::make_unique<Harmonic50HzFilter>(10), -s_millisecond});
     const std::vector<double> x = randomSamples(100, 2);
     for (const Refusal& c : cases) {
         std::vector<double> samples = x;
-        EXPECT_THROW(c.filter->executeInPlace(samples, c.sampleTime), std::invalid_argument) << c.what;
+        EXPECT_THROW(c.filter->executeInPlace(samples, c.sampleTime), std::invalid_argument)
+            << c.what;
         EXPECT_EQ(samples, x) << c.what;
     }
     // The widest stable bandwidth at 1 kHz still runs and stays bounded.
@@ -146,4 +159,4 @@ TEST(NotchFilters, RefuseUnstableOrOutOfBandNotches) {
     EXPECT_LT(amplitudeOfTail(y), 1e3);
 }
 
-}  // namespace
+} // namespace

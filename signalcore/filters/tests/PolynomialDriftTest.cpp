@@ -1,5 +1,5 @@
-#include "signalcore/filters/AlternatingFilter.h"
-#include "signalcore/filters/NewAlternatingFilter.h"
+#include "signalcore/filters/drift/AlternatingFilter.h"
+#include "signalcore/filters/drift/NewAlternatingFilter.h"
 #include "signalcore/filters/tests/DriftTestSupport.h"
 #include "signalcore/filters/tests/FilterTestSupport.h"
 

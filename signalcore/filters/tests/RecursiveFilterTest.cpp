@@ -1,6 +1,6 @@
-#include "signalcore/filters/RecursiveFilter.h"
+#include "signalcore/filters/drift/RecursiveFilter.h"
 
-#include "signalcore/filters/RecursiveFilters.h"
+#include "signalcore/filters/drift/RecursiveFilters.h"
 #include "signalcore/filters/tests/DriftTestSupport.h"
 
 #include <cmath>

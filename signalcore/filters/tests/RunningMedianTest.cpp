@@ -1,10 +1,10 @@
-#include "signalcore/filters/RunningMedian.h"
-#include "signalcore/filters/SampleOrder.h"
+#include "signalcore/filters/drift/RunningMedian.h"
 
-#include <gtest/gtest.h>
+#include "signalcore/filters/SampleOrder.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
@@ -31,7 +31,9 @@ std::vector<double> tiedRecord(std::size_t n, unsigned seed) {
     return x;
 }
 
-bool sameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool sameValue(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 struct SlideCase {
     std::size_t window;
@@ -52,7 +54,8 @@ TEST_P(RunningMedianSlide, EqualsTheMiddleOfTheSortedWindow) {
                 median.slide(x[start + c.window - 1]);
             }
             const std::vector<double> window(x.begin() + static_cast<std::ptrdiff_t>(start),
-                                             x.begin() + static_cast<std::ptrdiff_t>(start + c.window));
+                                             x.begin() +
+                                                 static_cast<std::ptrdiff_t>(start + c.window));
             ASSERT_TRUE(sameValue(median.value(), sortedMedian(window)))
                 << "window " << c.window << ", seed " << seed << ", start " << start << ": "
                 << median.value() << " against " << sortedMedian(window);
@@ -89,4 +92,4 @@ TEST(RunningMedian, FollowsAMonotonicRecordBothWays) {
     }
 }
 
-}  // namespace
+} // namespace

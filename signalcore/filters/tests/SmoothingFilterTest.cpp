@@ -1,20 +1,19 @@
-#include <gtest/gtest.h>
+#include "signalcore/filters/smoothing/ExpAvgFilter.h"
+#include "signalcore/filters/smoothing/GaussianFilter.h"
+#include "signalcore/filters/smoothing/HampelFilter.h"
+#include "signalcore/filters/smoothing/MeanSmoothingFilter.h"
+#include "signalcore/filters/smoothing/MedianSmoothingFilter.h"
+#include "signalcore/filters/smoothing/SavitzkyGolayFilters.h"
+#include "signalcore/filters/smoothing/SymmetricKernel.h"
+#include "signalcore/filters/tests/FilterTestSupport.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "signalcore/filters/ExpAvgFilter.h"
-#include "signalcore/filters/GaussianFilter.h"
-#include "signalcore/filters/HampelFilter.h"
-#include "signalcore/filters/MeanSmoothingFilter.h"
-#include "signalcore/filters/MedianSmoothingFilter.h"
-#include "signalcore/filters/SavitzkyGolayFilters.h"
-#include "signalcore/filters/SymmetricKernel.h"
-#include "signalcore/filters/tests/FilterTestSupport.h"
 
 namespace {
 
@@ -88,10 +87,12 @@ TEST(SavitzkyGolay, MatchesScipyInsideAndTheMirroredConvolutionAtTheEnds) {
               "        return x[p]\n"
               "    return np.array([at(p) for p in range(-m, n + m)])\n"
               "def case(x, m, order):\n"
-              "    c = savgol_coeffs(2 * m + 1, order) if 2 * m + 1 > order else np.eye(1, 2 * m + 1, m)[0]\n"
+              "    c = savgol_coeffs(2 * m + 1, order) if 2 * m + 1 > order else np.eye(1, 2 * m + "
+              "1, m)[0]\n"
               "    out(np.convolve(mirrored(np.array(x), m), c[::-1], 'valid'))\n"
               "    if 2 * m + 1 > order and len(x) > 2 * m:\n"
-              "        out(savgol_filter(np.array(x), 2 * m + 1, order, mode='mirror')[m:len(x) - m])\n"
+              "        out(savgol_filter(np.array(x), 2 * m + 1, order, mode='mirror')[m:len(x) - "
+              "m])\n"
               "    else:\n"
               "        out([])\n";
     for (std::size_t k = 0; k < cases.size(); ++k) {
@@ -101,15 +102,16 @@ TEST(SavitzkyGolay, MatchesScipyInsideAndTheMirroredConvolutionAtTheEnds) {
     const auto rows = filtertest::referenceRows(script.str());
     for (std::size_t k = 0; k < cases.size(); ++k) {
         const Case& c = cases[k];
-        const std::string what = std::string(c.quintic ? "quintic" : "cubic") + " m = " + std::to_string(c.m) +
-                                 ", n = " + std::to_string(c.n);
+        const std::string what = std::string(c.quintic ? "quintic" : "cubic") +
+                                 " m = " + std::to_string(c.m) + ", n = " + std::to_string(c.n);
         const std::vector<double> x = randomSamples(c.n, 10 + static_cast<unsigned>(k));
         const std::vector<double> y = c.quintic ? run(SavitzkyGolayQuniticFilter(c.m), x)
                                                 : run(SavitzkyGolayCubicFilter(c.m), x);
         expectClose(y, rows.at(2 * k), 1e-12, what);
         const std::vector<double>& inner = rows.at(2 * k + 1);
         if (!inner.empty()) {
-            expectClose(std::vector<double>(y.begin() + c.m, y.end() - c.m), inner, 1e-12, what + " inside");
+            expectClose(std::vector<double>(y.begin() + c.m, y.end() - c.m), inner, 1e-12,
+                        what + " inside");
         }
     }
 }
@@ -128,7 +130,8 @@ TEST(SavitzkyGolay, ReproducesPolynomialsOfItsDegreeAwayFromTheEnds) {
         return std::vector<double>(v.begin() + m, v.end() - m);
     };
     expectClose(inside(run(SavitzkyGolayCubicFilter(m), cubic)), inside(cubic), 1e-12, "cubic");
-    expectClose(inside(run(SavitzkyGolayQuniticFilter(m), quintic)), inside(quintic), 1e-12, "quintic");
+    expectClose(inside(run(SavitzkyGolayQuniticFilter(m), quintic)), inside(quintic), 1e-12,
+                "quintic");
     // The smallest windows fit the data exactly everywhere.
     const std::vector<double> x = randomSamples(20, 3);
     expectClose(run(SavitzkyGolayCubicFilter(1), x), x, 1e-13, "cubic m = 1");
@@ -136,7 +139,8 @@ TEST(SavitzkyGolay, ReproducesPolynomialsOfItsDegreeAwayFromTheEnds) {
 }
 
 TEST(GaussianFilter, KernelHasThePartLengthsAndWeights) {
-    const std::vector<std::pair<unsigned, std::size_t>> halfLengths = {{1, 3}, {2, 6}, {3, 9}, {4, 13}, {5, 16}};
+    const std::vector<std::pair<unsigned, std::size_t>> halfLengths = {
+        {1, 3}, {2, 6}, {3, 9}, {4, 13}, {5, 16}};
     for (const auto& [sigma, h] : halfLengths) {
         EXPECT_EQ(GaussianFilter(sigma).getKernel().size(), h) << "sigma " << sigma;
     }
@@ -144,13 +148,15 @@ TEST(GaussianFilter, KernelHasThePartLengthsAndWeights) {
     const double w0 = 1.0;
     const double w1 = std::exp(-0.5);
     const double w2 = std::exp(-2.0);
-    EXPECT_NEAR(run(GaussianFilter(1), x)[0], (w0 * 2.0 - w1 * 1.0 + w2 * 4.0) / (w0 + w1 + w2), 1e-15);
+    EXPECT_NEAR(run(GaussianFilter(1), x)[0], (w0 * 2.0 - w1 * 1.0 + w2 * 4.0) / (w0 + w1 + w2),
+                1e-15);
 }
 
 TEST(GaussianFilter, MatchesTheCutAndRenormalisedWindow) {
     std::ostringstream script;
     script << "def gauss(x, sigma):\n"
-              "    x = np.array(x); L = (20 * sigma - 7) // 3; L += (L % 2 == 0); H = (L - 1) // 2 + 1\n"
+              "    x = np.array(x); L = (20 * sigma - 7) // 3; L += (L % 2 == 0); H = (L - 1) // 2 "
+              "+ 1\n"
               "    w = np.exp(-0.5 * (np.arange(H) / sigma) ** 2); n = len(x); y = np.empty(n)\n"
               "    for i in range(n):\n"
               "        lo = max(0, i - (H - 1)); hi = min(n - 1, i + (H - 1))\n"
@@ -161,14 +167,16 @@ TEST(GaussianFilter, MatchesTheCutAndRenormalisedWindow) {
     for (const std::size_t n : s_lengths) {
         for (const unsigned sigma : {1u, 3u, 7u}) {
             cases.emplace_back(sigma, n);
-            script << "gauss(" << pyList(randomSamples(n, 100 + n + sigma)) << ", " << sigma << ")\n";
+            script << "gauss(" << pyList(randomSamples(n, 100 + n + sigma)) << ", " << sigma
+                   << ")\n";
         }
     }
     const auto rows = filtertest::referenceRows(script.str());
     for (std::size_t k = 0; k < cases.size(); ++k) {
         const auto [sigma, n] = cases[k];
-        expectClose(run(GaussianFilter(sigma), randomSamples(n, static_cast<unsigned>(100 + n + sigma))), rows.at(k),
-                    1e-12, "sigma " + std::to_string(sigma) + ", n = " + std::to_string(n));
+        expectClose(
+            run(GaussianFilter(sigma), randomSamples(n, static_cast<unsigned>(100 + n + sigma))),
+            rows.at(k), 1e-12, "sigma " + std::to_string(sigma) + ", n = " + std::to_string(n));
     }
 }
 
@@ -193,8 +201,7 @@ struct WindowCase {
     double tolerance;
 };
 
-template <class T>
-std::unique_ptr<SmoothingFilter> make(unsigned scale) {
+template <class T> std::unique_ptr<SmoothingFilter> make(unsigned scale) {
     return std::make_unique<T>(scale);
 }
 
@@ -217,8 +224,10 @@ TEST(WindowFilters, MatchBruteForceWindowStatistics) {
         for (const std::size_t n : s_lengths) {
             for (const unsigned w : {1u, 2u, 5u}) {
                 const auto filter = f.make(w);
-                expectClose(run(*filter, spiky(n, static_cast<unsigned>(7 + n + w))), rows.at(row++), f.tolerance,
-                            std::string(f.function) + " W = " + std::to_string(w) + ", n = " + std::to_string(n));
+                expectClose(run(*filter, spiky(n, static_cast<unsigned>(7 + n + w))),
+                            rows.at(row++), f.tolerance,
+                            std::string(f.function) + " W = " + std::to_string(w) +
+                                ", n = " + std::to_string(n));
             }
         }
     }
@@ -233,12 +242,24 @@ struct ExactCase {
 
 TEST(WindowFilters, HandleTheSmallCasesExactly) {
     std::vector<ExactCase> cases;
-    cases.push_back({"Hampel isolated spike", std::make_unique<HampelFilter>(1), {0, 0, 10, 0, 0}, {0, 0, 0, 0, 0}});
-    cases.push_back({"Hampel upper median", std::make_unique<HampelFilter>(2), {1, 2, 3, 4}, {1, 2, 3, 4}});
-    cases.push_back({"median repeated values", std::make_unique<MedianSmoothingFilter>(3), {2, 2, 2, 9}, {2, 2, 2, 2}});
-    cases.push_back({"median two-value ends", std::make_unique<MedianSmoothingFilter>(1), {5, 1, 5, 1, 5},
+    cases.push_back({"Hampel isolated spike",
+                     std::make_unique<HampelFilter>(1),
+                     {0, 0, 10, 0, 0},
+                     {0, 0, 0, 0, 0}});
+    cases.push_back(
+        {"Hampel upper median", std::make_unique<HampelFilter>(2), {1, 2, 3, 4}, {1, 2, 3, 4}});
+    cases.push_back({"median repeated values",
+                     std::make_unique<MedianSmoothingFilter>(3),
+                     {2, 2, 2, 9},
+                     {2, 2, 2, 2}});
+    cases.push_back({"median two-value ends",
+                     std::make_unique<MedianSmoothingFilter>(1),
+                     {5, 1, 5, 1, 5},
                      {5, 5, 1, 5, 5}});
-    cases.push_back({"mean first output", std::make_unique<MeanSmoothingFilter>(2), {3, 6, 9, 0, 0, 0}, {6, 4.5, 3.6, 3, 2.25, 0}});
+    cases.push_back({"mean first output",
+                     std::make_unique<MeanSmoothingFilter>(2),
+                     {3, 6, 9, 0, 0, 0},
+                     {6, 4.5, 3.6, 3, 2.25, 0}});
     for (const ExactCase& c : cases) {
         EXPECT_EQ(run(*c.filter, c.in), c.out) << c.what;
     }
@@ -262,19 +283,19 @@ TEST(ExpAvgFilter, MatchesLfilterSampleForSample) {
     }
 }
 
-template <class T>
-std::unique_ptr<SmoothingFilter> build(std::uint64_t scale) {
+template <class T> std::unique_ptr<SmoothingFilter> build(std::uint64_t scale) {
     return std::make_unique<T>(scale);
 }
 
-const std::vector<std::pair<const char*, std::unique_ptr<SmoothingFilter> (*)(std::uint64_t)>> s_filters = {
-    {"ExpAvgFilter", &build<ExpAvgFilter>},
-    {"GaussianFilter", &build<GaussianFilter>},
-    {"HampelFilter", &build<HampelFilter>},
-    {"MeanSmoothingFilter", &build<MeanSmoothingFilter>},
-    {"MedianSmoothingFilter", &build<MedianSmoothingFilter>},
-    {"SavitzkyGolayCubicFilter", &build<SavitzkyGolayCubicFilter>},
-    {"SavitzkyGolayQuniticFilter", &build<SavitzkyGolayQuniticFilter>},
+const std::vector<std::pair<const char*, std::unique_ptr<SmoothingFilter> (*)(std::uint64_t)>>
+    s_filters = {
+        {"ExpAvgFilter", &build<ExpAvgFilter>},
+        {"GaussianFilter", &build<GaussianFilter>},
+        {"HampelFilter", &build<HampelFilter>},
+        {"MeanSmoothingFilter", &build<MeanSmoothingFilter>},
+        {"MedianSmoothingFilter", &build<MedianSmoothingFilter>},
+        {"SavitzkyGolayCubicFilter", &build<SavitzkyGolayCubicFilter>},
+        {"SavitzkyGolayQuniticFilter", &build<SavitzkyGolayQuniticFilter>},
 };
 
 TEST(SmoothingFilters, LeaveAConstantRecordAsItIs) {
@@ -283,7 +304,8 @@ TEST(SmoothingFilters, LeaveAConstantRecordAsItIs) {
             for (const std::size_t n : s_lengths) {
                 const std::vector<double> constant(n, 0.7);
                 expectClose(run(*make(scale), constant), constant, 1e-15,
-                            std::string(name) + " scale " + std::to_string(scale) + ", n = " + std::to_string(n));
+                            std::string(name) + " scale " + std::to_string(scale) +
+                                ", n = " + std::to_string(n));
             }
         }
     }
@@ -305,9 +327,10 @@ TEST(SmoothingFilters, RefuseKernelsBeyondTheLimit) {
     EXPECT_THROW(GaussianFilter{s_max_kernel_half_width}, std::invalid_argument);
     EXPECT_THROW(SavitzkyGolayCubicFilter{tooWide}, std::invalid_argument);
     EXPECT_THROW(SavitzkyGolayQuniticFilter{~std::uint64_t{0}}, std::invalid_argument);
-    EXPECT_THROW(std::unique_ptr<SmoothingFilter>(SmoothingFilter::buildSmoothingFilter("GaussianFilter", tooWide)),
+    EXPECT_THROW(std::unique_ptr<SmoothingFilter>(
+                     SmoothingFilter::buildSmoothingFilter("GaussianFilter", tooWide)),
                  std::invalid_argument);
     EXPECT_NO_THROW(SavitzkyGolayCubicFilter{1000});
 }
 
-}  // namespace
+} // namespace

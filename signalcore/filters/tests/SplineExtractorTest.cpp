@@ -1,4 +1,4 @@
-#include "signalcore/filters/MidQuantileMean.h"
+#include "signalcore/filters/drift/MidQuantileMean.h"
 #include "signalcore/filters/tests/DriftTestSupport.h"
 #include "signalcore/filters/tests/FilterTestSupport.h"
 #include "signalcore/model/InjectionFrequencyList.h"

@@ -1,7 +1,7 @@
-#include "signalcore/filters/HermiteCubicSpline.h"
-#include "signalcore/filters/LinearSpline.h"
-#include "signalcore/filters/NaturalCubicSpline.h"
-#include "signalcore/filters/SmoothingCubicSpline.h"
+#include "signalcore/filters/splines/HermiteCubicSpline.h"
+#include "signalcore/filters/splines/LinearSpline.h"
+#include "signalcore/filters/splines/NaturalCubicSpline.h"
+#include "signalcore/filters/splines/SmoothingCubicSpline.h"
 #include "signalcore/filters/tests/FilterTestSupport.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // times and the stack of an instant, the per-window vectors, the electrodes
 // of useIPos, names and the drift-free samples.
 
-#include "signalcore/filters/PSExtractor.h"
+#include "signalcore/filters/drift/PSExtractor.h"
 #include "signalcore/model/ComputedInjectionResult.h"
 #include "signalcore/model/tests/ResultTestDoubles.h"
 

@@ -3,9 +3,9 @@
 
 #include "signalcore/model/ResultSelector.h"
 
-#include "signalcore/filters/FrontDetector.h"
-#include "signalcore/filters/PSExtractor.h"
-#include "signalcore/filters/SmoothingFilter.h"
+#include "signalcore/filters/detectors/FrontDetector.h"
+#include "signalcore/filters/drift/PSExtractor.h"
+#include "signalcore/filters/smoothing/SmoothingFilter.h"
 #include "signalcore/model/ResultComparator.h"
 #include "signalcore/model/tests/ResultTestDoubles.h"
 

@@ -1,18 +1,17 @@
 #include "signalcore/model/SignalTools.h"
 
-#include <gtest/gtest.h>
+#include "signalcore/filters/fitting/MittagLeffler.h"
+#include "testsupport/ExternalProgram.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
 #include <random>
 #include <sstream>
 #include <stdexcept>
-
-#include "signalcore/filters/MittagLeffler.h"
-#include "testsupport/ExternalProgram.h"
 
 namespace {
 
@@ -44,8 +43,8 @@ std::vector<double> flatten(const std::vector<Complex>& values) {
     return flat;
 }
 
-void expectClose(const std::vector<double>& actual, const std::vector<double>& expected, double relative,
-                 const std::string& what) {
+void expectClose(const std::vector<double>& actual, const std::vector<double>& expected,
+                 double relative, const std::string& what) {
     ASSERT_EQ(actual.size(), expected.size()) << what;
     const double tolerance = relative * std::max(1.0, largestMagnitude(expected));
     for (std::size_t i = 0; i < actual.size(); ++i)
@@ -112,7 +111,8 @@ TEST_F(SignalToolsNumpy, SpectrumAndInverseMatchNumpy) {
         const std::string what = "length " + std::to_string(lengths[i]);
         EXPECT_EQ(spectra[i].size(), lengths[i] / 2 + 1) << what;
         expectClose(flatten(spectra[i]), references[2 * i], 1e-12, what);
-        const std::vector<double> inverse = compute_inverse_fft(spectra[i].begin(), spectra[i].end());
+        const std::vector<double> inverse =
+            compute_inverse_fft(spectra[i].begin(), spectra[i].end());
         expectClose(inverse, references[2 * i + 1], 1e-12, what + " inverse");
         if (lengths[i] % 2 == 0) {
             std::vector<double> scaled = inputs[i];
@@ -131,10 +131,12 @@ TEST_F(SignalToolsNumpy, RadixTwoTransformsMatchNumpy) {
         std::vector<double> data = randomSamples(count, static_cast<unsigned>(count) + 50);
         add("radix_forward", data);
         std::vector<Complex> spectrum;
-        EXPECT_EQ(SBComplexFFT(spectrum, data, 1), std::bit_ceil(static_cast<std::uint64_t>(count)));
+        EXPECT_EQ(SBComplexFFT(spectrum, data, 1),
+                  std::bit_ceil(static_cast<std::uint64_t>(count)));
         forward.push_back(spectrum);
         // An arbitrary spectrum of n values to invert.
-        const std::vector<double> parts = randomSamples(2 * spectrum.size(), static_cast<unsigned>(count) + 99);
+        const std::vector<double> parts =
+            randomSamples(2 * spectrum.size(), static_cast<unsigned>(count) + 99);
         std::vector<Complex> values;
         for (std::size_t k = 0; k < spectrum.size(); ++k)
             values.emplace_back(parts[2 * k], parts[2 * k + 1]);
@@ -160,10 +162,12 @@ TEST_F(SignalToolsNumpy, RadixTwoTransformsMatchNumpy) {
 
         buffer = inverseInput[i];
         std::vector<double> firstCount(counts[i]);
-        EXPECT_EQ(BTComplexFFT(buffer.data(), firstCount.data(), counts[i], -1), static_cast<int>(n));
+        EXPECT_EQ(BTComplexFFT(buffer.data(), firstCount.data(), counts[i], -1),
+                  static_cast<int>(n));
         expectClose(firstCount,
                     std::vector<double>(references[2 * i + 1].begin(),
-                                        references[2 * i + 1].begin() + static_cast<std::ptrdiff_t>(counts[i])),
+                                        references[2 * i + 1].begin() +
+                                            static_cast<std::ptrdiff_t>(counts[i])),
                     1e-12, what + " BT inverse");
     }
 }
@@ -180,8 +184,14 @@ TEST(SignalTools, SpectrumEdgeCases) {
     EXPECT_TRUE(compute_inverse_fft(single.begin(), single.end()).empty());
     const std::vector<double> none;
     const std::vector<Complex> noBins;
-    for (auto call : {+[] { std::vector<double> v; compute_fft(v.begin(), v.end()); },
-                      +[] { std::vector<Complex> v; compute_inverse_fft(v.begin(), v.end()); }}) {
+    for (auto call : {+[] {
+                          std::vector<double> v;
+                          compute_fft(v.begin(), v.end());
+                      },
+                      +[] {
+                          std::vector<Complex> v;
+                          compute_inverse_fft(v.begin(), v.end());
+                      }}) {
         try {
             call();
             FAIL() << "no exception";
@@ -236,7 +246,7 @@ TEST(SignalTools, ColeColeModel) {
     EXPECT_DOUBLE_EQ(colecole(0.0, 2.0, 0.5, 7.0), 7.0);
     EXPECT_NEAR(colecole(3.0, 1.5, 1.0, 2.0), 2.0 * std::exp(-2.0), 1e-15);
     EXPECT_NEAR(colecole(2.0, 1.0, 0.5, 1.0), mittagleffler::eval(-std::sqrt(2.0), 0.5), 1e-16);
-    EXPECT_NEAR(colecole(2.0, 1.0, -0.3, 4.0), 4.0 * 0.5, 1e-14);  // c 0: E_0(-1) = 1/2
+    EXPECT_NEAR(colecole(2.0, 1.0, -0.3, 4.0), 4.0 * 0.5, 1e-14); // c 0: E_0(-1) = 1/2
 }
 
 TEST(SignalTools, PeakDetectionMax) {
@@ -282,14 +292,17 @@ TEST(SignalTools, PeakDetectionSlidingMatchesReference) {
         double influence;
         std::vector<double> y;
     };
-    std::vector<double> bumps{1, 1, 1.1, 1, 0.9, 1, 1, 1.1, 1, 0.9, 1, 1.1, 1, 1, 0.9, 1, 1, 1.1, 1, 1,
-                              1, 1, 1.1, 0.9, 1, 1.1, 1, 1, 0.9, 1, 1.1, 1, 1, 1.1, 1, 0.8, 0.9, 1, 1.2,
-                              0.9, 1, 1, 1.1, 1.2, 1, 1.5, 1, 3, 2, 5, 3, 2, 1, 1, 1, 0.9, 1, 1, 3, 2.6,
-                              4, 3, 3.2, 2, 1, 1, 0.8, 4, 4, 2, 2.5, 1, 1, 1};
+    std::vector<double> bumps{
+        1,   1,   1.1, 1,   0.9, 1,   1,   1.1, 1, 0.9, 1, 1.1, 1, 1,   0.9, 1, 1,   1.1, 1,
+        1,   1,   1,   1.1, 0.9, 1,   1.1, 1,   1, 0.9, 1, 1.1, 1, 1,   1.1, 1, 0.8, 0.9, 1,
+        1.2, 0.9, 1,   1,   1.1, 1.2, 1,   1.5, 1, 3,   2, 5,   3, 2,   1,   1, 1,   0.9, 1,
+        1,   3,   2.6, 4,   3,   3.2, 2,   1,   1, 0.8, 4, 4,   2, 2.5, 1,   1, 1};
     std::vector<double> dips = bumps;
     for (double& value : dips)
         value = 2.0 - value;
-    const std::vector<Case> cases{{30, 5.0, 0.0, bumps}, {10, 3.0, 0.5, bumps}, {5, 2.0, 1.0, dips},
+    const std::vector<Case> cases{{30, 5.0, 0.0, bumps},
+                                  {10, 3.0, 0.5, bumps},
+                                  {5, 2.0, 1.0, dips},
                                   {3, 1.0, 0.2, {1, -9, 1, 4, 4, 4, 0}}};
     std::ostringstream input;
     input.precision(17);
@@ -308,7 +321,8 @@ TEST(SignalTools, PeakDetectionSlidingMatchesReference) {
             expected.push_back(static_cast<std::int8_t>(flag));
         const auto flags = peak_detection_sliding(c.y, c.lag, c.threshold, c.influence);
         EXPECT_EQ(flags, expected) << "lag " << c.lag;
-        EXPECT_NE(std::count(flags.begin(), flags.end(), 0), static_cast<std::ptrdiff_t>(flags.size()));
+        EXPECT_NE(std::count(flags.begin(), flags.end(), 0),
+                  static_cast<std::ptrdiff_t>(flags.size()));
     }
 }
 
@@ -328,17 +342,18 @@ TEST(SignalTools, CantorPairing) {
     struct Case {
         std::uint64_t a, b, expected;
     };
-    for (const Case& c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{0, 1, 2}, Case{2, 3, 18}, Case{3, 2, 17},
-                          // (2^32 - 1)(2^32) / 2 with no overflow of the halved product
-                          Case{0xFFFFFFFFu, 0, 0x7FFFFFFF80000000u}})
+    for (const Case& c :
+         {Case{0, 0, 0}, Case{1, 0, 1}, Case{0, 1, 2}, Case{2, 3, 18}, Case{3, 2, 17},
+          // (2^32 - 1)(2^32) / 2 with no overflow of the halved product
+          Case{0xFFFFFFFFu, 0, 0x7FFFFFFF80000000u}})
         EXPECT_EQ(cantorPairing(c.a, c.b), c.expected) << c.a << ", " << c.b;
 }
 
 TEST(SignalTools, DeviceSecondsAfter2038) {
     EXPECT_EQ(brasqueToUnixTimeStamp(0), 631148400u);
-    EXPECT_EQ(brasqueToUnixTimeStamp(1516335247), 2147483647u);  // 2038-01-19 03:14:07 UTC
+    EXPECT_EQ(brasqueToUnixTimeStamp(1516335247), 2147483647u); // 2038-01-19 03:14:07 UTC
     EXPECT_EQ(brasqueToUnixTimeStamp(1516335248), 2147483648u);
     EXPECT_EQ(brasqueToUnixTimeStamp(std::numeric_limits<int>::max()), 2147483647u + 631148400u);
 }
 
-}  // namespace
+} // namespace

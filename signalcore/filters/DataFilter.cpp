@@ -1,7 +1,0 @@
-#include "signalcore/filters/DataFilter.h"
-
-std::vector<double> DataFilter::execute(const std::vector<double>& samples) const {
-    std::vector<double> copy = samples;
-    executeInPlace(copy);
-    return copy;
-}

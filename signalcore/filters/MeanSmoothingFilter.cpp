@@ -1,7 +1,0 @@
-#include "signalcore/filters/MeanSmoothingFilter.h"
-
-#include "signalcore/filters/CentredMean.h"
-
-void MeanSmoothingFilter::executeInPlace(std::vector<double>& samples, const HighPrecisionTime&) const {
-    centredMeanInPlace(samples, getScale());
-}

@@ -1,9 +1,0 @@
-#include "signalcore/filters/MedianSmoothingFilter.h"
-
-#include "signalcore/filters/SlidingWindowPass.h"
-
-void MedianSmoothingFilter::executeInPlace(std::vector<double>& samples, const HighPrecisionTime&) const {
-    slidingWindowPass(samples, getScale(), [](const SlidingOrderWindow& window, double) {
-        return window.upperMedian();
-    });
-}

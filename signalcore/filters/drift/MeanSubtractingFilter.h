@@ -1,0 +1,24 @@
+#pragma once
+
+#include "signalcore/filters/drift/PSExtractor.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Removes the drift as a running mean over one injection period, which
+// holds as much positive as negative signal: each sample loses the mean of
+// the period-long window around it (the first or last period near the
+// ends). Returns the absolute mean of the last period; a record of at most
+// one period loses its overall mean, which is returned. Only the period is
+// used; a period below 2 changes nothing and gives 0.
+class MeanSubtractingFilter : public PSExtractorImpl<MeanSubtractingFilter> {
+public:
+    double executeInPlace(std::vector<double>& data, std::uint64_t period,
+                          const HighPrecisionTime& sampleTime,
+                          const std::vector<std::uint64_t>& fronts,
+                          InjectionType type) const override;
+
+    static const std::string s_type_name;
+    static const std::uint64_t s_registration_id;
+};

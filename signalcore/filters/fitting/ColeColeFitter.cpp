@@ -1,0 +1,91 @@
+#include "signalcore/filters/fitting/ColeColeFitter.h"
+
+#include "platform/minimizer/Functor.h"
+#include "platform/minimizer/Minuit2Minimizer.h"
+#include "signalcore/filters/fitting/FitPattern.h"
+#include "signalcore/model/SignalTools.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr unsigned int s_dimension = 4;
+constexpr double s_tolerance = 0.001;
+
+enum Parameter { tau, c, M, offset };
+
+} // namespace
+
+void ColeColeFitter::reserve_points(std::uint64_t n) {
+    m_points.reserve(n);
+}
+
+void ColeColeFitter::add_point(double t, double value) {
+    m_points.emplace_back(t, value);
+}
+
+void ColeColeFitter::setFixedOffset(bool fixed) {
+    m_fixed_offset = fixed;
+}
+
+double ColeColeFitter::model(double t, const double* parameters) {
+    return colecole(t, parameters[tau], parameters[c], parameters[M]) + parameters[offset];
+}
+
+double ColeColeFitter::residual(const std::pair<double, double>& point, const double* parameters) {
+    return model(point.first, parameters) - point.second;
+}
+
+double ColeColeFitter::operator()(const double* parameters) const {
+    return sumOfSquaredResiduals(m_points,
+                                 [&](const auto& point) { return residual(point, parameters); });
+}
+
+bool ColeColeFitter::Minimize() {
+    // Without a point every parameter set fits equally well: no fit.
+    if (m_points.empty()) {
+        setFailureValues();
+        return false;
+    }
+    const auto earliest =
+        std::min_element(m_points.begin(), m_points.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    Minuit2Minimizer minimizer;
+    configureFit(minimizer, Functor(std::cref(*this), s_dimension), s_tolerance);
+    minimizer.SetVariable(tau, "tau", 0.1, s_fit_step);
+    minimizer.SetLowerLimitedVariable(c, "c", 0.5, s_fit_step, 0.0);
+    minimizer.SetVariable(M, "M", earliest->second, s_fit_step);
+    if (m_fixed_offset)
+        minimizer.SetFixedVariable(offset, "offset", 0.0);
+    else
+        minimizer.SetVariable(offset, "offset", 0.0, s_fit_step);
+
+    if (!minimizer.Minimize()) {
+        setFailureValues();
+        return false;
+    }
+    const double* x = minimizer.X();
+    const double* errors = minimizer.Errors();
+    m_tau = x[tau];
+    m_c = x[c];
+    m_M = x[M];
+    m_offset = x[offset];
+    m_tau_error = errors[tau];
+    m_c_error = errors[c];
+    m_M_error = errors[M];
+    m_offset_error = errors[offset];
+    return true;
+}
+
+void ColeColeFitter::setFailureValues() {
+    m_tau = 0.0;
+    m_c = 1.0;
+    m_M = 0.0;
+    m_offset = 0.0;
+    m_tau_error = 0.0;
+    m_c_error = 0.0;
+    m_M_error = 0.0;
+    m_offset_error = 0.0;
+}

@@ -1,0 +1,232 @@
+#include "signalcore/filters/fitting/MittagLeffler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+#include <vector>
+
+// E_alpha(z) is the inverse Laplace transform, at time 1, of
+// s^(alpha - 1) / (s^alpha - z). The transform has a branch point at the
+// origin and poles s^alpha = z. The inversion integrates along a parabola
+// mu (1 + i u)^2 that separates the singularities into those on its left
+// (whose residues are added) and those on its right; the parabola's
+// parameters are the ones of the admissible region between two
+// singularities that needs the fewest quadrature nodes for the target
+// accuracy.
+
+namespace mittagleffler {
+namespace {
+
+using Complex = std::complex<double>;
+
+constexpr double s_pi = std::numbers::pi;
+constexpr double s_infinity = std::numeric_limits<double>::infinity();
+constexpr double s_tiny = 1e-15;       // below this, |z| and strengths count as zero
+constexpr double s_max_nodes = 200;    // more nodes than this relaxes the accuracy
+constexpr int s_max_relaxations = 30;  // the accuracy cannot be relaxed past 1
+constexpr int s_max_refinements = 100; // search for the unbounded region's factor
+
+const double s_log_epsilon = std::log(1e-15);            // target accuracy
+const double s_log_eps = std::log(std::ldexp(1.0, -52)); // machine precision
+
+struct Contour {
+    double mu = 0.0;
+    double h = 0.0;
+    double nodes = s_infinity;
+};
+
+double phiOf(const Complex& s) {
+    return (s.real() + std::abs(s)) / 2.0;
+}
+
+// The poles s_k = |z|^(1/alpha) exp(i (theta + 2 k pi) / alpha) on the
+// principal sheet with phi(s) > 0 (the ones a contour can leave on its
+// left), sorted by phi.
+std::vector<Complex> relevantPoles(double z, double alpha) {
+    const double theta = z >= 0.0 ? 0.0 : s_pi;
+    const double kMin = std::ceil(-alpha / 2.0 - theta / (2.0 * s_pi));
+    const double kMax = std::floor(alpha / 2.0 - theta / (2.0 * s_pi));
+    const double modulus = std::pow(std::abs(z), 1.0 / alpha);
+    std::vector<Complex> poles;
+    for (double k = kMin; k <= kMax; k += 1.0) {
+        const Complex s = modulus * std::exp(Complex(0.0, (theta + 2.0 * k * s_pi) / alpha));
+        if (phiOf(s) > s_tiny)
+            poles.push_back(s);
+    }
+    std::sort(poles.begin(), poles.end(),
+              [](const Complex& a, const Complex& b) { return phiOf(a) < phiOf(b); });
+    return poles;
+}
+
+// Region between two singularities of strengths p (lower) and q (upper).
+Contour boundedRegion(double phiLow, double phiHigh, double p, double q, double logEpsilon) {
+    constexpr double factor = 1.01;
+    const double fMax = std::exp(logEpsilon - s_log_eps);
+    const double sqLow = std::sqrt(phiLow);
+    const double threshold = 2.0 * std::sqrt(logEpsilon - s_log_eps);
+    const double sqHigh = std::min(std::sqrt(phiHigh), threshold - sqLow);
+    const bool pZero = p < s_tiny;
+    const bool qZero = q < s_tiny;
+
+    double fBar = factor;
+    double sqBarLow = sqLow;
+    double sqBarHigh = sqHigh;
+    if (!pZero || !qZero) {
+        double fMin = factor;
+        if (pZero)
+            fMin = sqLow > 0.0 ? factor * std::pow(sqLow / (sqHigh - sqLow), q) : factor;
+        else if (qZero)
+            fMin = factor * std::pow(sqHigh / (sqHigh - sqLow), p);
+        else
+            fMin = factor * (sqLow + sqHigh) / std::pow(sqHigh - sqLow, std::max(p, q));
+        if (!(fMin < fMax))
+            return {};
+        if (!pZero && !qZero)
+            fMin = std::max(fMin, 1.5);
+        fBar = fMin + fMin / fMax * (fMax - fMin);
+        if (pZero) {
+            const double fq = std::pow(fBar, -1.0 / q);
+            sqBarHigh = (2.0 * sqHigh - fq * sqLow) / (2.0 + fq);
+        } else if (qZero) {
+            const double fp = std::pow(fBar, -1.0 / p);
+            sqBarLow = (2.0 * sqLow + fp * sqHigh) / (2.0 - fp);
+        } else {
+            const double fp = std::pow(fBar, -1.0 / p);
+            const double fq = std::pow(fBar, -1.0 / q);
+            const double w = -phiHigh / logEpsilon;
+            const double den = 2.0 + w - (1.0 + w) * fp + fq;
+            sqBarLow = ((2.0 + w + fq) * sqLow + fp * sqHigh) / den;
+            sqBarHigh = (-(1.0 + w) * fq * sqLow + (2.0 + w - (1.0 + w) * fp) * sqHigh) / den;
+        }
+    }
+
+    const double logEps = logEpsilon - std::log(fBar);
+    const double w = -sqBarHigh * sqBarHigh / logEps;
+    const double weighted = (1.0 + w) * sqBarLow + sqBarHigh;
+    Contour contour;
+    contour.mu = std::pow(weighted / (2.0 + w), 2);
+    contour.h = -2.0 * s_pi / logEps * (sqBarHigh - sqBarLow) / weighted;
+    contour.nodes = std::ceil(std::sqrt(1.0 - logEps / contour.mu) / contour.h);
+    return contour;
+}
+
+// The last region, from the singularity of strength p to infinity.
+Contour unboundedRegion(double phiLow, double p, double logEpsilon) {
+    constexpr double fMin = 1.0;
+    constexpr double fMax = 10.0;
+    constexpr double fTarget = 5.0;
+    const bool pZero = p < s_tiny;
+    const double sqLow = std::sqrt(phiLow);
+    double phiBar = phiLow > 0.0 ? phiLow * 1.01 : 0.01;
+    double sqBar = std::sqrt(phiBar);
+
+    double nodes = 0.0;
+    double a = 0.0;
+    double sqMu = 0.0;
+    for (int round = 0; round < s_max_refinements; ++round) {
+        const double ratio = logEpsilon / phiBar;
+        nodes = std::ceil(phiBar / s_pi * (1.0 - 3.0 * ratio / 2.0 + std::sqrt(1.0 - 2.0 * ratio)));
+        a = s_pi * nodes / phiBar;
+        sqMu = sqBar * std::abs(4.0 - a) / std::abs(7.0 - std::sqrt(1.0 + 12.0 * a));
+        const double fBar = std::pow((sqBar - sqLow) / sqMu, -p);
+        if (pZero || (fMin < fBar && fBar < fMax))
+            break;
+        sqBar = std::pow(fTarget, -1.0 / p) * sqMu + sqLow;
+        phiBar = sqBar * sqBar;
+    }
+    Contour contour;
+    contour.mu = sqMu * sqMu;
+    contour.h = (-3.0 * a - 2.0 + 2.0 * std::sqrt(1.0 + 12.0 * a)) / (4.0 - a) / nodes;
+    contour.nodes = nodes;
+
+    // Keep exp(mu) within what the round-off of the sum allows.
+    const double threshold = logEpsilon - s_log_eps;
+    if (contour.mu > threshold) {
+        const double shift = pZero ? 0.0 : std::pow(fTarget, -1.0 / p) * std::sqrt(contour.mu);
+        phiBar = std::pow(shift + sqLow, 2);
+        if (phiBar < threshold) {
+            const double w = std::sqrt(s_log_eps / (s_log_eps - logEpsilon));
+            const double u = std::sqrt(-phiBar / s_log_eps);
+            contour.mu = threshold;
+            contour.nodes = std::ceil(w * logEpsilon / 2.0 / s_pi / (u * w - 1.0));
+            contour.h = w / contour.nodes;
+        } else {
+            contour = {};
+        }
+    }
+    return contour;
+}
+
+// Real part of h / (2 pi i) times the sum over k = -N .. N of
+// exp(s_k) s_k^(alpha - 1) / (s_k^alpha - z) s'_k on s_k = mu (1 + i h k)^2.
+// For real z the terms of k and -k are complex conjugates.
+double contourIntegral(const Contour& contour, double z, double alpha) {
+    const Complex scale = contour.h / Complex(0.0, 2.0 * s_pi);
+    auto term = [&](double k) {
+        const double u = contour.h * k;
+        const Complex s = contour.mu * std::pow(Complex(1.0, u), 2);
+        const Complex ds = 2.0 * contour.mu * Complex(-u, 1.0);
+        return (scale * std::exp(s) * std::pow(s, alpha - 1.0) / (std::pow(s, alpha) - z) * ds)
+            .real();
+    };
+    double sum = term(0.0);
+    for (double k = 1.0; k <= contour.nodes; k += 1.0)
+        sum += 2.0 * term(k);
+    return sum;
+}
+
+} // namespace
+
+double eval(double z, double alpha) {
+    if (alpha < 0.0)
+        throw std::logic_error("alpha must be null or positive");
+    if (std::abs(z) < s_tiny)
+        return 1.0;
+
+    // Singularities: the origin, the poles, and infinity as the upper end of
+    // the last region. Region j lies between singularities j and j + 1.
+    const std::vector<Complex> poles = relevantPoles(z, alpha);
+    const std::size_t regionCount = poles.size() + 1;
+    std::vector<double> phi{0.0};
+    for (const Complex& s : poles)
+        phi.push_back(phiOf(s));
+    phi.push_back(s_infinity);
+    const double originStrength = std::max(0.0, -2.0 * alpha);
+
+    std::vector<std::size_t> admissible;
+    for (std::size_t j = 0; j < regionCount; ++j)
+        if (phi[j] < s_log_epsilon - s_log_eps && phi[j] < phi[j + 1])
+            admissible.push_back(j);
+
+    Contour best;
+    std::size_t bestRegion = 0;
+    double logEpsilon = s_log_epsilon;
+    static const double s_log_ten = std::log(10.0);
+    for (int round = 0; round < s_max_relaxations; ++round, logEpsilon += s_log_ten) {
+        best = {};
+        for (std::size_t j : admissible) {
+            const double p = j == 0 ? originStrength : 1.0;
+            const Contour contour = j + 1 < regionCount
+                                        ? boundedRegion(phi[j], phi[j + 1], p, 1.0, logEpsilon)
+                                        : unboundedRegion(phi[j], p, logEpsilon);
+            if (contour.nodes < best.nodes) {
+                best = contour;
+                bestRegion = j;
+            }
+        }
+        if (best.nodes <= s_max_nodes)
+            break;
+    }
+    if (!std::isfinite(best.nodes))
+        return std::numeric_limits<double>::quiet_NaN();
+
+    double result = contourIntegral(best, z, alpha);
+    for (std::size_t j = bestRegion; j < poles.size(); ++j)
+        result += (std::exp(poles[j]) / alpha).real();
+    return result;
+}
+
+} // namespace mittagleffler

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "signalcore/filters/smoothing/SmoothingFilter.h"
+
+#include <string>
+
+// Replaces each sample by the median (the upper middle value for an even
+// count) of the input samples within W (the scale) of it; the window is cut
+// at the ends. W = 0 changes nothing.
+class MedianSmoothingFilter : public SmoothingFilterImpl<MedianSmoothingFilter> {
+public:
+    explicit MedianSmoothingFilter(std::uint64_t scale) : SmoothingFilterImpl(scale) {}
+
+    void executeInPlace(std::vector<double>& samples,
+                        const HighPrecisionTime& sampleTime) const override;
+
+    static const std::string s_type_name;
+    static const std::uint64_t s_registration_id;
+};
