@@ -1,7 +1,7 @@
 #include "electrodegeometry/GeographicPoint.h"
 
 #include "electrodegeometry/Lambert93.h"
-#include "electrodegeometry/MessageException.h"
+#include "platform/exceptions/MessageException.h"
 #include "electrodegeometry/UtmLimits.h"
 #include "journal/Journal.h"
 

@@ -197,6 +197,6 @@ Journal::Message Journal::pop_log() {
     return {node.key(), std::move(node.mapped())};
 }
 
-ZELVOException::ZELVOException(const std::string& message) : m_message(message) {
-    Journal::error() << m_message << std::endl;
+ZELVOException::ZELVOException(const std::string& message) : MessageException(message) {
+    Journal::error() << message << std::endl;
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/exceptions/MessageException.h"
+
 // The stream a log statement writes to. It holds its severity's lock from its
 // construction to the end of the statement and never flushes by itself.
 class MTostream : public std::ostream {
@@ -105,17 +107,7 @@ private:
 
 // The system's exception with a message; constructing one logs the message
 // on the error stream (copies do not).
-class ZELVOException : public std::exception {
+class ZELVOException : public MessageException {
 public:
     explicit ZELVOException(const std::string& message);
-    ZELVOException(const ZELVOException&) = default;
-    ZELVOException(ZELVOException&&) noexcept = default;
-    ZELVOException& operator=(const ZELVOException&) = default;
-    ZELVOException& operator=(ZELVOException&&) noexcept = default;
-    ~ZELVOException() override = default;
-
-    const char* what() const noexcept override { return m_message.c_str(); }
-
-private:
-    std::string m_message;
 };
