@@ -1,7 +1,6 @@
 #include "commonkit/ProgressCallback.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <thread>
 #include <vector>
@@ -32,11 +31,18 @@ TEST(ProgressCallbackTest, DummyIgnoresEverythingAndNeverCancels) {
     EXPECT_EQ(callback.GetBarText(), "");
 }
 
-TEST(ProgressCallbackTest, DeletingThroughTheInterfaceIsSafe) {
-    std::unique_ptr<ProgressCallback> callback = std::make_unique<DummyProgressCallback>();
-    DummyProgressCallback copy(static_cast<DummyProgressCallback&>(*callback));
+// Progress windows are owned through the interface: deleting one through it
+// runs the window's own destructor.
+TEST(ProgressCallbackTest, DeletingThroughTheInterfaceRunsTheDerivedDestructor) {
+    struct RecordedCallback : DummyProgressCallback {
+        explicit RecordedCallback(bool& destroyed) : m_destroyed(destroyed) {}
+        ~RecordedCallback() override { m_destroyed = true; }
+        bool& m_destroyed;
+    };
+    bool destroyed = false;
+    std::unique_ptr<ProgressCallback> callback = std::make_unique<RecordedCallback>(destroyed);
     callback.reset();
-    EXPECT_FALSE(copy.IsCancelled());
+    EXPECT_TRUE(destroyed);
 }
 
 TEST(ProgressCallbackTest, OneDummyServesManyThreads) {

@@ -36,7 +36,9 @@ public:
     std::int64_t get_timestamp() const;
     int get_nanoseconds() const;
     int get_milliseconds() const;
-    double toSeconds() const { return static_cast<double>(m_ns) * 1e-9; }
+    // Divides by an exact 1e9, so whole nanosecond counts below 2^53 give the
+    // double nearest the true number of seconds.
+    double toSeconds() const { return static_cast<double>(m_ns) / 1e9; }
     // Truncated towards zero.
     std::int64_t toMiliseconds() const { return m_ns / 1'000'000; }
     constexpr std::int64_t toNanoseconds() const { return m_ns; }
@@ -86,10 +88,10 @@ public:
     // "YYYY-MM-DD hh:mm:ss" followed by '.' and `digits` sub-second digits
     // (0 to 9) when digits > 0.
     std::string getDateTime(int hourOffset = 0, std::uint8_t digits = 3) const;
-    std::string getDate(int hourOffset = 0) const;  // "YYYY-MM-DD"
-    std::string getHour(int hourOffset = 0) const;  // "hh"
-    std::string getMinute() const;                  // "mm"
-    std::string getSecond(std::uint8_t digits = 3) const;  // "ss.fff"
+    std::string getDate(int hourOffset = 0) const;        // "YYYY-MM-DD"
+    std::string getHour(int hourOffset = 0) const;        // "hh"
+    std::string getMinute() const;                        // "mm"
+    std::string getSecond(std::uint8_t digits = 3) const; // "ss.fff"
     // A duration as "[-][Nd ]hh:mm:ss.fffffffff".
     std::string getRelativeTime() const;
 

@@ -13,9 +13,10 @@ class FftwPlan;
 //                   X[k] e^(+2 pi i j k / n),      j = 0 .. n-1
 // Its life follows the kit it stands in for: create (the constructor),
 // commit, compute forward or backward any number of times, free (the
-// destructor). Committing takes the shared plans of its length from a
-// process-wide cache; a committed descriptor may compute from several
-// threads at once.
+// destructor). Each direction takes its shared plan from a process-wide
+// cache the first time it computes (most users only ever go forward, and a
+// plan of a long transform costs time and memory); a committed descriptor
+// and its copies may compute from several threads at once.
 class DFTI_DESCRIPTOR {
 public:
     // Throws std::invalid_argument for length 0.
@@ -26,10 +27,10 @@ public:
 
     std::uint64_t getLength() const { return m_length; }
     std::uint64_t getSpectrumLength() const { return m_length / 2 + 1; }
-    bool isCommitted() const { return m_forward != nullptr; }
+    bool isCommitted() const { return m_plans != nullptr; }
 
-    // Plans both directions. Throws std::length_error for a length FFTW
-    // cannot address, std::runtime_error when no plan can be made.
+    // Throws std::length_error for a length FFTW cannot address. The
+    // computations throw std::runtime_error when no plan can be made.
     void commit();
 
     // `input` holds getLength() samples, `output` getSpectrumLength() bins.
@@ -40,9 +41,12 @@ public:
     void computeBackward(const std::complex<double>* input, double* output) const;
 
 private:
-    void requireCommitted() const;
+    struct Plans;
+
+    // The plan of one direction, made on first use. Throws std::logic_error
+    // when the descriptor is not committed.
+    const FftwPlan& plan(bool forward) const;
 
     std::uint64_t m_length;
-    std::shared_ptr<const FftwPlan> m_forward;
-    std::shared_ptr<const FftwPlan> m_backward;
+    std::shared_ptr<Plans> m_plans;
 };

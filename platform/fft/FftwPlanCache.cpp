@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
-FftwPlan::~FftwPlan() { fftw_destroy_plan(m_plan); }
+FftwPlan::~FftwPlan() {
+    fftw_destroy_plan(m_plan);
+}
 
 namespace {
 
@@ -43,13 +45,6 @@ fftw_plan makePlan(FftDirection direction, std::uint64_t length) {
     return fftw_plan_guru64_dft_c2r(1, &dimension, 0, nullptr, complexData, real.data(), flags);
 }
 
-void checkLength(std::uint64_t length) {
-    if (length == 0)
-        throw std::invalid_argument("FFT length must be at least 1");
-    if (length > static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max()))
-        throw std::length_error("FFT length " + std::to_string(length) + " is too large");
-}
-
 // A plan whose only owner is the cache can be destroyed: descriptors get
 // their copies from the cache under the lock, so none can appear meanwhile.
 void dropUnusedPlans(PlanCache& cache) {
@@ -61,10 +56,17 @@ void dropUnusedPlans(PlanCache& cache) {
     }
 }
 
-}  // namespace
+} // namespace
+
+void checkFftwLength(std::uint64_t length) {
+    if (length == 0)
+        throw std::invalid_argument("FFT length must be at least 1");
+    if (length > static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max()))
+        throw std::length_error("FFT length " + std::to_string(length) + " is too large");
+}
 
 std::shared_ptr<const FftwPlan> sharedFftwPlan(FftDirection direction, std::uint64_t length) {
-    checkLength(length);
+    checkFftwLength(length);
     PlanCache& cache = planCache();
     std::lock_guard lock(cache.plannerMutex);
     const PlanKey key{direction, length};

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-
 #include <fftw3.h>
+#include <memory>
 
 // One FFTW plan of a 1-D double transform, out of place, planned with
 // FFTW_ESTIMATE | FFTW_UNALIGNED so that it runs on any arrays through the
@@ -21,6 +20,10 @@ public:
 private:
     fftw_plan m_plan;
 };
+
+// Throws std::invalid_argument for length 0 and std::length_error for a
+// length FFTW cannot address.
+void checkFftwLength(std::uint64_t length);
 
 enum class FftDirection { RealToComplex, ComplexToReal };
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include "electrodegeometry/ElectrodeDisposition.h"
 #include "electrodegeometry/GeographicPoint.h"
 #include "platform/chronokit/HighPrecisionTime.h"
 #include "signalcore/model/Device.h"
 #include "signalcore/model/StatusGetters.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 // One start of a unit: one continuous recording with its settings and state,
 // without the samples. Implemented over the project file and by the virtual

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
-#include <boost/property_tree/ptree.hpp>
-
 #include "electrodegeometry/Quadrupole.h"
 #include "signalcore/model/BareDeviceStatus.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <cstdint>
+#include <memory>
 
 // One current (I) or voltage (V) channel of a start, without the samples.
 // The order of the virtual operations is part of the interface.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/chronokit/HighPrecisionTime.h"
+
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
-
-#include "platform/chronokit/HighPrecisionTime.h"
 
 // Time arithmetic on counts that may come from files: a result that a signed
 // 64-bit nanosecond count cannot hold throws std::overflow_error with the
@@ -15,7 +15,8 @@ inline HighPrecisionTime checkedTimes(const HighPrecisionTime& duration, std::ui
                                       const char* message) {
     std::int64_t product = 0;
     if (count > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ||
-        __builtin_mul_overflow(duration.toNanoseconds(), static_cast<std::int64_t>(count), &product))
+        __builtin_mul_overflow(duration.toNanoseconds(), static_cast<std::int64_t>(count),
+                               &product))
         throw std::overflow_error(message);
     return HighPrecisionTime::fromNanoseconds(product);
 }

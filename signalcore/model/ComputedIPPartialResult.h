@@ -1,6 +1,7 @@
 #pragma once
 
 #include "signalcore/model/IPPartialResult.h"
+#include "signalcore/model/ResultMemberAccess.h"
 
 #include <cstdint>
 #include <vector>
@@ -42,6 +43,7 @@ private:
     friend class ComputedIPResult;
     friend class IV_SynchronizedInjection;
     friend class IV_SynchronizedStart;
+    template <class Tag> friend struct ResultMemberAccess;
 
     double m_ip = 0.0;
     double m_ip_error = 0.0;

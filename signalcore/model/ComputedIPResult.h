@@ -2,6 +2,7 @@
 
 #include "signalcore/model/ComputedIPPartialResult.h"
 #include "signalcore/model/IPResult.h"
+#include "signalcore/model/ResultMemberAccess.h"
 
 #include <cstdint>
 
@@ -41,6 +42,7 @@ private:
     friend class ComputedInjectionResult;
     friend class IV_SynchronizedInjection;
     friend class IV_SynchronizedStart;
+    template <class Tag> friend struct ResultMemberAccess;
 
     double m_polarization_voltage = 0.0;
     double m_polarization_voltage_error = 0.0;

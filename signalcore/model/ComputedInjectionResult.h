@@ -3,6 +3,7 @@
 #include "electrodegeometry/Quadrupole.h"
 #include "signalcore/model/ComputedIPResult.h"
 #include "signalcore/model/InjectionResult.h"
+#include "signalcore/model/ResultMemberAccess.h"
 
 #include <cstdint>
 #include <memory>
@@ -104,6 +105,7 @@ protected:
 private:
     friend class IV_SynchronizedInjection;
     friend class IV_SynchronizedStart;
+    template <class Tag> friend struct ResultMemberAccess;
 
     bool m_ignore = false;
     bool m_ignore_m = false;

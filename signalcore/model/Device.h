@@ -1,10 +1,10 @@
 #pragma once
 
+#include "electrodegeometry/DeviceType.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
-
-#include "electrodegeometry/DeviceType.h"
 
 // One recorder unit. Implemented over the project file and by the virtual
 // devices; the order of the virtual operations is part of the interface.

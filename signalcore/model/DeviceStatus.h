@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/fft/DftiDescriptor.h"
+#include "signalcore/model/BareDeviceStatus.h"
+
 #include <memory>
 #include <semaphore>
 #include <vector>
-
-#include "platform/fft/DftiDescriptor.h"
-#include "signalcore/model/BareDeviceStatus.h"
 
 // A start with its samples: adds the PPS flags and the start's FFT
 // descriptor, shared by the spectra of all its channels.

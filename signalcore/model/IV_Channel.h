@@ -1,12 +1,12 @@
 #pragma once
 
+#include "signalcore/model/BareIV_Channel.h"
+#include "signalcore/model/DeviceStatus.h"
+
 #include <complex>
 #include <memory>
 #include <mutex>
 #include <vector>
-
-#include "signalcore/model/BareIV_Channel.h"
-#include "signalcore/model/DeviceStatus.h"
 
 // A channel with its samples and overload flags, and the cached spectrum of
 // its samples. Implementers keep as many samples as the start has.

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <string>
-#include <vector>
-
 #include "commonkit/ProgressCallback.h"
 #include "electrodegeometry/DeviceType.h"
 #include "electrodegeometry/ElectrodeDisposition.h"
@@ -13,6 +8,11 @@
 #include "platform/chronokit/HighPrecisionTime.h"
 #include "signalcore/model/SignalCoreContainer.h"
 #include "signalcore/model/StatusGetters.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 // A reader of one recording file: one unit, one or more starts, each with
 // several channels of samples, their settings, electrode positions and the
@@ -44,8 +44,10 @@ public:
     virtual HighPrecisionTime getStartTime(std::uint64_t start) const = 0;
     virtual HighPrecisionTime getSampleTime(std::uint64_t start) const = 0;
     virtual SignalCoreContainer getDataContainer(std::uint64_t start) const = 0;
-    virtual void fillData(std::uint64_t start, std::uint64_t channel, std::vector<double>& data) = 0;
-    virtual void fillOverload(std::uint64_t start, std::uint64_t channel, std::vector<bool>& overloads) = 0;
+    virtual void fillData(std::uint64_t start, std::uint64_t channel,
+                          std::vector<double>& data) = 0;
+    virtual void fillOverload(std::uint64_t start, std::uint64_t channel,
+                              std::vector<bool>& overloads) = 0;
     virtual void fillPPS(std::uint64_t start, std::vector<bool>& pps) = 0;
     virtual double getRsCheck(std::uint64_t start, std::uint64_t channel) const = 0;
     virtual double getTxCurrent(std::uint64_t start) const = 0;
@@ -79,9 +81,12 @@ public:
     virtual double getGridOrientationRaw(std::uint64_t start) const;
     virtual double getOffsetX(std::uint64_t start) const = 0;
     virtual double getOffsetY(std::uint64_t start) const = 0;
-    virtual double getElectrodeX(std::uint64_t start, std::uint64_t channel, ElectrodeName electrode) const = 0;
-    virtual double getElectrodeY(std::uint64_t start, std::uint64_t channel, ElectrodeName electrode) const = 0;
-    virtual double getElectrodeZ(std::uint64_t start, std::uint64_t channel, ElectrodeName electrode) const = 0;
+    virtual double getElectrodeX(std::uint64_t start, std::uint64_t channel,
+                                 ElectrodeName electrode) const = 0;
+    virtual double getElectrodeY(std::uint64_t start, std::uint64_t channel,
+                                 ElectrodeName electrode) const = 0;
+    virtual double getElectrodeZ(std::uint64_t start, std::uint64_t channel,
+                                 ElectrodeName electrode) const = 0;
     virtual double getElectrodeDepth(std::uint64_t start, std::uint64_t channel,
                                      ElectrodeName electrode) const = 0;
     virtual GeoSpec getElectrodeSpec(std::uint64_t start, std::uint64_t channel,
@@ -90,10 +95,14 @@ public:
     virtual bool isV(std::uint64_t start, std::uint64_t channel) const = 0;
     virtual bool hasElecNum(std::uint64_t start) const = 0;
     // The coordinates as the file records them; the converted ones by default.
-    virtual double getElectrodeRawX(std::uint64_t start, std::uint64_t channel, ElectrodeName electrode) const;
-    virtual double getElectrodeRawY(std::uint64_t start, std::uint64_t channel, ElectrodeName electrode) const;
-    virtual double getElectrodeRawZ(std::uint64_t start, std::uint64_t channel, ElectrodeName electrode) const;
-    virtual double getElectrodeRawDepth(std::uint64_t start, std::uint64_t channel, ElectrodeName electrode) const;
+    virtual double getElectrodeRawX(std::uint64_t start, std::uint64_t channel,
+                                    ElectrodeName electrode) const;
+    virtual double getElectrodeRawY(std::uint64_t start, std::uint64_t channel,
+                                    ElectrodeName electrode) const;
+    virtual double getElectrodeRawZ(std::uint64_t start, std::uint64_t channel,
+                                    ElectrodeName electrode) const;
+    virtual double getElectrodeRawDepth(std::uint64_t start, std::uint64_t channel,
+                                        ElectrodeName electrode) const;
     virtual ElectrodeDisposition getElectrodeDisposition(std::uint64_t start) const = 0;
     virtual bool isTxUsed(std::uint64_t start) const = 0;
     virtual std::uint64_t getTypeId() const = 0;
@@ -108,7 +117,8 @@ public:
     // and returns its id, counted from 0 in registration order. Throws
     // std::invalid_argument, registering nothing, when an extension or the
     // (case-sensitive) name is already registered.
-    static std::uint64_t registerFileReader(const std::string& typeName, const std::vector<std::string>& extensions,
+    static std::uint64_t registerFileReader(const std::string& typeName,
+                                            const std::vector<std::string>& extensions,
                                             Creator create);
     // A new reader of the file, chosen by its extension, or null when no
     // reader takes that extension. The reader's own exceptions pass through.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "signalcore/model/IV_File_Reader.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "signalcore/model/IV_File_Reader.h"
 
 // Base of every concrete reader T. T declares
 //   static const std::string s_type_name;
@@ -13,8 +13,7 @@
 // and a constructor (path, ProgressCallback&) that reads the file; its
 // library sets s_registration_id from registerFileReader(s_type_name,
 // s_extensions_list, create) when it loads.
-template <class T>
-class IV_File_ReaderImpl : public IV_File_Reader {
+template <class T> class IV_File_ReaderImpl : public IV_File_Reader {
 public:
     explicit IV_File_ReaderImpl(const std::string& path) : IV_File_Reader(path) {}
     IV_File_ReaderImpl(const IV_File_ReaderImpl&) = default;

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "signalcore/model/DeviceStatus.h"
+#include "signalcore/model/IV_Channel.h"
+
+#include <boost/property_tree/ptree.hpp>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <boost/property_tree/ptree.hpp>
-
-#include "signalcore/model/DeviceStatus.h"
-#include "signalcore/model/IV_Channel.h"
 
 // One start of one unit seen as an injection: its status and its channels
 // by number. The order of the virtual operations is part of the interface.

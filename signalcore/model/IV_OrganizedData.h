@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/chronokit/HighPrecisionTime.h"
+#include "signalcore/model/IV_Injection.h"
+
+#include <boost/property_tree/ptree.hpp>
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <boost/property_tree/ptree.hpp>
-
-#include "platform/chronokit/HighPrecisionTime.h"
-#include "signalcore/model/IV_Injection.h"
 
 // A set of starts, each an injection, by start number. The order of the
 // virtual operations is part of the interface.
@@ -27,7 +26,8 @@ public:
     virtual std::shared_ptr<IV_Injection> getInjection(std::uint64_t start) = 0;
 
     // Appends the KML folder "start <number>" of one start.
-    void getPlacemarks(boost::property_tree::ptree& tree, std::uint64_t start, bool showAB, bool showMN) const;
+    void getPlacemarks(boost::property_tree::ptree& tree, std::uint64_t start, bool showAB,
+                       bool showMN) const;
     // Moves the start time of every start forward (or backward) by delta.
     void offsetTime(const HighPrecisionTime& delta, bool forward);
 };

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/chronokit/HighPrecisionTime.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "platform/chronokit/HighPrecisionTime.h"
 
 // The boundaries of the IP windows: ascending offsets into the decay that
 // follows an injection. n boundaries make n - 1 windows; window i lies
@@ -15,7 +15,8 @@ public:
     // Boundary = count x unit. A boundary (here or in fromIntervals) that a
     // time cannot hold throws std::overflow_error "IP window boundary out of
     // range".
-    InjectionAnalysisScheme(const std::vector<std::uint64_t>& counts, const HighPrecisionTime& unit);
+    InjectionAnalysisScheme(const std::vector<std::uint64_t>& counts,
+                            const HighPrecisionTime& unit);
 
     // The first interval is the first boundary (kept even when zero); each
     // later non-zero interval is the width of the next window.

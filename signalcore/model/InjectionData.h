@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "platform/chronokit/HighPrecisionTime.h"
 #include "signalcore/model/InjectionPeriodData.h"
 #include "signalcore/model/InjectionType.h"
+
+#include <cstdint>
+#include <memory>
 
 // The period, the type and the standard timing (period data) of an
 // injection. Two of the three facts fix the third, through the process-wide
@@ -31,8 +31,10 @@ public:
 
     // The on-time of one polarity: period / duty-cycle factor (the period
     // itself for Undefined); in samples with a sample time.
-    static HighPrecisionTime calcInjectionTime(const HighPrecisionTime& period, const InjectionType& type);
-    static std::uint64_t calcInjectionTime(const HighPrecisionTime& period, const InjectionType& type,
+    static HighPrecisionTime calcInjectionTime(const HighPrecisionTime& period,
+                                               const InjectionType& type);
+    static std::uint64_t calcInjectionTime(const HighPrecisionTime& period,
+                                           const InjectionType& type,
                                            const HighPrecisionTime& sampleTime);
     static InjectionType fromDutyCycleFactor(std::uint64_t factor);
     static std::uint64_t getDutyCycleFactor(const InjectionType& type);
@@ -47,14 +49,15 @@ public:
     void setInjectionType(const InjectionType& type);
     void setPeriod(const HighPrecisionTime& period);
     void setPeriodData(const HighPrecisionTime& period, const InjectionType& type);
-    void setPeriodData(const HighPrecisionTime& period, std::shared_ptr<InjectionPeriodData> periodData);
+    void setPeriodData(const HighPrecisionTime& period,
+                       std::shared_ptr<InjectionPeriodData> periodData);
     void setPeriodData(const InjectionType& type, std::shared_ptr<InjectionPeriodData> periodData);
     void setPeriodData(std::shared_ptr<InjectionPeriodData> periodData);
 
 protected:
-    HighPrecisionTime computePeriod() const;                       // rule 1
-    std::shared_ptr<InjectionPeriodData> computePeriodData() const;  // rule 2
-    InjectionType computeInjType() const;                          // rule 3
+    HighPrecisionTime computePeriod() const;                        // rule 1
+    std::shared_ptr<InjectionPeriodData> computePeriodData() const; // rule 2
+    InjectionType computeInjType() const;                           // rule 3
 
 private:
     std::shared_ptr<InjectionPeriodData> m_period_data;

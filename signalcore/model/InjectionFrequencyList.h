@@ -1,5 +1,10 @@
 #pragma once
 
+#include "platform/chronokit/HighPrecisionTime.h"
+#include "signalcore/model/InjectionData.h"
+#include "signalcore/model/InjectionPeriodData.h"
+#include "signalcore/model/InjectionType.h"
+
 #include <complex>
 #include <functional>
 #include <map>
@@ -7,11 +12,6 @@
 #include <set>
 #include <utility>
 #include <vector>
-
-#include "platform/chronokit/HighPrecisionTime.h"
-#include "signalcore/model/InjectionData.h"
-#include "signalcore/model/InjectionPeriodData.h"
-#include "signalcore/model/InjectionType.h"
 
 // The process-wide catalogue of injection periods: the period data of every
 // known injection time (nine built-in ones, from 0.25 s to 64 s, plus user
@@ -45,13 +45,15 @@ public:
     // "wrong number of IP windowing methods" unless there are five schemes;
     // false (nothing changed) when the injection time is already known.
     static bool add(const HighPrecisionTime& injectionTime, const HighPrecisionTime& vDelay,
-                    const HighPrecisionTime& vEnd, const std::vector<InjectionAnalysisScheme>& schemes);
+                    const HighPrecisionTime& vEnd,
+                    const std::vector<InjectionAnalysisScheme>& schemes);
     // Back to the built-in catalogue: user additions and user windows are lost.
     static void resetList();
 
     // std::runtime_error "unknown injection time" for an injection time that
     // is no key of the catalogue.
-    static InjectionData getDataFromInjection(const HighPrecisionTime& injectionTime, InjectionType type);
+    static InjectionData getDataFromInjection(const HighPrecisionTime& injectionTime,
+                                              InjectionType type);
     static InjectionData getDataFromPeriod(const HighPrecisionTime& period, InjectionType type);
 
     // Spectral search over the non-negative half of a record's spectrum (bin
@@ -59,23 +61,26 @@ public:
     // bin, and that amplitude divided by the number of bins. Throws
     // std::runtime_error "cannot find suitable injection period" when no
     // standard period can be tested.
-    static PeriodAmplitude computeInjectionPeriodAmpl(const Spectrum& spectrum, const HighPrecisionTime& duration);
+    static PeriodAmplitude computeInjectionPeriodAmpl(const Spectrum& spectrum,
+                                                      const HighPrecisionTime& duration);
     static PeriodAmplitude computeInjectionPeriodAmpl(SampleIterator first, SampleIterator last,
                                                       const HighPrecisionTime& duration);
-    static HighPrecisionTime computeInjectionPeriod(const Spectrum& spectrum, const HighPrecisionTime& duration);
+    static HighPrecisionTime computeInjectionPeriod(const Spectrum& spectrum,
+                                                    const HighPrecisionTime& duration);
     static HighPrecisionTime computeInjectionPeriod(const std::vector<double>& samples,
                                                     const HighPrecisionTime& duration);
     static HighPrecisionTime computeInjectionPeriod(SampleIterator first, SampleIterator last,
                                                     const HighPrecisionTime& duration);
     static double computeInjectionFreq(const Spectrum& spectrum, double durationSeconds);
-    static std::pair<double, double> computeInjectionFreqAmpl(const Spectrum& spectrum, double durationSeconds);
+    static std::pair<double, double> computeInjectionFreqAmpl(const Spectrum& spectrum,
+                                                              double durationSeconds);
     // The bin amplitude of every standard period the spectral search tests.
     static std::map<HighPrecisionTime, double> getPeriodAmpl(const Spectrum& spectrum,
                                                              const HighPrecisionTime& duration);
     static std::map<HighPrecisionTime, double> getPeriodAmpl(const std::vector<double>& samples,
                                                              const HighPrecisionTime& duration);
-    static std::map<HighPrecisionTime, double> getPeriodAmpl(SampleIterator first, SampleIterator last,
-                                                             const HighPrecisionTime& duration);
+    static std::map<HighPrecisionTime, double>
+    getPeriodAmpl(SampleIterator first, SampleIterator last, const HighPrecisionTime& duration);
 
     // Least-squares search: fits square waves of every standard period
     // shorter than the record (and their quarter-period shifts) at once and

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/chronokit/HighPrecisionTime.h"
+#include "signalcore/model/InjectionAnalysisScheme.h"
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
-
-#include "platform/chronokit/HighPrecisionTime.h"
-#include "signalcore/model/InjectionAnalysisScheme.h"
 
 class InjectionFrequencyList;
 
@@ -31,7 +31,8 @@ public:
     // Throws std::length_error "wrong number of IP windowing methods" unless
     // there are exactly five schemes, in IPWindowing order.
     InjectionPeriodData(const HighPrecisionTime& injectionTime, const HighPrecisionTime& vDelay,
-                        const HighPrecisionTime& vEnd, const std::vector<InjectionAnalysisScheme>& schemes);
+                        const HighPrecisionTime& vEnd,
+                        const std::vector<InjectionAnalysisScheme>& schemes);
     InjectionPeriodData(const InjectionPeriodData&) = delete;
     InjectionPeriodData& operator=(const InjectionPeriodData&) = delete;
     InjectionPeriodData(InjectionPeriodData&& other) noexcept;

@@ -25,6 +25,15 @@ std::uint64_t lastStack(const StackList& stacks) {
     return stacks.empty() ? 0 : stacks.size() - 1;
 }
 
+// The sample half a stack after a stack's start; stack starts come from
+// stored results, so the sum is checked instead of wrapping.
+std::uint64_t halfStackAfter(std::uint64_t start, const std::vector<double>& stackData) {
+    std::uint64_t stop = 0;
+    if (__builtin_add_overflow(start, stackData.size() >> 1, &stop))
+        throw std::overflow_error("stack stop sample out of range");
+    return stop;
+}
+
 const IPPartialResult& curvePart(const IPResult& polarity, bool ascending) {
     return ascending ? polarity.getAsc() : polarity.getDesc();
 }
@@ -71,7 +80,7 @@ std::uint64_t InjectionResult::getVStopSample() const {
 }
 
 std::uint64_t InjectionResult::getVStopSample(std::uint64_t stack) const {
-    return getVStartSample(stack) + (getVStackData().size() >> 1);
+    return halfStackAfter(getVStartSample(stack), getVStackData());
 }
 
 std::uint64_t InjectionResult::getIStartSample() const {
@@ -91,7 +100,7 @@ std::uint64_t InjectionResult::getIStopSample() const {
 }
 
 std::uint64_t InjectionResult::getIStopSample(std::uint64_t stack) const {
-    return getIStartSample(stack) + (getIStackData().size() >> 1);
+    return halfStackAfter(getIStartSample(stack), getIStackData());
 }
 
 HighPrecisionTime InjectionResult::getVStartTime() const {

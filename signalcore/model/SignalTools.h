@@ -34,7 +34,8 @@ std::complex<double> compute_dft_bin(std::vector<double>::const_iterator first,
 int BTComplexFFT(std::complex<double>* buffer, double* data, unsigned long count, int direction);
 // The same on vectors: count is the size of data (forward; the spectrum is
 // resized to n) or of the spectrum (inverse; data is resized to n).
-std::uint64_t SBComplexFFT(std::vector<std::complex<double>>& spectrum, std::vector<double>& data, int direction);
+std::uint64_t SBComplexFFT(std::vector<std::complex<double>>& spectrum, std::vector<double>& data,
+                           int direction);
 
 // The Cole-Cole decay m E_c(-(t / tau)^c); a negative c counts as 0.
 double colecole(double t, double tau, double c, double m);

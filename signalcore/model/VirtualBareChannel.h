@@ -1,11 +1,11 @@
 #pragma once
 
+#include "signalcore/model/BareIV_Channel.h"
+#include "signalcore/model/VirtualBareStatus.h"
+
 #include <cstdint>
 #include <memory>
 #include <utility>
-
-#include "signalcore/model/BareIV_Channel.h"
-#include "signalcore/model/VirtualBareStatus.h"
 
 // The dipole of two V channels of a virtual start that share an electrode:
 // the shared electrode drops out and the dipole runs between the two others,
@@ -18,7 +18,8 @@ public:
 
     // Throws std::runtime_error when the channels do not belong to the two
     // starts of `status`, are not both V channels, or share no electrode.
-    VirtualBareChannel(std::shared_ptr<BareIV_Channel> first, std::shared_ptr<BareIV_Channel> second,
+    VirtualBareChannel(std::shared_ptr<BareIV_Channel> first,
+                       std::shared_ptr<BareIV_Channel> second,
                        std::shared_ptr<VirtualBareStatus> status);
 
     // Both are V channels with an M or N electrode in common.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "signalcore/model/BareDeviceStatus.h"
+#include "signalcore/model/VirtualDevice.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "signalcore/model/BareDeviceStatus.h"
-#include "signalcore/model/VirtualDevice.h"
 
 // The start of a virtual device: the time that two overlapping starts of its
 // two devices both cover, at their common sample time. Alarms and presence
@@ -17,7 +17,8 @@ public:
     // Throws std::runtime_error when the starts do not belong to the virtual
     // device's two devices (object identity), when their sample times differ
     // or when they do not overlap.
-    VirtualBareStatus(std::shared_ptr<BareDeviceStatus> first, std::shared_ptr<BareDeviceStatus> second,
+    VirtualBareStatus(std::shared_ptr<BareDeviceStatus> first,
+                      std::shared_ptr<BareDeviceStatus> second,
                       std::shared_ptr<VirtualDevice> device);
 
     const std::shared_ptr<BareDeviceStatus>& getFirstStatus() const { return m_first; }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include "signalcore/model/IV_Channel.h"
 #include "signalcore/model/VirtualBareChannel.h"
 #include "signalcore/model/VirtualStatus.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 // The samples of a virtual dipole: sample k is the signed sum of the two
 // channels' samples at the same instant, and it is overloaded when either of
@@ -30,8 +30,12 @@ public:
     double getGain() const override { return m_bare->getGain(); }
     double getOffset() const override { return m_bare->getOffset(); }
     bool isGapFiller() const override { return m_bare->isGapFiller(); }
-    std::shared_ptr<BareDeviceStatus> getBareDeviceStatus() const override { return m_bare->getBareDeviceStatus(); }
-    const Quadrupole& getQuadrupole() const override { return std::as_const(*m_bare).getQuadrupole(); }
+    std::shared_ptr<BareDeviceStatus> getBareDeviceStatus() const override {
+        return m_bare->getBareDeviceStatus();
+    }
+    const Quadrupole& getQuadrupole() const override {
+        return std::as_const(*m_bare).getQuadrupole();
+    }
     Quadrupole& getQuadrupole() override { return m_bare->getQuadrupole(); }
     bool getIsV() const override { return m_bare->getIsV(); }
 

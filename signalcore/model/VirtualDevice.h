@@ -1,10 +1,10 @@
 #pragma once
 
+#include "signalcore/model/Device.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "signalcore/model/Device.h"
 
 // The unit of a virtual dipole: two real devices whose channels share an
 // electrode. Its serial numbers are derived from the first device only.

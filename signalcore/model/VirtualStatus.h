@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "signalcore/model/DeviceStatus.h"
 #include "signalcore/model/VirtualBareStatus.h"
+
+#include <memory>
+#include <vector>
 
 // A virtual start with its PPS flags: a sample carries the mark when both
 // component samples do. Every status operation is its bare status's.
@@ -42,21 +42,35 @@ public:
     void setTxCurrent(double current) override { m_bare->setTxCurrent(current); }
     std::shared_ptr<Device> getDevice() const override { return m_bare->getDevice(); }
     double getRawOrientation() const override { return m_bare->getRawOrientation(); }
-    void setStartTime(const HighPrecisionTime& startTime) override { m_bare->setStartTime(startTime); }
+    void setStartTime(const HighPrecisionTime& startTime) override {
+        m_bare->setStartTime(startTime);
+    }
     std::uint32_t getTrigOffset() const override { return m_bare->getTrigOffset(); }
     std::uint32_t getTrigSynchro() const override { return m_bare->getTrigSynchro(); }
-#define SIGNALCORE_FORWARD_GETTER(type, name) \
-    type name() const override { return m_bare->name(); }
+#define SIGNALCORE_FORWARD_GETTER(type, name)                                                      \
+    type name() const override {                                                                   \
+        return m_bare->name();                                                                     \
+    }
     SIGNALCORE_STATUS_GETTERS(SIGNALCORE_FORWARD_GETTER)
 #undef SIGNALCORE_FORWARD_GETTER
-    std::uint8_t statRegC() const override { return m_bare->statRegC(); }
-    std::uint8_t statRegI() const override { return m_bare->statRegI(); }
-    std::uint8_t statRegP() const override { return m_bare->statRegP(); }
-    ElectrodeDisposition getElectrodeDisposition() const override { return m_bare->getElectrodeDisposition(); }
+    std::uint8_t statRegC() const override {
+        return m_bare->statRegC();
+    }
+    std::uint8_t statRegI() const override {
+        return m_bare->statRegI();
+    }
+    std::uint8_t statRegP() const override {
+        return m_bare->statRegP();
+    }
+    ElectrodeDisposition getElectrodeDisposition() const override {
+        return m_bare->getElectrodeDisposition();
+    }
     void setElectrodeDisposition(ElectrodeDisposition disposition) override {
         m_bare->setElectrodeDisposition(disposition);
     }
-    bool isTxUsed() const override { return m_bare->isTxUsed(); }
+    bool isTxUsed() const override {
+        return m_bare->isTxUsed();
+    }
 
 private:
     std::shared_ptr<DeviceStatus> m_first;

@@ -1,8 +1,7 @@
 #include "platform/chronokit/HighPrecisionTime.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
 
@@ -46,16 +45,16 @@ TEST_P(SplitTest, SecondsAndNanosecondsRoundTrip) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SplitTest,
-    ::testing::Values(
-        SplitCase{1'700'000'000, 999'999'999, 1'700'000'000'999'999'999, 1'700'000'000, 999'999'999, 999},
-        SplitCase{0, 0, 0, 0, 0, 0},
-        SplitCase{0, 10'000'000, 10'000'000, 0, 10'000'000, 10},
-        // Nanoseconds beyond a second are carried.
-        SplitCase{5, 1'500'000'000, 6'500'000'000, 6, 500'000'000, 500},
-        // Before the epoch the timestamp rounds down, the nanoseconds stay positive.
-        SplitCase{-1, 250'000'000, -750'000'000, -1, 250'000'000, 250},
-        SplitCase{0, -1, -1, -1, 999'999'999, 999},
-        SplitCase{4'102'444'800, 1, 4'102'444'800'000'000'001, 4'102'444'800, 1, 0}));
+    ::testing::Values(SplitCase{1'700'000'000, 999'999'999, 1'700'000'000'999'999'999,
+                                1'700'000'000, 999'999'999, 999},
+                      SplitCase{0, 0, 0, 0, 0, 0},
+                      SplitCase{0, 10'000'000, 10'000'000, 0, 10'000'000, 10},
+                      // Nanoseconds beyond a second are carried.
+                      SplitCase{5, 1'500'000'000, 6'500'000'000, 6, 500'000'000, 500},
+                      // Before the epoch the timestamp rounds down, the nanoseconds stay positive.
+                      SplitCase{-1, 250'000'000, -750'000'000, -1, 250'000'000, 250},
+                      SplitCase{0, -1, -1, -1, 999'999'999, 999},
+                      SplitCase{4'102'444'800, 1, 4'102'444'800'000'000'001, 4'102'444'800, 1, 0}));
 
 TEST(HighPrecisionTimeTest, ConstructionOutsideSixtyFourBitsThrows) {
     EXPECT_THROW(HPT(9'300'000'000, 0), std::out_of_range);
@@ -73,6 +72,18 @@ TEST(HighPrecisionTimeTest, DoubleSecondsRoundToTheNearestNanosecond) {
     EXPECT_EQ(HPT(0.0000000014).toNanoseconds(), 1);
     EXPECT_EQ(HPT(0.0000000016).toNanoseconds(), 2);
     EXPECT_DOUBLE_EQ(HPT(1234.5).toSeconds(), 1234.5);
+}
+
+// Seconds are the double nearest the nanosecond count: k milliseconds give
+// exactly the double nearest k / 1000 (a product with 1e-9 is one unit in
+// the last place off for 0.3 s and many others).
+TEST(HighPrecisionTimeTest, SecondsAreTheNearestDouble) {
+    EXPECT_EQ(ns(300'000'000).toSeconds(), 0.3);
+    EXPECT_EQ(ns(-300'000'000).toSeconds(), -0.3);
+    EXPECT_EQ(ns(1).toSeconds(), 1e-9);
+    EXPECT_EQ(ns(86'400'000'000'123).toSeconds(), 86400.000000123);
+    for (std::int64_t k = -20000; k <= 20000; ++k)
+        ASSERT_EQ(ns(k * 1'000'000).toSeconds(), static_cast<double>(k) / 1000.0) << k << " ms";
 }
 
 TEST(HighPrecisionTimeTest, ConversionsTruncateTowardsZero) {
@@ -101,8 +112,8 @@ TEST_P(DivisionTest, QuotientTruncatesAndRemainderKeepsTheSign) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DivisionTest,
-    ::testing::Values(DivisionCase{1'000'000'000, 1'000'000, 1000, 0},  // 1 s / 1 ms
-                      DivisionCase{999'000'000, 1'000'000'000, 0, 999'000'000},  // 999 ms / 1 s
+    ::testing::Values(DivisionCase{1'000'000'000, 1'000'000, 1000, 0},          // 1 s / 1 ms
+                      DivisionCase{999'000'000, 1'000'000'000, 0, 999'000'000}, // 999 ms / 1 s
                       DivisionCase{7, 2, 3, 1}, DivisionCase{-7, 2, -3, -1},
                       DivisionCase{7, -2, -3, 1}, DivisionCase{-7, -2, 3, -1},
                       // One hour at 1 kHz: the sample count of a duration.
@@ -165,4 +176,4 @@ TEST(HighPrecisionTimeTest, RelativeTimeText) {
     EXPECT_EQ(ns(-1'500'000'000).getRelativeTime(), "-00:00:01.500000000");
 }
 
-}  // namespace
+} // namespace

@@ -1,11 +1,13 @@
 #include "platform/fft/DftiDescriptor.h"
 
-#include <gtest/gtest.h>
+#include "platform/fft/FftwPlanCache.h"
+#include "testsupport/ExternalProgram.h"
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <sstream>
@@ -13,9 +15,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "platform/fft/FftwPlanCache.h"
-#include "testsupport/ExternalProgram.h"
 
 namespace {
 
@@ -34,8 +33,8 @@ std::vector<double> randomSamples(std::uint64_t n, unsigned seed) {
 
 struct Reference {
     std::vector<double> samples;
-    Spectrum rfft;           // numpy.fft.rfft(samples)
-    std::vector<double> nTimesIrfft;  // n * numpy.fft.irfft(rfft, n)
+    Spectrum rfft;                   // numpy.fft.rfft(samples)
+    std::vector<double> nTimesIrfft; // n * numpy.fft.irfft(rfft, n)
 };
 
 // numpy's spectra of every test length, computed in one Python call.
@@ -84,6 +83,16 @@ double largestMagnitude(const Spectrum& values) {
 DFTI_DESCRIPTOR committed(std::uint64_t length) {
     DFTI_DESCRIPTOR descriptor(length);
     descriptor.commit();
+    return descriptor;
+}
+
+// A committed descriptor that has computed forward once, so that its length
+// has a forward plan in the cache.
+DFTI_DESCRIPTOR planned(std::uint64_t length) {
+    DFTI_DESCRIPTOR descriptor = committed(length);
+    std::vector<double> samples(length);
+    Spectrum spectrum(descriptor.getSpectrumLength());
+    descriptor.computeForward(samples.data(), spectrum.data());
     return descriptor;
 }
 
@@ -159,10 +168,36 @@ TEST(FftwPlanCacheTest, OnePlanPerDirectionAndLength) {
     EXPECT_NE(sharedFftwPlan(FftDirection::RealToComplex, 97), first);
 }
 
+// The cache and the caller hold a plan that no descriptor holds: a use
+// count of 2 right after the look-up.
+long descriptorsHolding(FftDirection direction, std::uint64_t length) {
+    return sharedFftwPlan(direction, length).use_count() - 2;
+}
+
+// Committing plans nothing; each direction is planned when it first
+// computes, and copies share what was planned.
+TEST(DftiDescriptorTest, EachDirectionIsPlannedOnFirstUse) {
+    constexpr std::uint64_t s_length = 7919;
+    DFTI_DESCRIPTOR descriptor = committed(s_length);
+    const DFTI_DESCRIPTOR copy = descriptor;
+    EXPECT_EQ(descriptorsHolding(FftDirection::RealToComplex, s_length), 0);
+    EXPECT_EQ(descriptorsHolding(FftDirection::ComplexToReal, s_length), 0);
+
+    std::vector<double> samples(s_length, 1.0);
+    Spectrum spectrum(descriptor.getSpectrumLength());
+    copy.computeForward(samples.data(), spectrum.data());
+    EXPECT_EQ(descriptorsHolding(FftDirection::RealToComplex, s_length), 1);
+    EXPECT_EQ(descriptorsHolding(FftDirection::ComplexToReal, s_length), 0);
+
+    descriptor.computeBackward(spectrum.data(), samples.data());
+    EXPECT_EQ(descriptorsHolding(FftDirection::ComplexToReal, s_length), 1);
+    EXPECT_NEAR(samples[0], static_cast<double>(s_length), 1e-9 * s_length);
+}
+
 TEST(FftwPlanCacheTest, PlansInUseSurviveTheCacheFillingUp) {
     const auto held = sharedFftwPlan(FftDirection::RealToComplex, 1000);
     for (std::uint64_t n = 2000; n < 2200; ++n)
-        committed(n);
+        planned(n);
     EXPECT_EQ(sharedFftwPlan(FftDirection::RealToComplex, 1000), held);
 }
 
@@ -177,7 +212,7 @@ TEST(DftiDescriptorConcurrencyTest, ThreadsPlanAndComputeTogether) {
     for (int t = 0; t < s_threads; ++t) {
         threads.emplace_back([&, t] {
             for (std::uint64_t n = 300 + t; n < 400; n += s_threads)
-                committed(n);
+                planned(n);
             spectra[t].resize(shared.getSpectrumLength());
             shared.computeForward(ref.samples.data(), spectra[t].data());
         });
@@ -190,4 +225,4 @@ TEST(DftiDescriptorConcurrencyTest, ThreadsPlanAndComputeTogether) {
             ASSERT_LE(std::abs(spectrum[k] - ref.rfft[k]), tolerance);
 }
 
-}  // namespace
+} // namespace

@@ -1,19 +1,18 @@
 #include "signalcore/model/IV_Channel.h"
+#include "signalcore/model/tests/FakeModel.h"
+#include "testsupport/ExternalProgram.h"
 
-#include <gtest/gtest.h>
-
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <future>
+#include <gtest/gtest.h>
 #include <memory>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
-
-#include "signalcore/model/tests/FakeModel.h"
-#include "testsupport/ExternalProgram.h"
 
 namespace {
 
@@ -81,7 +80,8 @@ TEST(ChannelSpectrumTest, ManyThreadsOnTheChannelsOfOneStartGetNumpysSpectra) {
     std::vector<std::shared_ptr<FakeChannel>> channels;
     for (int c = 0; c < s_channels; ++c) {
         signals.push_back(noise(s_samples, 11 + c));
-        channels.push_back(std::make_shared<FakeChannel>(status, c, fakes::dipole(0, 10), signals.back()));
+        channels.push_back(
+            std::make_shared<FakeChannel>(status, c, fakes::dipole(0, 10), signals.back()));
     }
     const std::vector<Spectrum> expected = numpyRfft(signals);
 
@@ -168,8 +168,10 @@ TEST(DeviceStatusTest, DescriptorHeldUntilTheLastCopyGoesOnAnyThread) {
         return status->getFFTUtil()->getLength();
     });
     taken.get_future().wait();
+    EXPECT_EQ(waiter.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+        << "a second user got the descriptor while the first still held it";
     std::thread([copy = std::move(descriptor)]() mutable { copy.reset(); }).join();
     EXPECT_EQ(waiter.get(), 64u);
 }
 
-}  // namespace
+} // namespace

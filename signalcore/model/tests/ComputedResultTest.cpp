@@ -117,7 +117,7 @@ TEST(ComputedResultTest, BoundariesEndingBeforeTheyStartAreRefused) {
 class FilledResultTest : public ::testing::Test {
 protected:
     FilledResultTest() {
-        IV_SynchronizedInjection::fillEveryMember(m_result, m_v, m_i);
+        ResultAccess::fillEveryMember(m_result, m_v, m_i);
         m_result_quadrupole = m_result.getQuadrupole();
     }
 
@@ -266,7 +266,7 @@ TEST_F(FilledResultTest, PolarityCopiesKeepTheirParts) {
 TEST(ComputedResultTest, PolarityCurrentAndReversal) {
     ComputedInjectionResult result(0, 0, 0, 0);
     ComputedIPResult& polarity = result.getNegResult();
-    IV_SynchronizedInjection::setPolarity(polarity, {4.0, 0.2, -1.0, 0.1});
+    ResultAccess::setPolarity(polarity, {4.0, 0.2, -1.0, 0.1});
     polarity.setInjectionCurrent(2.5);
     EXPECT_EQ(polarity.getInjectedCurrent(), 2.5);
     EXPECT_EQ(polarity.getInjectedCurrentError(), 0.0);
@@ -278,8 +278,8 @@ TEST(ComputedResultTest, PolarityCurrentAndReversal) {
 
 TEST(ComputedResultTest, ResultCurrentAndReversalActOnBothPolarities) {
     ComputedInjectionResult result(0, 0, 0, 0);
-    IV_SynchronizedInjection::setPolarity(result.getPosResult(), {4.0, 0.2, 1.0, 0.1});
-    IV_SynchronizedInjection::setPolarity(result.getNegResult(), {-4.0, 0.2, -1.0, 0.1});
+    ResultAccess::setPolarity(result.getPosResult(), {4.0, 0.2, 1.0, 0.1});
+    ResultAccess::setPolarity(result.getNegResult(), {-4.0, 0.2, -1.0, 0.1});
     BareInjectionResult& bare = result;
     bare.setInjectionCurrent(3.0);
     EXPECT_EQ(result.getPosResult().getInjectedCurrent(), 3.0);

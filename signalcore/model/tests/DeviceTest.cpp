@@ -1,13 +1,12 @@
 #include "signalcore/model/Device.h"
 
-#include <gtest/gtest.h>
+#include "signalcore/model/tests/FakeModel.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
-
-#include "signalcore/model/tests/FakeModel.h"
 
 namespace {
 
@@ -37,9 +36,10 @@ TEST_P(SerialFromNameTest, ParsesBothParts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SerialFromNameTest,
-                         ::testing::Values(NameCase{"00012-00345", 12, 345}, NameCase{"0001a-00002", 1, 2},
+                         ::testing::Values(NameCase{"00012-00345", 12, 345},
+                                           NameCase{"0001a-00002", 1, 2},
                                            NameCase{"65535-65535", 65535, 65535},
-                                           NameCase{" +007-99999", 7, 34463},  // cut to 16 bits
+                                           NameCase{" +007-99999", 7, 34463}, // cut to 16 bits
                                            NameCase{"-0001-00000", 65535, 0}));
 
 template <class Exception>
@@ -65,7 +65,8 @@ TEST(DeviceTest, EqualityComparesTypeAndSerials) {
     EXPECT_TRUE(FakeDevice(1, 2) == FakeDevice(1, 2));
     EXPECT_FALSE(FakeDevice(1, 2) == FakeDevice(1, 3));
     EXPECT_FALSE(FakeDevice(1, 2) == FakeDevice(2, 2));
-    EXPECT_FALSE(FakeDevice(1, 2, DeviceType_t::VTarkel) == FakeDevice(1, 2, DeviceType_t::ITarkel));
+    EXPECT_FALSE(FakeDevice(1, 2, DeviceType_t::VTarkel) ==
+                 FakeDevice(1, 2, DeviceType_t::ITarkel));
 }
 
 TEST(BareDeviceStatusTest, EqualityNeedsTheVeryDeviceObject) {
@@ -87,7 +88,8 @@ TEST(BareDeviceStatusTest, EqualityNeedsTheVeryDeviceObject) {
 }
 
 TEST(BareDeviceStatusTest, TimesOfAStart) {
-    FakeStatus status(std::make_shared<FakeDevice>(1, 2), seconds(1000), HighPrecisionTime::s_millisecond, 600000);
+    FakeStatus status(std::make_shared<FakeDevice>(1, 2), seconds(1000),
+                      HighPrecisionTime::s_millisecond, 600000);
     EXPECT_EQ(status.getTime(0), seconds(1000));
     EXPECT_EQ(status.getTime(1500), seconds(1000) + HighPrecisionTime::s_millisecond * 1500);
     EXPECT_EQ(status.getStopTime(), status.getTime(600000));
@@ -96,7 +98,8 @@ TEST(BareDeviceStatusTest, TimesOfAStart) {
 }
 
 TEST(BareDeviceStatusTest, TimesBeyondTheClockRangeThrow) {
-    FakeStatus status(std::make_shared<FakeDevice>(1, 2), seconds(1000), HighPrecisionTime::s_second, 10);
+    FakeStatus status(std::make_shared<FakeDevice>(1, 2), seconds(1000),
+                      HighPrecisionTime::s_second, 10);
     EXPECT_THROW((void)status.getTime(UINT64_MAX), std::overflow_error);
     EXPECT_THROW((void)status.getTime(std::uint64_t{1} << 40), std::overflow_error);
     status.nsample = std::uint64_t{1} << 62;
@@ -105,7 +108,8 @@ TEST(BareDeviceStatusTest, TimesBeyondTheClockRangeThrow) {
 }
 
 TEST(BareDeviceStatusTest, OffsetTimeForwardThenBackRestoresTheStart) {
-    FakeStatus status(std::make_shared<FakeDevice>(1, 2), seconds(1000), HighPrecisionTime::s_millisecond, 10);
+    FakeStatus status(std::make_shared<FakeDevice>(1, 2), seconds(1000),
+                      HighPrecisionTime::s_millisecond, 10);
     const HighPrecisionTime delta = HighPrecisionTime::fromNanoseconds(1'234'567);
     status.offsetTime(delta, true);
     EXPECT_EQ(status.getStartTime(), seconds(1000) + delta);
@@ -115,4 +119,4 @@ TEST(BareDeviceStatusTest, OffsetTimeForwardThenBackRestoresTheStart) {
     EXPECT_EQ(status.getStartTime(), seconds(1000) - delta);
 }
 
-}  // namespace
+} // namespace

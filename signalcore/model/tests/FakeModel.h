@@ -3,22 +3,23 @@
 // Small in-memory implementations of the device, status and channel
 // interfaces, with public fields the tests set directly.
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "electrodegeometry/Electrode.h"
 #include "electrodegeometry/GeoSpec.h"
 #include "electrodegeometry/Quadrupole.h"
 #include "signalcore/model/DeviceStatus.h"
 #include "signalcore/model/IV_Channel.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace fakes {
 
 class FakeDevice : public Device {
 public:
-    FakeDevice(std::uint16_t userSerial, std::uint16_t serial, DeviceType_t type = DeviceType_t::VTarkel)
+    FakeDevice(std::uint16_t userSerial, std::uint16_t serial,
+               DeviceType_t type = DeviceType_t::VTarkel)
         : userSerial(userSerial), serial(serial), type(type) {}
 
     std::uint16_t getUserSerialNumber() const override { return userSerial; }
@@ -34,8 +35,8 @@ public:
 // 0 or false, except the alarm flags, which tests switch on by `alarms`.
 class FakeStatus : public DeviceStatus {
 public:
-    FakeStatus(std::shared_ptr<Device> device, HighPrecisionTime startTime, HighPrecisionTime sampleTime,
-               std::uint64_t nsample)
+    FakeStatus(std::shared_ptr<Device> device, HighPrecisionTime startTime,
+               HighPrecisionTime sampleTime, std::uint64_t nsample)
         : device(std::move(device)), startTime(startTime), sampleTime(sampleTime), nsample(nsample),
           pps(nsample, false) {}
 
@@ -63,17 +64,33 @@ public:
     void setStartTime(const HighPrecisionTime& time) override { startTime = time; }
     std::uint32_t getTrigOffset() const override { return 3; }
     std::uint32_t getTrigSynchro() const override { return 4; }
-#define FAKE_GETTER(type, name) \
-    type name() const override { return static_cast<type>(alarms); }
+#define FAKE_GETTER(type, name)                                                                    \
+    type name() const override {                                                                   \
+        return static_cast<type>(alarms);                                                          \
+    }
     SIGNALCORE_STATUS_GETTERS(FAKE_GETTER)
 #undef FAKE_GETTER
-    std::uint8_t statRegC() const override { return 1; }
-    std::uint8_t statRegI() const override { return 2; }
-    std::uint8_t statRegP() const override { return 3; }
-    ElectrodeDisposition getElectrodeDisposition() const override { return disposition; }
-    void setElectrodeDisposition(ElectrodeDisposition value) override { disposition = value; }
-    bool isTxUsed() const override { return txUsed; }
-    const std::vector<bool>& getPPS() const override { return pps; }
+    std::uint8_t statRegC() const override {
+        return 1;
+    }
+    std::uint8_t statRegI() const override {
+        return 2;
+    }
+    std::uint8_t statRegP() const override {
+        return 3;
+    }
+    ElectrodeDisposition getElectrodeDisposition() const override {
+        return disposition;
+    }
+    void setElectrodeDisposition(ElectrodeDisposition value) override {
+        disposition = value;
+    }
+    bool isTxUsed() const override {
+        return txUsed;
+    }
+    const std::vector<bool>& getPPS() const override {
+        return pps;
+    }
 
     std::shared_ptr<Device> device;
     HighPrecisionTime startTime;
@@ -94,8 +111,8 @@ class FakeChannel : public IV_Channel {
 public:
     FakeChannel(std::shared_ptr<DeviceStatus> status, std::uint64_t channel, Quadrupole quadrupole,
                 std::vector<double> data, bool isV = true)
-        : status(std::move(status)), channel(channel), quadrupole(std::move(quadrupole)), data(std::move(data)),
-          overloads(this->data.size(), false), isV(isV) {}
+        : status(std::move(status)), channel(channel), quadrupole(std::move(quadrupole)),
+          data(std::move(data)), overloads(this->data.size(), false), isV(isV) {}
 
     std::uint64_t getChannel() const override { return channel; }
     double getRsCheck() const override { return 1.0; }
@@ -130,16 +147,19 @@ inline const GeographicPoint& fieldOrigin() {
 }
 
 inline std::shared_ptr<Electrode> electrodeAt(unsigned number, double east) {
-    return std::make_shared<Electrode>(number, east, 0.0, 0.0, 0.0, GeoSpec(GeoSpec::CoordType::Metric, true),
-                                       fieldOrigin());
+    return std::make_shared<Electrode>(number, east, 0.0, 0.0, 0.0,
+                                       GeoSpec(GeoSpec::CoordType::Metric, true), fieldOrigin());
 }
 
 // A-B far away on the line, M and N at the given positions.
 inline Quadrupole dipole(double mEast, double nEast) {
-    return Quadrupole(electrodeAt(1, -100.0), electrodeAt(2, 500.0), electrodeAt(unsigned(10 + mEast), mEast),
+    return Quadrupole(electrodeAt(1, -100.0), electrodeAt(2, 500.0),
+                      electrodeAt(unsigned(10 + mEast), mEast),
                       electrodeAt(unsigned(10 + nEast), nEast));
 }
 
-inline HighPrecisionTime seconds(std::int64_t s) { return HighPrecisionTime::s_second * s; }
+inline HighPrecisionTime seconds(std::int64_t s) {
+    return HighPrecisionTime::s_second * s;
+}
 
-}  // namespace fakes
+} // namespace fakes

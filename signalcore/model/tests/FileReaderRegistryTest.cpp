@@ -1,23 +1,23 @@
 #include "signalcore/model/IV_File_Reader.h"
+#include "signalcore/model/tests/TestReaders.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-#include "signalcore/model/tests/TestReaders.h"
 
 namespace {
 
 using testreaders::JournalTestReader;
 using testreaders::RecorderTestReader;
 
-IV_File_Reader* dummyCreate(const std::string&, ProgressCallback&) { return nullptr; }
+IV_File_Reader* dummyCreate(const std::string&, ProgressCallback&) {
+    return nullptr;
+}
 
 struct LookupCase {
     const char* path;
-    const char* typeName;  // null when no reader takes the file
+    const char* typeName; // null when no reader takes the file
 };
 
 class BuildFileReaderTest : public ::testing::TestWithParam<LookupCase> {};
@@ -35,7 +35,8 @@ TEST_P(BuildFileReaderTest, ChoosesTheReaderByLowerCasedExtension) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, BuildFileReaderTest,
-    ::testing::Values(LookupCase{"LINE1.IAB", "TEST_IAB_VMN"}, LookupCase{"line1.Iab", "TEST_IAB_VMN"},
+    ::testing::Values(LookupCase{"LINE1.IAB", "TEST_IAB_VMN"},
+                      LookupCase{"line1.Iab", "TEST_IAB_VMN"},
                       LookupCase{"/data/survey.d/line1.vmn", "TEST_IAB_VMN"},
                       LookupCase{"day 2/LINE.JNR", "TEST_JNR"}, LookupCase{"line1", nullptr},
                       LookupCase{".iab", nullptr}, LookupCase{"archive.iab.bak", nullptr},
@@ -58,8 +59,7 @@ TEST(FileReaderRegistryTest, ExtensionTableListsLowerCasedKeysWithTypeNames) {
     EXPECT_FALSE(table.contains(".VMN"));
 }
 
-template <class Call>
-void expectInvalidArgument(Call call, const std::string& message) {
+template <class Call> void expectInvalidArgument(Call call, const std::string& message) {
     try {
         call();
         FAIL() << "no exception";
@@ -70,15 +70,21 @@ void expectInvalidArgument(Call call, const std::string& message) {
 
 TEST(FileReaderRegistryTest, DuplicatesThrowAndRegisterNothing) {
     const auto before = IV_File_Reader::getExtensionTypeNameList();
-    expectInvalidArgument([] { IV_File_Reader::registerFileReader("OTHER", {".new1", ".Vmn"}, dummyCreate); },
-                          "trying to register several times the file reader reading extension: .Vmn");
-    expectInvalidArgument([] { IV_File_Reader::registerFileReader("TEST_IAB_VMN", {".new2"}, dummyCreate); },
-                          "trying to register several times the file reader type name: TEST_IAB_VMN");
+    expectInvalidArgument(
+        [] {
+            IV_File_Reader::registerFileReader("OTHER", {".new1", ".Vmn"}, dummyCreate);
+        },
+        "trying to register several times the file reader reading extension: .Vmn");
+    expectInvalidArgument(
+        [] { IV_File_Reader::registerFileReader("TEST_IAB_VMN", {".new2"}, dummyCreate); },
+        "trying to register several times the file reader type name: TEST_IAB_VMN");
     EXPECT_EQ(IV_File_Reader::getExtensionTypeNameList(), before);
 
     // Names compare case-sensitively; the failed calls took no id.
-    const std::uint64_t lower = IV_File_Reader::registerFileReader("test_iab_vmn", {".LowerName"}, dummyCreate);
-    const std::uint64_t next = IV_File_Reader::registerFileReader("NEXT", {".nextext"}, dummyCreate);
+    const std::uint64_t lower =
+        IV_File_Reader::registerFileReader("test_iab_vmn", {".LowerName"}, dummyCreate);
+    const std::uint64_t next =
+        IV_File_Reader::registerFileReader("NEXT", {".nextext"}, dummyCreate);
     EXPECT_GE(lower, 2u);
     EXPECT_EQ(next, lower + 1);
     EXPECT_EQ(IV_File_Reader::getExtensionTypeNameList().at(".lowername"), "test_iab_vmn");
@@ -96,10 +102,11 @@ public:
 
 TEST(FileReaderRegistryTest, ReaderGetsTheCallersCallback) {
     CountingCallback callback;
-    const std::unique_ptr<IV_File_Reader> reader(IV_File_Reader::buildFileReader("x.jnr", callback));
+    const std::unique_ptr<IV_File_Reader> reader(
+        IV_File_Reader::buildFileReader("x.jnr", callback));
     ASSERT_NE(reader, nullptr);
-    EXPECT_EQ(callback.shownTextIds,
-              std::vector<unsigned>{static_cast<unsigned>(IV_File_Reader::s_reading_file_page_text_id)});
+    EXPECT_EQ(callback.shownTextIds, std::vector<unsigned>{static_cast<unsigned>(
+                                         IV_File_Reader::s_reading_file_page_text_id)});
 }
 
 TEST(IV_File_ReaderTest, BaseOperationsComeFromThePureOnes) {
@@ -116,4 +123,4 @@ TEST(IV_File_ReaderTest, BaseOperationsComeFromThePureOnes) {
     EXPECT_EQ(recorder->getElectrodeRawDepth(0, 0, ElectrodeName::N), 4.0);
 }
 
-}  // namespace
+} // namespace

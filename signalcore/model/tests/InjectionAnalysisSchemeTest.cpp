@@ -1,8 +1,8 @@
 #include "signalcore/model/InjectionAnalysisScheme.h"
+
 #include "signalcore/model/InjectionPeriodData.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 
@@ -21,7 +21,9 @@ TEST(InjectionAnalysisScheme, FromIntervalsKeepsFirstAndSkipsLaterZeros) {
     const auto scheme = InjectionAnalysisScheme::fromIntervals({0, 0, 5, 0, 3}, ms);
     EXPECT_EQ(scheme.get_m_windows(), milliseconds({0, 5, 8}));
     EXPECT_EQ(scheme.get_m_windows().capacity(), 3u);
-    EXPECT_TRUE(InjectionAnalysisScheme::fromIntervals(std::vector<std::uint64_t>{}, ms).get_m_windows().empty());
+    EXPECT_TRUE(InjectionAnalysisScheme::fromIntervals(std::vector<std::uint64_t>{}, ms)
+                    .get_m_windows()
+                    .empty());
 }
 
 TEST(InjectionAnalysisScheme, ConstructorsDropRepeatedBoundaries) {
@@ -45,7 +47,8 @@ TEST(InjectionAnalysisScheme, BoundariesBeyondTheTimeRangeThrow) {
     };
     expectOutOfRange([&] { InjectionAnalysisScheme({1, s_beyond}, ms); });
     expectOutOfRange([&] { InjectionAnalysisScheme::fromIntervals({1, s_beyond}, ms); });
-    expectOutOfRange([&] { InjectionAnalysisScheme({UINT64_MAX}, HighPrecisionTime::fromNanoseconds(1)); });
+    expectOutOfRange(
+        [&] { InjectionAnalysisScheme({UINT64_MAX}, HighPrecisionTime::fromNanoseconds(1)); });
     const std::uint64_t half = std::uint64_t{1} << 62; // each fits, their sum does not
     expectOutOfRange([&] {
         InjectionAnalysisScheme::fromIntervals({half, half}, HighPrecisionTime::fromNanoseconds(1));
@@ -61,8 +64,9 @@ TEST(InjectionAnalysisScheme, SampleConversionsTruncateEachElement) {
     EXPECT_EQ(scheme.get_m_windows(ms * 3), (std::vector<std::uint64_t>{3, 6, 10}));
     EXPECT_EQ(scheme.get_m_windows_interval(ms * 3), (std::vector<std::uint64_t>{3, 3, 3}));
     EXPECT_EQ(scheme.get_m_windows_interval(), milliseconds({10, 10, 11}));
-    EXPECT_EQ(InjectionAnalysisScheme::fromIntervals(scheme.get_m_windows_interval()).get_m_windows(),
-              scheme.get_m_windows());
+    EXPECT_EQ(
+        InjectionAnalysisScheme::fromIntervals(scheme.get_m_windows_interval()).get_m_windows(),
+        scheme.get_m_windows());
 }
 
 using IPWindowing = InjectionPeriodData::IPWindowing;
@@ -102,7 +106,7 @@ TEST(InjectionPeriodData, UserWindowingReplacesOnlyTheProgrammableScheme) {
     shared->setUserWindowing(InjectionAnalysisScheme::fromIntervals({3, 4}, ms));
     EXPECT_EQ(holder->getScheme(IPWindowing::Programmable).get_m_windows(), milliseconds({3, 7}));
     EXPECT_EQ(holder->getScheme(IPWindowing::Arithmetic).get_m_windows(), milliseconds({1, 2}));
-    EXPECT_EQ(before.get_m_windows(), milliseconds({1, 2}));  // a reader's copy stays whole
+    EXPECT_EQ(before.get_m_windows(), milliseconds({1, 2})); // a reader's copy stays whole
 }
 
 TEST(InjectionPeriodData, MoveKeepsEverything) {
@@ -119,4 +123,4 @@ TEST(InjectionPeriodData, MoveKeepsEverything) {
     EXPECT_EQ(assigned.getScheme(IPWindowing::Programmable).get_m_windows(), milliseconds({9}));
 }
 
-}  // namespace
+} // namespace

@@ -1,9 +1,8 @@
 #include "signalcore/model/InjectionFrequencyList.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <atomic>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace {
@@ -21,7 +20,7 @@ InjectionAnalysisScheme userScheme(std::uint64_t n) {
 bool isOneOfTheUserSchemes(const InjectionAnalysisScheme& scheme) {
     const auto& boundaries = scheme.get_m_windows();
     if (boundaries.empty())
-        return true;  // the built-in, before the first change
+        return true; // the built-in, before the first change
     const std::int64_t n = static_cast<std::int64_t>(boundaries.size()) - 1;
     for (std::size_t i = 0; i < boundaries.size(); ++i)
         if (boundaries[i] != ms * (n * static_cast<std::int64_t>(i + 1)))
@@ -42,10 +41,12 @@ TEST(InjectionCatalogueConcurrency, ReadersSeeWholeCataloguesAndSchemes) {
                 const auto& table = InjectionFrequencyList::getPeriodDataList();
                 const auto& periods = InjectionFrequencyList::getPeriodList();
                 // (The two lists may come from successive catalogues.)
-                if (table.size() < 9 || periods.size() < 10 || !std::is_sorted(periods.rbegin(), periods.rend()))
+                if (table.size() < 9 || periods.size() < 10 ||
+                    !std::is_sorted(periods.rbegin(), periods.rend()))
                     ++torn;
                 const InjectionData data(s * 8, InjectionType::RhoAndIP);
-                if (!isOneOfTheUserSchemes(data.getPeriodData()->getScheme(IPWindowing::Programmable)))
+                if (!isOneOfTheUserSchemes(
+                        data.getPeriodData()->getScheme(IPWindowing::Programmable)))
                     ++torn;
                 for (const auto& [injectionTime, entry] : table)
                     if (entry->getInjectionTime() != injectionTime)
@@ -72,4 +73,4 @@ TEST(InjectionCatalogueConcurrency, ReadersSeeWholeCataloguesAndSchemes) {
     InjectionFrequencyList::resetList();
 }
 
-}  // namespace
+} // namespace

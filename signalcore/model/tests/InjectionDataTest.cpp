@@ -1,11 +1,10 @@
 #include "signalcore/model/InjectionData.h"
 
-#include <gtest/gtest.h>
+#include "signalcore/model/InjectionFrequencyList.h"
 
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
-
-#include "signalcore/model/InjectionFrequencyList.h"
 
 namespace {
 
@@ -46,20 +45,38 @@ TEST(InjectionData, ConstructorDerivations) {
     const Case cases[] = {
         {"default", InjectionData(), {HighPrecisionTime(), InjectionType::Undefined, nullptr}},
         {"period only", InjectionData(s * 8), {s * 8, InjectionType::Undefined, nullptr}},
-        {"8 s RhoAndIP", InjectionData(s * 8, InjectionType::RhoAndIP), {s * 8, InjectionType::RhoAndIP, entryOf(2)}},
-        {"8 s RhoOnly", InjectionData(s * 8, InjectionType::RhoOnly), {s * 8, InjectionType::RhoOnly, entryOf(4)}},
-        {"8 s Undefined", InjectionData(s * 8, InjectionType::Undefined), {s * 8, InjectionType::Undefined, nullptr}},
-        {"9 s with 2 s data", InjectionData(s * 9, entryOf(2)), {s * 9, InjectionType::RhoAndIP, entryOf(2)}},
-        {"6 s with 2 s data", InjectionData(s * 6, entryOf(2)), {s * 6, InjectionType::Undefined, entryOf(2)}},
-        {"4 s with 2 s data", InjectionData(s * 4, entryOf(2)), {s * 4, InjectionType::RhoOnly, entryOf(2)}},
-        {"period without data", InjectionData(s * 4, std::shared_ptr<InjectionPeriodData>()),
+        {"8 s RhoAndIP",
+         InjectionData(s * 8, InjectionType::RhoAndIP),
+         {s * 8, InjectionType::RhoAndIP, entryOf(2)}},
+        {"8 s RhoOnly",
+         InjectionData(s * 8, InjectionType::RhoOnly),
+         {s * 8, InjectionType::RhoOnly, entryOf(4)}},
+        {"8 s Undefined",
+         InjectionData(s * 8, InjectionType::Undefined),
+         {s * 8, InjectionType::Undefined, nullptr}},
+        {"9 s with 2 s data",
+         InjectionData(s * 9, entryOf(2)),
+         {s * 9, InjectionType::RhoAndIP, entryOf(2)}},
+        {"6 s with 2 s data",
+         InjectionData(s * 6, entryOf(2)),
+         {s * 6, InjectionType::Undefined, entryOf(2)}},
+        {"4 s with 2 s data",
+         InjectionData(s * 4, entryOf(2)),
+         {s * 4, InjectionType::RhoOnly, entryOf(2)}},
+        {"period without data",
+         InjectionData(s * 4, std::shared_ptr<InjectionPeriodData>()),
          {s * 4, InjectionType::Undefined, nullptr}},
-        {"RhoOnly with 16 s data", InjectionData(InjectionType::RhoOnly, entryOf(16)),
+        {"RhoOnly with 16 s data",
+         InjectionData(InjectionType::RhoOnly, entryOf(16)),
          {s * 32, InjectionType::RhoOnly, entryOf(16)}},
-        {"Undefined with data", InjectionData(InjectionType::Undefined, entryOf(16)),
+        {"Undefined with data",
+         InjectionData(InjectionType::Undefined, entryOf(16)),
          {HighPrecisionTime(), InjectionType::Undefined, entryOf(16)}},
-        {"deprecated data only", InjectionData(entryOf(2)), {HighPrecisionTime(), InjectionType::Undefined, entryOf(2)}},
-        {"deprecated type only", InjectionData(InjectionType::RhoAndIP),
+        {"deprecated data only",
+         InjectionData(entryOf(2)),
+         {HighPrecisionTime(), InjectionType::Undefined, entryOf(2)}},
+        {"deprecated type only",
+         InjectionData(InjectionType::RhoAndIP),
          {HighPrecisionTime(), InjectionType::RhoAndIP, nullptr}},
     };
     for (const Case& c : cases) {
@@ -81,9 +98,11 @@ TEST(InjectionData, EightSecondRhoAndIPValues) {
 TEST(InjectionData, StaticHelpers) {
     EXPECT_EQ(InjectionData::calcInjectionTime(s * 8, InjectionType::Undefined), s * 8);
     EXPECT_EQ(InjectionData::calcInjectionTime(s * 8, InjectionType::RhoAndIP), s * 2);
-    EXPECT_EQ(InjectionData::calcInjectionTime(HighPrecisionTime::fromNanoseconds(7), InjectionType::RhoOnly),
+    EXPECT_EQ(InjectionData::calcInjectionTime(HighPrecisionTime::fromNanoseconds(7),
+                                               InjectionType::RhoOnly),
               HighPrecisionTime::fromNanoseconds(3));
-    EXPECT_EQ(InjectionData::calcInjectionTime(s * 8, InjectionType::RhoOnly, HighPrecisionTime::s_millisecond * 3),
+    EXPECT_EQ(InjectionData::calcInjectionTime(s * 8, InjectionType::RhoOnly,
+                                               HighPrecisionTime::s_millisecond * 3),
               1333u);
     EXPECT_EQ(InjectionData::getDutyCycleFactor(static_cast<InjectionType>(7)), 1u);
     EXPECT_EQ(InjectionData::getDutyCycleFactor(InjectionType::RhoOnly), 2u);
@@ -99,7 +118,7 @@ TEST(InjectionData, NonStandardPeriodsAreRefused) {
     EXPECT_THROW(InjectionData(HighPrecisionTime(), InjectionType::RhoOnly), std::out_of_range);
     InjectionData dummy;
     EXPECT_THROW(dummy.setInjectionType(InjectionType::RhoAndIP), std::out_of_range);
-    EXPECT_EQ(dummy.getInjectionType(), InjectionType::RhoAndIP);  // stored before the lookup
+    EXPECT_EQ(dummy.getInjectionType(), InjectionType::RhoAndIP); // stored before the lookup
     EXPECT_EQ(dummy.getPeriodData(), nullptr);
 }
 
@@ -124,36 +143,57 @@ TEST(InjectionData, SettersDeriveTheMissingFact) {
         Expected expected;
     };
     const Case cases[] = {
-        {"type on period", InjectionData(s * 16), [](InjectionData& d) { d.setInjectionType(InjectionType::RhoOnly); },
+        {"type on period",
+         InjectionData(s * 16),
+         [](InjectionData& d) { d.setInjectionType(InjectionType::RhoOnly); },
          {s * 16, InjectionType::RhoOnly, entryOf(8)}},
-        {"type on data", InjectionData(InjectionType::Undefined, entryOf(1)),
+        {"type on data",
+         InjectionData(InjectionType::Undefined, entryOf(1)),
          [](InjectionData& d) { d.setInjectionType(InjectionType::RhoAndIP); },
          {s * 4, InjectionType::RhoAndIP, entryOf(1)}},
-        {"undefined type", InjectionData(s * 16), [](InjectionData& d) { d.setInjectionType(InjectionType::Undefined); },
+        {"undefined type",
+         InjectionData(s * 16),
+         [](InjectionData& d) { d.setInjectionType(InjectionType::Undefined); },
          {s * 16, InjectionType::Undefined, nullptr}},
-        {"period on data", InjectionData(InjectionType::Undefined, entryOf(1)), [](InjectionData& d) { d.setPeriod(s * 2); },
+        {"period on data",
+         InjectionData(InjectionType::Undefined, entryOf(1)),
+         [](InjectionData& d) { d.setPeriod(s * 2); },
          {s * 2, InjectionType::RhoOnly, entryOf(1)}},
-        {"period on type", InjectionData(InjectionType::RhoAndIP), [](InjectionData& d) { d.setPeriod(s * 32); },
+        {"period on type",
+         InjectionData(InjectionType::RhoAndIP),
+         [](InjectionData& d) { d.setPeriod(s * 32); },
          {s * 32, InjectionType::RhoAndIP, entryOf(8)}},
-        {"period on nothing", InjectionData(), [](InjectionData& d) { d.setPeriod(s * 5); },
+        {"period on nothing",
+         InjectionData(),
+         [](InjectionData& d) { d.setPeriod(s * 5); },
          {s * 5, InjectionType::Undefined, nullptr}},
-        {"period and undefined type keep data", InjectionData(InjectionType::Undefined, entryOf(1)),
+        {"period and undefined type keep data",
+         InjectionData(InjectionType::Undefined, entryOf(1)),
          [](InjectionData& d) { d.setPeriodData(s * 3, InjectionType::Undefined); },
          {s * 3, InjectionType::Undefined, entryOf(1)}},
-        {"period and data", InjectionData(s * 8, InjectionType::RhoAndIP),
-         [](InjectionData& d) { d.setPeriodData(s * 8, entryOf(4)); }, {s * 8, InjectionType::RhoOnly, entryOf(4)}},
-        {"period and no data keeps type", InjectionData(s * 8, InjectionType::RhoAndIP),
+        {"period and data",
+         InjectionData(s * 8, InjectionType::RhoAndIP),
+         [](InjectionData& d) { d.setPeriodData(s * 8, entryOf(4)); },
+         {s * 8, InjectionType::RhoOnly, entryOf(4)}},
+        {"period and no data keeps type",
+         InjectionData(s * 8, InjectionType::RhoAndIP),
          [](InjectionData& d) { d.setPeriodData(s * 9, std::shared_ptr<InjectionPeriodData>()); },
          {s * 9, InjectionType::RhoAndIP, nullptr}},
-        {"type and data", InjectionData(s * 8, InjectionType::RhoAndIP),
+        {"type and data",
+         InjectionData(s * 8, InjectionType::RhoAndIP),
          [](InjectionData& d) { d.setPeriodData(InjectionType::RhoOnly, entryOf(16)); },
          {s * 32, InjectionType::RhoOnly, entryOf(16)}},
-        {"undefined type and data keep period", InjectionData(s * 8, InjectionType::RhoAndIP),
+        {"undefined type and data keep period",
+         InjectionData(s * 8, InjectionType::RhoAndIP),
          [](InjectionData& d) { d.setPeriodData(InjectionType::Undefined, entryOf(16)); },
          {s * 8, InjectionType::Undefined, entryOf(16)}},
-        {"data on period", InjectionData(s * 8), [](InjectionData& d) { d.setPeriodData(entryOf(4)); },
+        {"data on period",
+         InjectionData(s * 8),
+         [](InjectionData& d) { d.setPeriodData(entryOf(4)); },
          {s * 8, InjectionType::RhoOnly, entryOf(4)}},
-        {"data on type", InjectionData(InjectionType::RhoAndIP), [](InjectionData& d) { d.setPeriodData(entryOf(4)); },
+        {"data on type",
+         InjectionData(InjectionType::RhoAndIP),
+         [](InjectionData& d) { d.setPeriodData(entryOf(4)); },
          {s * 16, InjectionType::RhoAndIP, entryOf(4)}},
     };
     for (const Case& c : cases) {
@@ -164,4 +204,4 @@ TEST(InjectionData, SettersDeriveTheMissingFact) {
     }
 }
 
-}  // namespace
+} // namespace

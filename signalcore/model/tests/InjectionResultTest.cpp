@@ -53,11 +53,11 @@ void expectSubscriptError(const std::function<void()>& call) {
 class StackedResultTest : public ::testing::Test {
 protected:
     StackedResultTest() {
-        IV_SynchronizedInjection::setStacks(
+        ResultAccess::setStacks(
             m_result,
             {{100, StackPhase::Positive}, {150, StackPhase::Negative}, {200, StackPhase::Positive}},
             {{10, StackPhase::Positive}, {35, StackPhase::Negative}});
-        IV_SynchronizedInjection::setChannels(m_result, m_v, m_i);
+        ResultAccess::setChannels(m_result, m_v, m_i);
     }
 
     std::shared_ptr<StubStatus> m_v_status = std::make_shared<StubStatus>(
@@ -102,8 +102,8 @@ TEST_F(StackedResultTest, StackTimes) {
 // not wrap the nanosecond count into a plausible time.
 TEST_F(StackedResultTest, StackTimesBeyondTheTimeRangeThrow) {
     constexpr std::uint64_t s_far = std::uint64_t{1} << 62;
-    IV_SynchronizedInjection::setStacks(m_result, {{s_far, StackPhase::Positive}},
-                                        {{s_far, StackPhase::Positive}});
+    ResultAccess::setStacks(m_result, {{s_far, StackPhase::Positive}},
+                            {{s_far, StackPhase::Positive}});
     EXPECT_EQ(m_result.getVStartSample(), s_far);
     EXPECT_THROW(m_result.getVStartTime(), std::overflow_error);
     EXPECT_THROW(m_result.getVStopTime(0), std::overflow_error);
@@ -111,11 +111,23 @@ TEST_F(StackedResultTest, StackTimesBeyondTheTimeRangeThrow) {
     EXPECT_THROW(m_result.getIStopTime(), std::overflow_error);
 }
 
+// A stack start near the top of the sample range: the stop sample half a
+// stack later does not exist.
+TEST_F(StackedResultTest, StackStopSamplesBeyondTheSampleRangeThrow) {
+    constexpr std::uint64_t s_top = std::numeric_limits<std::uint64_t>::max() - 10;
+    ResultAccess::setStacks(m_result, {{s_top, StackPhase::Positive}},
+                            {{s_top, StackPhase::Positive}});
+    EXPECT_THROW(m_result.getVStopSample(0), std::overflow_error);
+    EXPECT_THROW(m_result.getVStopSample(), std::overflow_error);
+    EXPECT_THROW(m_result.getIStopSample(0), std::overflow_error);
+    EXPECT_THROW(m_result.getIStopTime(), std::overflow_error);
+}
+
 TEST_F(StackedResultTest, StackIndexesPastTheEndThrow) {
     expectSubscriptError([&] { m_result.getVStartSample(3); });
     expectSubscriptError([&] { m_result.getVStopTime(3); });
     expectSubscriptError([&] { m_result.getIStackTime(2); });
-    IV_SynchronizedInjection::setStacks(m_result, {}, {});
+    ResultAccess::setStacks(m_result, {}, {});
     expectSubscriptError([&] { m_result.getVStartSample(); });
     expectSubscriptError([&] { m_result.getVStopSample(); });
     expectSubscriptError([&] { m_result.getIStartTime(); });
@@ -123,10 +135,10 @@ TEST_F(StackedResultTest, StackIndexesPastTheEndThrow) {
 }
 
 TEST_F(StackedResultTest, TimesNeedTheChannel) {
-    IV_SynchronizedInjection::setChannels(m_result, m_v, nullptr);
+    ResultAccess::setChannels(m_result, m_v, nullptr);
     EXPECT_THROW(m_result.getIStartTime(), std::logic_error);
     EXPECT_EQ(m_result.getIStartSample(), 10u);
-    IV_SynchronizedInjection::setChannels(m_result, nullptr, nullptr);
+    ResultAccess::setChannels(m_result, nullptr, nullptr);
     EXPECT_THROW(m_result.getVStartTime(), std::logic_error);
     EXPECT_THROW(m_result.getStackIndex(s_v_start), std::logic_error);
 }
@@ -176,12 +188,12 @@ TEST_F(StackedResultTest, StackIndexOfEachStackTime) {
 
 TEST(StackCountTest, CountsOverTheVStacks) {
     ComputedInjectionResult result(0, 0, 8, 0);
-    IV_SynchronizedInjection::setStacks(result,
-                                        {{0, StackPhase::None},
-                                         {4, StackPhase::Positive},
-                                         {8, StackPhase::Negative},
-                                         {12, StackPhase::Positive}},
-                                        {{0, StackPhase::Negative}});
+    ResultAccess::setStacks(result,
+                            {{0, StackPhase::None},
+                             {4, StackPhase::Positive},
+                             {8, StackPhase::Negative},
+                             {12, StackPhase::Positive}},
+                            {{0, StackPhase::Negative}});
     EXPECT_EQ(result.getNStack(), 3u);
     EXPECT_EQ(result.getNStack(StackPhase::Positive), 2u);
     EXPECT_EQ(result.getNStack(StackPhase::Negative), 1u);
@@ -195,7 +207,7 @@ TEST(StackCountTest, CountsOverTheVStacks) {
 TEST_F(StackedResultTest, PeriodAndInjectionTime) {
     EXPECT_EQ(m_result.getPeriod(), milliseconds(100));
     EXPECT_EQ(m_result.getInjectionTime(), milliseconds(50));
-    IV_SynchronizedInjection::setInjectionType(m_result, InjectionType::RhoAndIP);
+    ResultAccess::setInjectionType(m_result, InjectionType::RhoAndIP);
     EXPECT_EQ(m_result.getInjectionTime(), milliseconds(25));
 }
 
@@ -205,10 +217,10 @@ TEST_F(StackedResultTest, DevicesRsCheckAndNames) {
     EXPECT_EQ(m_result.getRsCheck(), 0.75);
     EXPECT_FALSE(m_result.isRXOnly());
     EXPECT_EQ(m_result.getName(), "00007-00008_3_4-00012-00345_1_2");
-    IV_SynchronizedInjection::setChannels(m_result, m_v, nullptr);
+    ResultAccess::setChannels(m_result, m_v, nullptr);
     EXPECT_EQ(m_result.getIDevice(), nullptr);
     EXPECT_EQ(m_result.getName(), "00012-00345_1_2");
-    IV_SynchronizedInjection::setChannels(m_result, nullptr, m_i);
+    ResultAccess::setChannels(m_result, nullptr, m_i);
     EXPECT_EQ(m_result.getName(), "");
     EXPECT_EQ(m_result.getVDevice(), nullptr);
     EXPECT_THROW(m_result.getRsCheck(), std::logic_error);
@@ -256,7 +268,7 @@ protected:
 
 TEST_F(StackedResultTest, UseIPosTakesCurrentElectrodesFromTheIChannel) {
     UseIPosResult result(0, 0, 0, 0);
-    IV_SynchronizedInjection::setChannels(result, m_v, m_i);
+    ResultAccess::setChannels(result, m_v, m_i);
     const Quadrupole& v = m_v->getQuadrupole();
     const Quadrupole& i = m_i->getQuadrupole();
 
@@ -271,7 +283,7 @@ TEST_F(StackedResultTest, UseIPosTakesCurrentElectrodesFromTheIChannel) {
          {ElectrodeName::A, ElectrodeName::B, ElectrodeName::M, ElectrodeName::N})
         EXPECT_EQ(result.getQuadrupole().get(name), v.get(name));
 
-    IV_SynchronizedInjection::setChannels(result, m_v, nullptr);
+    ResultAccess::setChannels(result, m_v, nullptr);
     result.getQuadrupole() = Quadrupole();
     result.useIPos(true);
     for (const ElectrodeName name :
@@ -279,7 +291,7 @@ TEST_F(StackedResultTest, UseIPosTakesCurrentElectrodesFromTheIChannel) {
         EXPECT_EQ(result.getQuadrupole().get(name), v.get(name));
     EXPECT_EQ(result.told, (std::vector<bool>{true, false, true}));
 
-    IV_SynchronizedInjection::setChannels(result, nullptr, m_i);
+    ResultAccess::setChannels(result, nullptr, m_i);
     EXPECT_THROW(result.useIPos(true), std::logic_error);
 }
 
@@ -287,18 +299,16 @@ TEST_F(StackedResultTest, UseIPosTakesCurrentElectrodesFromTheIChannel) {
 class WindowVectorTest : public ::testing::Test {
 protected:
     WindowVectorTest() {
-        IV_SynchronizedInjection::setStacks(
+        ResultAccess::setStacks(
             m_result,
             {{0, StackPhase::Positive}, {5, StackPhase::Negative}, {10, StackPhase::Positive}});
     }
     void setParts(const Vector& positive, const Vector& positiveErrors, const Vector& negative,
                   const Vector& negativeErrors) {
-        IV_SynchronizedInjection::setPart(
-            m_result.getPosResult().getAsc(),
-            {0, 0, positive, positiveErrors, positive, positiveErrors});
-        IV_SynchronizedInjection::setPart(
-            m_result.getNegResult().getAsc(),
-            {0, 0, negative, negativeErrors, negative, negativeErrors});
+        ResultAccess::setPart(m_result.getPosResult().getAsc(),
+                              {0, 0, positive, positiveErrors, positive, positiveErrors});
+        ResultAccess::setPart(m_result.getNegResult().getAsc(),
+                              {0, 0, negative, negativeErrors, negative, negativeErrors});
     }
     ComputedInjectionResult m_result{0, 0, 10, 0};
 };
@@ -374,9 +384,9 @@ public:
 TEST_F(StackedResultTest, DriftFreeSamplesComeFromTheNamedExtractor) {
     auto channel = std::make_shared<StubChannel>(2, m_v_status, resulttest::wenner(), true);
     channel->setData({5, 6, 7});
-    IV_SynchronizedInjection::setChannels(m_result, channel, m_i);
-    IV_SynchronizedInjection::setInjectionType(m_result, InjectionType::RhoAndIP);
-    IV_SynchronizedInjection::setNames(m_result, "", {}, RecordingExtractor::s_type_name);
+    ResultAccess::setChannels(m_result, channel, m_i);
+    ResultAccess::setInjectionType(m_result, InjectionType::RhoAndIP);
+    ResultAccess::setNames(m_result, "", {}, RecordingExtractor::s_type_name);
     RecordingExtractor::calls.clear();
 
     EXPECT_EQ(m_result.getPS(), (Vector{4, 5, 6}));
@@ -390,11 +400,11 @@ TEST_F(StackedResultTest, DriftFreeSamplesComeFromTheNamedExtractor) {
 }
 
 TEST_F(StackedResultTest, DriftFreeSamplesNeedSamplesAndAKnownExtractor) {
-    IV_SynchronizedInjection::setNames(m_result, "", {}, RecordingExtractor::s_type_name);
+    ResultAccess::setNames(m_result, "", {}, RecordingExtractor::s_type_name);
     EXPECT_TRUE(m_result.getPS().empty()); // the V channel carries no samples
     auto channel = std::make_shared<StubChannel>(2, m_v_status, resulttest::wenner(), true);
-    IV_SynchronizedInjection::setChannels(m_result, channel, m_i);
-    IV_SynchronizedInjection::setNames(m_result, "", {}, "NoSuchExtractor");
+    ResultAccess::setChannels(m_result, channel, m_i);
+    ResultAccess::setNames(m_result, "", {}, "NoSuchExtractor");
     try {
         m_result.getPS();
         FAIL() << "unknown extractor used";

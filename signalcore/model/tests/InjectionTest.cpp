@@ -1,15 +1,13 @@
+#include "electrodegeometry/KmlWriter.h"
 #include "signalcore/model/IV_Injection.h"
+#include "signalcore/model/IV_OrganizedData.h"
+#include "signalcore/model/tests/FakeModel.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "electrodegeometry/KmlWriter.h"
-#include "signalcore/model/IV_OrganizedData.h"
-#include "signalcore/model/tests/FakeModel.h"
 
 namespace {
 
@@ -21,12 +19,14 @@ using fakes::seconds;
 
 class FakeInjection : public IV_Injection {
 public:
-    FakeInjection(std::shared_ptr<FakeStatus> status, std::uint64_t nChannels) : status(std::move(status)) {
+    FakeInjection(std::shared_ptr<FakeStatus> status, std::uint64_t nChannels)
+        : status(std::move(status)) {
         for (std::uint64_t c = 0; c < nChannels; ++c) {
             std::vector<double> data(this->status->nsample);
             for (std::size_t i = 0; i < data.size(); ++i)
                 data[i] = static_cast<double>(c * 1000 + i);
-            channels[c] = std::make_shared<FakeChannel>(this->status, c, fakes::dipole(10.0 * c, 10.0 * c + 10), data);
+            channels[c] = std::make_shared<FakeChannel>(
+                this->status, c, fakes::dipole(10.0 * c, 10.0 * c + 10), data);
         }
     }
 
@@ -37,8 +37,12 @@ public:
         return numbers;
     }
     std::shared_ptr<DeviceStatus> getDeviceStatus() const override { return status; }
-    std::shared_ptr<IV_Channel> getChannel(std::uint64_t channel) const override { return channels.at(channel); }
-    std::shared_ptr<IV_Channel> getChannel(std::uint64_t channel) override { return channels.at(channel); }
+    std::shared_ptr<IV_Channel> getChannel(std::uint64_t channel) const override {
+        return channels.at(channel);
+    }
+    std::shared_ptr<IV_Channel> getChannel(std::uint64_t channel) override {
+        return channels.at(channel);
+    }
 
     std::shared_ptr<FakeStatus> status;
     std::map<std::uint64_t, std::shared_ptr<FakeChannel>> channels;
@@ -52,15 +56,20 @@ public:
             numbers.push_back(number);
         return numbers;
     }
-    std::shared_ptr<IV_Injection> getInjection(std::uint64_t start) const override { return injections.at(start); }
-    std::shared_ptr<IV_Injection> getInjection(std::uint64_t start) override { return injections.at(start); }
+    std::shared_ptr<IV_Injection> getInjection(std::uint64_t start) const override {
+        return injections.at(start);
+    }
+    std::shared_ptr<IV_Injection> getInjection(std::uint64_t start) override {
+        return injections.at(start);
+    }
 
     std::map<std::uint64_t, std::shared_ptr<FakeInjection>> injections;
 };
 
 std::shared_ptr<FakeInjection> injectionAt(std::int64_t startSecond, std::uint64_t nChannels) {
-    auto status = std::make_shared<FakeStatus>(std::make_shared<FakeDevice>(1, 2), seconds(startSecond),
-                                               HighPrecisionTime::s_millisecond, 20);
+    auto status =
+        std::make_shared<FakeStatus>(std::make_shared<FakeDevice>(1, 2), seconds(startSecond),
+                                     HighPrecisionTime::s_millisecond, 20);
     return std::make_shared<FakeInjection>(status, nChannels);
 }
 
@@ -77,7 +86,8 @@ TEST(IV_InjectionTest, FolderHoldsNameGpsAndChannelsInOrder) {
     std::as_const(*injection).getPlacemarks(tree, "unit 1", true, false);
     ASSERT_EQ(tree.count("Folder"), 1u);
     const ptree& folder = tree.get_child("Folder");
-    EXPECT_EQ(childKeys(folder), (std::vector<std::string>{"name", "Placemark", "Folder", "Folder", "Folder"}));
+    EXPECT_EQ(childKeys(folder),
+              (std::vector<std::string>{"name", "Placemark", "Folder", "Folder", "Folder"}));
     EXPECT_EQ(folder.get<std::string>("name"), "unit 1");
     const ptree& gps = folder.get_child("Placemark");
     EXPECT_EQ(gps.get<std::string>("name"), "gps");
@@ -140,4 +150,4 @@ TEST(IV_OrganizedDataTest, EmptySetHasNoStartsAndOffsetDoesNothing) {
     EXPECT_NO_THROW(data.offsetTime(HighPrecisionTime::s_second, true));
 }
 
-}  // namespace
+} // namespace

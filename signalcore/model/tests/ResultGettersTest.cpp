@@ -17,7 +17,7 @@
 namespace {
 
 using resulttest::wenner;
-using Polarity = IV_SynchronizedInjection::Polarity;
+using Polarity = ResultAccess::Polarity;
 
 constexpr double s_inf = std::numeric_limits<double>::infinity();
 constexpr double s_nan = std::numeric_limits<double>::quiet_NaN();
@@ -69,21 +69,19 @@ Quadrupole electrodesOf(Electrodes kind) {
 std::shared_ptr<ComputedInjectionResult> resultOf(const GetterCase& c) {
     auto result = std::make_shared<ComputedInjectionResult>(0, 0, 0, 0);
     // One stack of no polarity, which weighs nothing.
-    IV_SynchronizedInjection::StackList stacks{{0, StackPhase::None}};
+    ResultAccess::StackList stacks{{0, StackPhase::None}};
     for (int i = 0; i < c.n_positive + c.n_negative; ++i)
         stacks.emplace_back(100 * (i + 1),
                             i < c.n_positive ? StackPhase::Positive : StackPhase::Negative);
-    IV_SynchronizedInjection::setStacks(*result, stacks);
-    IV_SynchronizedInjection::setPolarity(result->getPosResult(), c.positive);
-    IV_SynchronizedInjection::setPolarity(result->getNegResult(), c.negative);
-    IV_SynchronizedInjection::setPart(result->getPosResult().getAsc(),
-                                      {c.asc_positive, 0.0, {}, {}, {}, {}});
-    IV_SynchronizedInjection::setPart(result->getNegResult().getAsc(),
-                                      {c.asc_negative, 0.0, {}, {}, {}, {}});
-    IV_SynchronizedInjection::setPart(result->getPosResult().getDesc(),
-                                      {c.desc_positive, c.desc_positive_error, {}, {}, {}, {}});
-    IV_SynchronizedInjection::setPart(result->getNegResult().getDesc(),
-                                      {c.desc_negative, c.desc_negative_error, {}, {}, {}, {}});
+    ResultAccess::setStacks(*result, stacks);
+    ResultAccess::setPolarity(result->getPosResult(), c.positive);
+    ResultAccess::setPolarity(result->getNegResult(), c.negative);
+    ResultAccess::setPart(result->getPosResult().getAsc(), {c.asc_positive, 0.0, {}, {}, {}, {}});
+    ResultAccess::setPart(result->getNegResult().getAsc(), {c.asc_negative, 0.0, {}, {}, {}, {}});
+    ResultAccess::setPart(result->getPosResult().getDesc(),
+                          {c.desc_positive, c.desc_positive_error, {}, {}, {}, {}});
+    ResultAccess::setPart(result->getNegResult().getDesc(),
+                          {c.desc_negative, c.desc_negative_error, {}, {}, {}, {}});
     result->getQuadrupole() = electrodesOf(c.electrodes);
     return result;
 }
@@ -232,17 +230,17 @@ TEST(ResultGettersTest, RawResistivityUsesTheRawFactorOfTheFlag) {
 TEST(ResultGettersTest, PolarityResistanceOfAVanishingCurrent) {
     auto result = std::make_shared<ComputedInjectionResult>(0, 0, 0, 0);
     ComputedIPResult& polarity = result->getPosResult();
-    IV_SynchronizedInjection::setPolarity(polarity, {3, 0.1, 0, 0.01});
+    ResultAccess::setPolarity(polarity, {3, 0.1, 0, 0.01});
     EXPECT_EQ(polarity.getResistance(), -s_inf);
     EXPECT_EQ(polarity.getResistanceError(), s_inf);
     EXPECT_EQ(polarity.getResistanceRelativeError(), s_inf);
-    IV_SynchronizedInjection::setPolarity(polarity, {-0.0, 0.1, 0, 0.01});
+    ResultAccess::setPolarity(polarity, {-0.0, 0.1, 0, 0.01});
     EXPECT_EQ(polarity.getResistance(), s_inf);
-    IV_SynchronizedInjection::setPolarity(polarity, {0.0, 0.1, 2, 0.01});
+    ResultAccess::setPolarity(polarity, {0.0, 0.1, 2, 0.01});
     EXPECT_EQ(polarity.getResistance(), 0.0);
     EXPECT_EQ(polarity.getResistanceRelativeError(), s_inf);
     // Vp = 3, In = 2: hypot(0.1 / 2, 3 x 0.01 / 4) and hypot(0.1 / 3, 0.01 / 2).
-    IV_SynchronizedInjection::setPolarity(polarity, {3, 0.1, 2, 0.01});
+    ResultAccess::setPolarity(polarity, {3, 0.1, 2, 0.01});
     EXPECT_DOUBLE_EQ(polarity.getResistance(), 1.5);
     EXPECT_DOUBLE_EQ(polarity.getResistanceError(), std::hypot(0.05, 0.0075));
     EXPECT_DOUBLE_EQ(polarity.getResistanceRelativeError(), std::hypot(0.1 / 3, 0.005));
@@ -251,11 +249,11 @@ TEST(ResultGettersTest, PolarityResistanceOfAVanishingCurrent) {
 TEST(ResultGettersTest, AsymmetryOfOppositeResistancesIsTheirZeroSum) {
     auto result = std::make_shared<ComputedInjectionResult>(0, 0, 0, 0);
     // R+ = 3 / 1 = 3, R- = -1 / -1 = 1: (3 - 1) / (3 + 1).
-    IV_SynchronizedInjection::setPolarity(result->getPosResult(), {3, 0, 1, 0});
-    IV_SynchronizedInjection::setPolarity(result->getNegResult(), {-1, 0, -1, 0});
+    ResultAccess::setPolarity(result->getPosResult(), {3, 0, 1, 0});
+    ResultAccess::setPolarity(result->getNegResult(), {-1, 0, -1, 0});
     EXPECT_DOUBLE_EQ(result->getAssymetry(), 0.5);
     // R+ = 3, R- = -3.
-    IV_SynchronizedInjection::setPolarity(result->getNegResult(), {3, 0, -1, 0});
+    ResultAccess::setPolarity(result->getNegResult(), {3, 0, -1, 0});
     EXPECT_EQ(result->getAssymetry(), 0.0);
     EXPECT_EQ(result->getAssymetryError(), s_inf);
 }

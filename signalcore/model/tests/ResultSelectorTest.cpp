@@ -94,14 +94,13 @@ std::shared_ptr<BareInjectionResult> resultWith(const Choices& choices) {
         auto status = std::make_shared<resulttest::StubStatus>(
             std::make_shared<resulttest::StubDevice>(1, 1), 0, HighPrecisionTime(),
             HighPrecisionTime::s_millisecond);
-        IV_SynchronizedInjection::setChannels(
+        ResultAccess::setChannels(
             *result, std::make_shared<resulttest::BareStubChannel>(0, status, Quadrupole(), true),
             nullptr);
     }
-    IV_SynchronizedInjection::setInjectionType(*result, choices.type);
-    IV_SynchronizedInjection::setNames(*result, choices.detector, choices.filters,
-                                       choices.extractor);
-    IV_SynchronizedInjection::setPolarizationComputeType(*result, choices.polarization);
+    ResultAccess::setInjectionType(*result, choices.type);
+    ResultAccess::setNames(*result, choices.detector, choices.filters, choices.extractor);
+    ResultAccess::setPolarizationComputeType(*result, choices.polarization);
     result->setComputationType(choices.computation);
     return result;
 }

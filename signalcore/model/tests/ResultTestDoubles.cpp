@@ -15,9 +15,9 @@ Quadrupole wenner() {
 
 } // namespace resulttest
 
-void IV_SynchronizedInjection::fillEveryMember(ComputedInjectionResult& result,
-                                               std::shared_ptr<BareIV_Channel> v,
-                                               std::shared_ptr<BareIV_Channel> i) {
+void ResultAccess::fillEveryMember(ComputedInjectionResult& result,
+                                   std::shared_ptr<BareIV_Channel> v,
+                                   std::shared_ptr<BareIV_Channel> i) {
     result.m_ignore = true;
     result.m_ignore_m = true;
     result.m_front_detector_name = "ZFrontDetector";

@@ -163,12 +163,14 @@ std::shared_ptr<Electrode> electrodeAt(unsigned number, double x);
 // Wenner array of spacing 10 m: K = 2 pi 10 (half space).
 Quadrupole wenner();
 
+// The tag of the tests' access to the computed results' members.
+struct ResultTestTag;
+
 } // namespace resulttest
 
-// The stack processing builds and fills computed results; this stand-in
-// gives the tests the same access.
-class IV_SynchronizedInjection {
-public:
+// The stack processing builds and fills computed results; the tests get the
+// same access through their own specialisation.
+template <> struct ResultMemberAccess<resulttest::ResultTestTag> {
     using StackList = InjectionResult::StackList;
 
     struct Polarity {
@@ -232,3 +234,5 @@ public:
     static void fillEveryMember(ComputedInjectionResult& result, std::shared_ptr<BareIV_Channel> v,
                                 std::shared_ptr<BareIV_Channel> i);
 };
+
+using ResultAccess = ResultMemberAccess<resulttest::ResultTestTag>;

@@ -1,13 +1,12 @@
 #include "signalcore/model/SignalCoreContainer.h"
 
-#include <gtest/gtest.h>
+#include "signalcore/model/Median.h"
 
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <vector>
-
-#include "signalcore/model/Median.h"
 
 namespace {
 
@@ -64,8 +63,9 @@ TEST_P(SignalCoreContainerRangeTest, CellOutsideThrowsAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, SignalCoreContainerRangeTest,
-                         ::testing::Values(OutOfRangeCase{3, 0}, OutOfRangeCase{0, 2}, OutOfRangeCase{3, 2},
-                                           OutOfRangeCase{UINT64_MAX, 0}, OutOfRangeCase{0, UINT64_MAX}));
+                         ::testing::Values(OutOfRangeCase{3, 0}, OutOfRangeCase{0, 2},
+                                           OutOfRangeCase{3, 2}, OutOfRangeCase{UINT64_MAX, 0},
+                                           OutOfRangeCase{0, UINT64_MAX}));
 
 TEST(SignalCoreContainerTest, PpsOutsideThrows) {
     SignalCoreContainer container(3, 2);
@@ -75,13 +75,14 @@ TEST(SignalCoreContainerTest, PpsOutsideThrows) {
 
 TEST(SignalCoreContainerTest, SizesThatOverflowThrowInsteadOfAllocating) {
     const std::uint64_t cases[][2] = {
-        {UINT64_MAX, 1},                   // rows x row size
-        {1, UINT64_MAX},                   // channel count + 1
-        {1, UINT64_MAX / 8},               // row size
+        {UINT64_MAX, 1},     // rows x row size
+        {1, UINT64_MAX},     // channel count + 1
+        {1, UINT64_MAX / 8}, // row size
         {std::uint64_t{1} << 33, std::uint64_t{1} << 28},
     };
     for (const auto& [nSample, nChannel] : cases)
-        EXPECT_THROW(SignalCoreContainer(nSample, nChannel), std::length_error) << nSample << " x " << nChannel;
+        EXPECT_THROW(SignalCoreContainer(nSample, nChannel), std::length_error)
+            << nSample << " x " << nChannel;
 }
 
 TEST(SignalCoreContainerTest, FillDataCopiesTheColumnAndFitsTheVector) {
@@ -137,9 +138,10 @@ TEST_P(MedianTest, MiddleOfTheSortedCopyAndInputUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MedianTest,
-                         ::testing::Values(MedianCase{{3, 1, 2}, 2.0}, MedianCase{{4, 1, 3, 2}, 2.5},
-                                           MedianCase{{}, 0.0}, MedianCase{{5}, 5.0},
+                         ::testing::Values(MedianCase{{3, 1, 2}, 2.0},
+                                           MedianCase{{4, 1, 3, 2}, 2.5}, MedianCase{{}, 0.0},
+                                           MedianCase{{5}, 5.0},
                                            MedianCase{{9, -1, 9, 9, -1, 0}, 4.5},
                                            MedianCase{{2, 2, 2, 8}, 2.0}));
 
-}  // namespace
+} // namespace

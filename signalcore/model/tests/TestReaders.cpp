@@ -20,8 +20,10 @@ const std::vector<std::string> RecorderTestReader::s_extensions_list{".iab", ".V
 const std::string JournalTestReader::s_type_name = "TEST_JNR";
 const std::vector<std::string> JournalTestReader::s_extensions_list{".jnr", ".jnr"};
 const std::uint64_t RecorderTestReader::s_registration_id = IV_File_Reader::registerFileReader(
-    RecorderTestReader::s_type_name, RecorderTestReader::s_extensions_list, RecorderTestReader::create);
+    RecorderTestReader::s_type_name, RecorderTestReader::s_extensions_list,
+    RecorderTestReader::create);
 const std::uint64_t JournalTestReader::s_registration_id = IV_File_Reader::registerFileReader(
-    JournalTestReader::s_type_name, JournalTestReader::s_extensions_list, JournalTestReader::create);
+    JournalTestReader::s_type_name, JournalTestReader::s_extensions_list,
+    JournalTestReader::create);
 
-}  // namespace testreaders
+} // namespace testreaders

@@ -1,18 +1,17 @@
 #include "signalcore/model/VirtualDevice.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "signalcore/model/VirtualBareChannel.h"
 #include "signalcore/model/VirtualBareStatus.h"
 #include "signalcore/model/VirtualChannel.h"
 #include "signalcore/model/VirtualStatus.h"
 #include "signalcore/model/tests/FakeModel.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -21,8 +20,7 @@ using fakes::FakeDevice;
 using fakes::FakeStatus;
 using fakes::seconds;
 
-template <class Call>
-void expectRuntimeError(Call call, const std::string& message) {
+template <class Call> void expectRuntimeError(Call call, const std::string& message) {
     try {
         call();
         FAIL() << "no exception, expected " << message;
@@ -36,9 +34,10 @@ TEST(VirtualDeviceTest, SerialsAreMinusTwiceTheFirstDevicesIn16Bits) {
         std::uint16_t first;
         std::uint16_t expected;
     };
-    for (const Case& c : {Case{1, 65534}, Case{0, 0}, Case{12, 65512}, Case{32767, 2}, Case{32768, 0},
-                          Case{65535, 2}}) {
-        VirtualDevice device(std::make_shared<FakeDevice>(c.first, c.first), std::make_shared<FakeDevice>(9, 99));
+    for (const Case& c : {Case{1, 65534}, Case{0, 0}, Case{12, 65512}, Case{32767, 2},
+                          Case{32768, 0}, Case{65535, 2}}) {
+        VirtualDevice device(std::make_shared<FakeDevice>(c.first, c.first),
+                             std::make_shared<FakeDevice>(9, 99));
         EXPECT_EQ(device.getUserSerialNumber(), c.expected) << c.first;
         EXPECT_EQ(device.getSerialNumber(), c.expected) << c.first;
     }
@@ -59,7 +58,8 @@ TEST(VirtualDeviceTest, NameTypeAndComponents) {
 
 TEST(VirtualDeviceTest, OneDeviceTwiceIsRefusedButTwoObjectsOfOneUnitAreNot) {
     auto device = std::make_shared<FakeDevice>(1, 10);
-    expectRuntimeError([&] { VirtualDevice(device, device); }, "cannot build virtual device using only one device");
+    expectRuntimeError([&] { VirtualDevice(device, device); },
+                       "cannot build virtual device using only one device");
     EXPECT_NO_THROW(VirtualDevice(device, std::make_shared<FakeDevice>(1, 10)));
 }
 
@@ -71,10 +71,13 @@ struct TwoStarts {
         : firstDevice(std::make_shared<FakeDevice>(1, 10)),
           secondDevice(std::make_shared<FakeDevice>(1, 11)),
           first(std::make_shared<FakeStatus>(firstDevice, seconds(36000), sampleTime, firstCount)),
-          second(std::make_shared<FakeStatus>(secondDevice, seconds(36300), secondSampleTime, secondCount)),
+          second(std::make_shared<FakeStatus>(secondDevice, seconds(36300), secondSampleTime,
+                                              secondCount)),
           device(std::make_shared<VirtualDevice>(firstDevice, secondDevice)) {}
 
-    std::shared_ptr<VirtualBareStatus> bare() const { return std::make_shared<VirtualBareStatus>(first, second, device); }
+    std::shared_ptr<VirtualBareStatus> bare() const {
+        return std::make_shared<VirtualBareStatus>(first, second, device);
+    }
 
     std::shared_ptr<FakeDevice> firstDevice;
     std::shared_ptr<FakeDevice> secondDevice;
@@ -85,7 +88,8 @@ struct TwoStarts {
 
 TEST(VirtualBareStatusTest, CoversTheTimeBothStartsCover) {
     // 10:00-10:10 and 10:05-10:20 at 1 ms.
-    TwoStarts starts(600000, 900000, HighPrecisionTime::s_millisecond, HighPrecisionTime::s_millisecond);
+    TwoStarts starts(600000, 900000, HighPrecisionTime::s_millisecond,
+                     HighPrecisionTime::s_millisecond);
     const auto bare = starts.bare();
     EXPECT_EQ(bare->getStartTime(), seconds(36300));
     EXPECT_EQ(bare->getNsample(), 300000u);
@@ -94,7 +98,8 @@ TEST(VirtualBareStatusTest, CoversTheTimeBothStartsCover) {
     EXPECT_EQ(bare->componentOffset(*starts.second, 900000), 0u);
     // The other order gives the same interval.
     const auto swapped = std::make_shared<VirtualBareStatus>(
-        starts.second, starts.first, std::make_shared<VirtualDevice>(starts.secondDevice, starts.firstDevice));
+        starts.second, starts.first,
+        std::make_shared<VirtualDevice>(starts.secondDevice, starts.firstDevice));
     EXPECT_EQ(swapped->getStartTime(), seconds(36300));
     EXPECT_EQ(swapped->getNsample(), 300000u);
 }
@@ -116,10 +121,11 @@ TEST(VirtualBareStatusTest, StartNumbersAreMinusTheCantorPairing) {
 
 TEST(VirtualBareStatusTest, InconsistentStartsAreRefused) {
     TwoStarts starts(600, 900, HighPrecisionTime::s_second, HighPrecisionTime::s_second);
-    expectRuntimeError(
-        [&] { VirtualBareStatus(starts.second, starts.first, starts.device); }, "bogus device in virtual bare status");
+    expectRuntimeError([&] { VirtualBareStatus(starts.second, starts.first, starts.device); },
+                       "bogus device in virtual bare status");
 
-    TwoStarts rates(600000, 900000, HighPrecisionTime::s_millisecond, HighPrecisionTime::s_millisecond * 2);
+    TwoStarts rates(600000, 900000, HighPrecisionTime::s_millisecond,
+                    HighPrecisionTime::s_millisecond * 2);
     expectRuntimeError([&] { rates.bare(); }, "bogus virtual base status");
 
     TwoStarts frozen(600, 900, HighPrecisionTime(), HighPrecisionTime());
@@ -161,8 +167,8 @@ TEST(VirtualBareStatusTest, SettingsComeFromBothStarts) {
     starts.second->alarms = true;
     starts.second->txUsed = true;
     EXPECT_TRUE(bare->hasRx() && bare->hasTx() && bare->hasEmergency() && bare->hasOverCurrent() &&
-                bare->hasOpenLine() && bare->hasOverHeat() && bare->hasLowBat() && bare->hasGainAuto() &&
-                bare->hasAlarm());
+                bare->hasOpenLine() && bare->hasOverHeat() && bare->hasLowBat() &&
+                bare->hasGainAuto() && bare->hasAlarm());
     EXPECT_TRUE(bare->isTxUsed());
     EXPECT_FALSE(bare->isShutdownRs() || bare->hasExternalBat() || bare->isGpsEnabled());
     EXPECT_EQ(bare->getVAB(), 0.0);
@@ -182,14 +188,17 @@ protected:
     static constexpr std::uint64_t s_virtual_count = 300;
 
     VirtualChannelTest()
-        : starts(s_first_count, s_second_count, HighPrecisionTime::s_second, HighPrecisionTime::s_second) {}
+        : starts(s_first_count, s_second_count, HighPrecisionTime::s_second,
+                 HighPrecisionTime::s_second) {}
 
-    std::shared_ptr<FakeChannel> channel(const std::shared_ptr<FakeStatus>& status, std::uint64_t number,
-                                         double mEast, double nEast, double scale, bool isV = true) const {
+    std::shared_ptr<FakeChannel> channel(const std::shared_ptr<FakeStatus>& status,
+                                         std::uint64_t number, double mEast, double nEast,
+                                         double scale, bool isV = true) const {
         std::vector<double> data(status->nsample);
         for (std::size_t i = 0; i < data.size(); ++i)
             data[i] = scale * (static_cast<double>(i) + 0.25 * static_cast<double>(i % 7));
-        return std::make_shared<FakeChannel>(status, number, fakes::dipole(mEast, nEast), data, isV);
+        return std::make_shared<FakeChannel>(status, number, fakes::dipole(mEast, nEast), data,
+                                             isV);
     }
 
     struct Built {
@@ -198,7 +207,8 @@ protected:
         std::shared_ptr<VirtualChannel> channel;
     };
 
-    Built build(const std::shared_ptr<FakeChannel>& first, const std::shared_ptr<FakeChannel>& second) const {
+    Built build(const std::shared_ptr<FakeChannel>& first,
+                const std::shared_ptr<FakeChannel>& second) const {
         Built built;
         auto bareStatus = starts.bare();
         built.status = std::make_shared<VirtualStatus>(starts.first, starts.second, bareStatus);
@@ -216,11 +226,12 @@ struct SignCase {
     double n2;
     bool firstSign;
     bool secondSign;
-    ElectrodeName virtualMFrom;  // electrode of the first channel that becomes M
-    ElectrodeName virtualNFrom;  // electrode of the second channel that becomes N
+    ElectrodeName virtualMFrom; // electrode of the first channel that becomes M
+    ElectrodeName virtualNFrom; // electrode of the second channel that becomes N
 };
 
-class VirtualSignTest : public VirtualChannelTest, public ::testing::WithParamInterface<SignCase> {};
+class VirtualSignTest : public VirtualChannelTest,
+                        public ::testing::WithParamInterface<SignCase> {};
 
 // The first dipole runs from M1 at 0 m to N1 at 10 m.
 TEST_P(VirtualSignTest, SharedElectrodeFixesSignsDipoleAndSamples) {
@@ -241,15 +252,17 @@ TEST_P(VirtualSignTest, SharedElectrodeFixesSignsDipoleAndSamples) {
     const double s1 = c.firstSign ? 1.0 : -1.0;
     const double s2 = c.secondSign ? 1.0 : -1.0;
     for (std::uint64_t k = 0; k < s_virtual_count; ++k)
-        ASSERT_EQ(v[k], s1 * first->data[s_first_offset + k] + s2 * second->data[k]) << "sample " << k;
+        ASSERT_EQ(v[k], s1 * first->data[s_first_offset + k] + s2 * second->data[k])
+            << "sample " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SharedElectrodes, VirtualSignTest,
-    ::testing::Values(SignCase{"M1nearM2", 0.0, -10.0, false, true, ElectrodeName::N, ElectrodeName::N},
-                      SignCase{"M1nearN2", -10.0, 0.0, false, false, ElectrodeName::N, ElectrodeName::M},
-                      SignCase{"N1nearM2", 10.0, 20.0, true, true, ElectrodeName::M, ElectrodeName::N},
-                      SignCase{"N1nearN2", 20.0, 10.0, true, false, ElectrodeName::M, ElectrodeName::M}),
+    ::testing::Values(
+        SignCase{"M1nearM2", 0.0, -10.0, false, true, ElectrodeName::N, ElectrodeName::N},
+        SignCase{"M1nearN2", -10.0, 0.0, false, false, ElectrodeName::N, ElectrodeName::M},
+        SignCase{"N1nearM2", 10.0, 20.0, true, true, ElectrodeName::M, ElectrodeName::N},
+        SignCase{"N1nearN2", 20.0, 10.0, true, false, ElectrodeName::M, ElectrodeName::M}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VirtualChannelTest, ChannelNumberAndSettings) {
@@ -257,11 +270,12 @@ TEST_F(VirtualChannelTest, ChannelNumberAndSettings) {
     auto second = channel(starts.second, 0, 10.0, 20.0, 1.0);
     second->gapFiller = true;
     const Built built = build(first, second);
-    EXPECT_EQ(built.channel->getChannel(), UINT64_MAX);  // -(pairing of 1 and 0)
+    EXPECT_EQ(built.channel->getChannel(), UINT64_MAX); // -(pairing of 1 and 0)
     EXPECT_TRUE(built.channel->getIsV());
     EXPECT_TRUE(built.channel->isGapFiller());
     EXPECT_FALSE(built.channel->isABused());
-    EXPECT_EQ(built.channel->getGain() + built.channel->getOffset() + built.channel->getRsCheck(), 0.0);
+    EXPECT_EQ(built.channel->getGain() + built.channel->getOffset() + built.channel->getRsCheck(),
+              0.0);
     EXPECT_EQ(built.channel->getGainIndex(), 0);
     EXPECT_EQ(built.channel->getDeviceStatus(), built.status);
     EXPECT_EQ(built.channel->getBareDeviceStatus(), built.status->getBare());
@@ -289,13 +303,15 @@ TEST_F(VirtualChannelTest, OverloadsAndPpsCombineBothStarts) {
 }
 
 TEST_F(VirtualChannelTest, SpectrumUsesTheVirtualLength) {
-    const Built built = build(channel(starts.first, 0, 0.0, 10.0, 1.0), channel(starts.second, 1, 10.0, 20.0, 1.0));
+    const Built built =
+        build(channel(starts.first, 0, 0.0, 10.0, 1.0), channel(starts.second, 1, 10.0, 20.0, 1.0));
     EXPECT_EQ(built.channel->getFFT().size(), s_virtual_count / 2 + 1);
 }
 
 TEST_F(VirtualChannelTest, StartsThatOnlyTouchGiveEmptyChannels) {
     starts.second->startTime = seconds(36600);
-    const Built built = build(channel(starts.first, 0, 0.0, 10.0, 1.0), channel(starts.second, 1, 10.0, 20.0, 1.0));
+    const Built built =
+        build(channel(starts.first, 0, 0.0, 10.0, 1.0), channel(starts.second, 1, 10.0, 20.0, 1.0));
     EXPECT_TRUE(built.channel->getData().empty());
     EXPECT_TRUE(built.channel->getOverloads().empty());
     EXPECT_TRUE(built.status->getPPS().empty());
@@ -307,22 +323,31 @@ TEST_F(VirtualChannelTest, InconsistentChannelsAreRefused) {
     auto second = channel(starts.second, 1, 10.0, 20.0, 1.0);
     expectRuntimeError([&] { VirtualBareChannel(second, first, bareStatus); },
                        "bogus bare status in virtual bare channel");
-    expectRuntimeError([&] { VirtualBareChannel(first, channel(starts.second, 1, 10.0, 20.0, 1.0, false), bareStatus); },
-                       "bogus bare channel in virtual bare channel");
-    expectRuntimeError([&] {
-        VirtualBareChannel(channel(starts.first, 0, 0.0, 10.0, 1.0, false),
-                           channel(starts.second, 1, 10.0, 20.0, 1.0, false), bareStatus);
-    }, "not implemented I in virtual bare channel");
-    expectRuntimeError([&] { VirtualBareChannel(first, channel(starts.second, 1, 30.0, 40.0, 1.0), bareStatus); },
-                       "bogus quadrupole in virtual bare channel");
+    expectRuntimeError(
+        [&] {
+            VirtualBareChannel(first, channel(starts.second, 1, 10.0, 20.0, 1.0, false),
+                               bareStatus);
+        },
+        "bogus bare channel in virtual bare channel");
+    expectRuntimeError(
+        [&] {
+            VirtualBareChannel(channel(starts.first, 0, 0.0, 10.0, 1.0, false),
+                               channel(starts.second, 1, 10.0, 20.0, 1.0, false), bareStatus);
+        },
+        "not implemented I in virtual bare channel");
+    expectRuntimeError(
+        [&] { VirtualBareChannel(first, channel(starts.second, 1, 30.0, 40.0, 1.0), bareStatus); },
+        "bogus quadrupole in virtual bare channel");
 
     auto status = std::make_shared<VirtualStatus>(starts.first, starts.second, bareStatus);
     expectRuntimeError([&] { VirtualStatus(starts.second, starts.first, bareStatus); },
                        "bogus bare status in virtual status");
     auto bare = std::make_shared<VirtualBareChannel>(first, second, bareStatus);
-    expectRuntimeError([&] { VirtualChannel(second, first, bare, status); }, "bogus bare channel in virtual channel");
+    expectRuntimeError([&] { VirtualChannel(second, first, bare, status); },
+                       "bogus bare channel in virtual channel");
     auto otherStatus = std::make_shared<VirtualStatus>(starts.first, starts.second, starts.bare());
-    expectRuntimeError([&] { VirtualChannel(first, second, bare, otherStatus); }, "bogus status in virtual channel");
+    expectRuntimeError([&] { VirtualChannel(first, second, bare, otherStatus); },
+                       "bogus status in virtual channel");
 }
 
 TEST_F(VirtualChannelTest, SamplesThatDoNotCoverTheVirtualStartAreRefused) {
@@ -335,7 +360,7 @@ TEST_F(VirtualChannelTest, SamplesThatDoNotCoverTheVirtualStartAreRefused) {
     expectRuntimeError([&] { VirtualChannel(first, second, bare, status); },
                        "component samples do not cover the virtual start");
     first->data.resize(s_first_count);
-    bareStatus->setStartTime(seconds(36299));  // before the second start's first sample
+    bareStatus->setStartTime(seconds(36299)); // before the second start's first sample
     expectRuntimeError([&] { VirtualChannel(first, second, bare, status); },
                        "component samples do not cover the virtual start");
     starts.second->pps.clear();
@@ -348,16 +373,21 @@ TEST(CanFormVirtualChannelTest, NeedsTwoVoltageChannelsSharingAnElectrode) {
     auto device = std::make_shared<FakeDevice>(1, 2);
     auto status = std::make_shared<FakeStatus>(device, seconds(0), HighPrecisionTime::s_second, 0);
     auto make = [&](double m, double n, bool isV) {
-        return std::make_shared<FakeChannel>(status, 0, fakes::dipole(m, n), std::vector<double>{}, isV);
+        return std::make_shared<FakeChannel>(status, 0, fakes::dipole(m, n), std::vector<double>{},
+                                             isV);
     };
     EXPECT_TRUE(VirtualBareChannel::canFormVirtualChannel(make(0, 10, true), make(10, 20, true)));
-    EXPECT_TRUE(VirtualBareChannel::canFormVirtualChannel(make(0, 10, true), make(20, 0.0005, true)));
-    EXPECT_FALSE(VirtualBareChannel::canFormVirtualChannel(make(0, 10, true), make(20, 0.002, true)));
+    EXPECT_TRUE(
+        VirtualBareChannel::canFormVirtualChannel(make(0, 10, true), make(20, 0.0005, true)));
+    EXPECT_FALSE(
+        VirtualBareChannel::canFormVirtualChannel(make(0, 10, true), make(20, 0.002, true)));
     EXPECT_FALSE(VirtualBareChannel::canFormVirtualChannel(make(0, 10, true), make(10, 20, false)));
-    EXPECT_FALSE(VirtualBareChannel::canFormVirtualChannel(make(0, 10, false), make(10, 20, false)));
-    Quadrupole missingN(fakes::electrodeAt(1, 0), fakes::electrodeAt(2, 1), fakes::electrodeAt(3, 2), nullptr);
+    EXPECT_FALSE(
+        VirtualBareChannel::canFormVirtualChannel(make(0, 10, false), make(10, 20, false)));
+    Quadrupole missingN(fakes::electrodeAt(1, 0), fakes::electrodeAt(2, 1),
+                        fakes::electrodeAt(3, 2), nullptr);
     auto incomplete = std::make_shared<FakeChannel>(status, 0, missingN, std::vector<double>{});
     EXPECT_FALSE(VirtualBareChannel::canFormVirtualChannel(incomplete, make(30, 40, true)));
 }
 
-}  // namespace
+} // namespace
