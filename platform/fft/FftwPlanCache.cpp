@@ -1,14 +1,13 @@
 #include "platform/fft/FftwPlanCache.h"
 
-#include <complex>
 #include <cstddef>
 #include <limits>
 #include <map>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
 
 FftwPlan::~FftwPlan() {
     fftw_destroy_plan(m_plan);
@@ -31,18 +30,30 @@ PlanCache& planCache() {
     return cache;
 }
 
+// Untouched memory that FFTW may look at but never writes: freed with
+// fftw_free.
+struct FftwFree {
+    void operator()(void* block) const { fftw_free(block); }
+};
+using FftwBlock = std::unique_ptr<void, FftwFree>;
+
 // Called with the planner lock held. The arrays only tell FFTW the problem
-// (out of place, FFTW_ESTIMATE does not touch them); they are sized for the
-// transform so that FFTW never sees a pointer to too small a block.
+// (out of place; FFTW_ESTIMATE does not touch them); they are sized for the
+// transform so that FFTW never sees a pointer to too small a block, and left
+// uninitialised so that the pages of a long transform are never made
+// resident.
 fftw_plan makePlan(FftDirection direction, std::uint64_t length) {
     const fftw_iodim64 dimension{static_cast<std::ptrdiff_t>(length), 1, 1};
     const unsigned flags = FFTW_ESTIMATE | FFTW_UNALIGNED;
-    std::vector<double> real(length);
-    std::vector<std::complex<double>> spectrum(length / 2 + 1);
-    auto* complexData = reinterpret_cast<fftw_complex*>(spectrum.data());
+    const FftwBlock real(fftw_malloc(length * sizeof(double)));
+    const FftwBlock spectrum(fftw_malloc((length / 2 + 1) * sizeof(fftw_complex)));
+    if (!real || !spectrum)
+        throw std::bad_alloc();
+    auto* realData = static_cast<double*>(real.get());
+    auto* complexData = static_cast<fftw_complex*>(spectrum.get());
     if (direction == FftDirection::RealToComplex)
-        return fftw_plan_guru64_dft_r2c(1, &dimension, 0, nullptr, real.data(), complexData, flags);
-    return fftw_plan_guru64_dft_c2r(1, &dimension, 0, nullptr, complexData, real.data(), flags);
+        return fftw_plan_guru64_dft_r2c(1, &dimension, 0, nullptr, realData, complexData, flags);
+    return fftw_plan_guru64_dft_c2r(1, &dimension, 0, nullptr, complexData, realData, flags);
 }
 
 // A plan whose only owner is the cache can be destroyed: descriptors get
