@@ -26,6 +26,8 @@
 #include "signalcore/filters/smoothing/SavitzkyGolayFilters.h"
 #include "signalcore/model/IV_File_Reader.h"
 #include "signalcore/model/Result_Reader.h"
+#include "signalcore/processing/IV_SynchronizedInjection.h"
+#include "signalcore/processing/IV_SynchronizedStart.h"
 
 // Defines the type name of class T as the class's own name and registers T
 // with its family, so that each name is spelled once, by the class itself.
@@ -57,21 +59,17 @@ template <class T> std::uint64_t registerChannelFilter() {
 // Progress text ids 0 to 7, in the order of the texts they announce.
 const std::uint64_t IV_File_Reader::s_reading_file_page_text_id = ProgressCallback::addTextId();
 
-namespace {
-
-// Ids 1 to 6 are the texts of the synchronised injection and the
-// synchronised start (processing the stacks, extracting the drift, fitting
-// the Cole-Cole model, for each of the two); their classes take these values,
-// in this order, when they join the library.
-const std::uint64_t s_sync_injection_stacks_text_id = ProgressCallback::addTextId();
-const std::uint64_t s_sync_injection_ps_text_id = ProgressCallback::addTextId();
-const std::uint64_t s_sync_injection_colecole_text_id = ProgressCallback::addTextId();
-const std::uint64_t s_sync_start_stacks_text_id = ProgressCallback::addTextId();
-const std::uint64_t s_sync_start_ps_text_id = ProgressCallback::addTextId();
-const std::uint64_t s_sync_start_colecole_text_id = ProgressCallback::addTextId();
-
-} // namespace
-
+const std::uint64_t IV_SynchronizedInjection::s_prossessing_stacks_text_id =
+    ProgressCallback::addTextId();
+const std::uint64_t IV_SynchronizedInjection::s_extracting_ps_text_id =
+    ProgressCallback::addTextId();
+const std::uint64_t IV_SynchronizedInjection::s_fitting_colecole_text_id =
+    ProgressCallback::addTextId();
+const std::uint64_t IV_SynchronizedStart::s_prossessing_stacks_text_id =
+    ProgressCallback::addTextId();
+const std::uint64_t IV_SynchronizedStart::s_extracting_ps_text_id = ProgressCallback::addTextId();
+const std::uint64_t IV_SynchronizedStart::s_fitting_colecole_text_id =
+    ProgressCallback::addTextId();
 const std::uint64_t Result_Reader::s_reading_file_text_id = ProgressCallback::addTextId();
 
 // Drift extractors: their types join here, in the order of their ids.

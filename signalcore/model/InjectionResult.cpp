@@ -3,7 +3,7 @@
 #include "signalcore/filters/drift/PSExtractor.h"
 #include "signalcore/model/IV_Channel.h"
 #include "signalcore/model/ResultArithmetic.h"
-#include "signalcore/model/VectorSubscript.h"
+#include "signalcore/model/CheckedAccess.h"
 
 #include <algorithm>
 #include <limits>

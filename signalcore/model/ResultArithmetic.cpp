@@ -1,7 +1,7 @@
 #include "signalcore/model/ResultArithmetic.h"
 
 #include "signalcore/model/BareInjectionResult.h"
-#include "signalcore/model/VectorSubscript.h"
+#include "signalcore/model/CheckedAccess.h"
 
 #include <cmath>
 #include <cstddef>

@@ -8,6 +8,8 @@
 #include "signalcore/model/IV_File_Reader.h"
 #include "signalcore/model/Result_Reader.h"
 #include "signalcore/model/tests/FakeModel.h"
+#include "signalcore/processing/IV_SynchronizedInjection.h"
+#include "signalcore/processing/IV_SynchronizedStart.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -127,9 +129,17 @@ TEST(LoadTimeTable, EveryFamilyHoldsItsTypesInTheirOrder) {
 }
 
 // SignalCore takes the progress text ids 0 to 7 while it loads: the
-// recording reader's page text first, the result-file reader's last.
+// recording reader's page text first, then the stack processing's texts of
+// the synchronised injection and of the synchronised start, the
+// result-file reader's last.
 TEST(LoadTimeTable, SignalCoreHoldsTextIdsZeroToSeven) {
     EXPECT_EQ(IV_File_Reader::s_reading_file_page_text_id, 0u);
+    EXPECT_EQ(IV_SynchronizedInjection::s_prossessing_stacks_text_id, 1u);
+    EXPECT_EQ(IV_SynchronizedInjection::s_extracting_ps_text_id, 2u);
+    EXPECT_EQ(IV_SynchronizedInjection::s_fitting_colecole_text_id, 3u);
+    EXPECT_EQ(IV_SynchronizedStart::s_prossessing_stacks_text_id, 4u);
+    EXPECT_EQ(IV_SynchronizedStart::s_extracting_ps_text_id, 5u);
+    EXPECT_EQ(IV_SynchronizedStart::s_fitting_colecole_text_id, 6u);
     EXPECT_EQ(Result_Reader::s_reading_file_text_id, 7u);
     EXPECT_EQ(ProgressCallback::addTextId(), 8u);
 }
