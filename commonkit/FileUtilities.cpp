@@ -29,11 +29,29 @@ bool logFileDate(const std::filesystem::path& file, std::time_t& date) {
     return true;
 }
 
-}  // namespace
+// The first path up to the last of the separators within the prefix it
+// shares with every other path; the whole first path when there is none.
+std::string commonFolder(const std::vector<std::string>& paths, const std::string& separators) {
+    const std::string& reference = paths.front();
+    std::size_t common = reference.size();
+    for (std::size_t k = 1; k < paths.size(); ++k) {
+        std::size_t shared = 0;
+        while (shared < common && shared < paths[k].size() &&
+               paths[k][shared] == reference[shared]) {
+            ++shared;
+        }
+        common = shared;
+    }
+    const std::size_t cut = reference.find_last_of(separators, common);
+    return cut == std::string::npos ? reference : reference.substr(0, cut);
+}
+
+} // namespace
 
 int deleteDirectory(const std::filesystem::path& folder, bool recurse) {
     std::error_code error;
-    if (std::filesystem::symlink_status(folder, error).type() == std::filesystem::file_type::symlink) {
+    if (std::filesystem::symlink_status(folder, error).type() ==
+        std::filesystem::file_type::symlink) {
         return ENOTDIR;
     }
     std::filesystem::directory_iterator entries(folder, error);
@@ -46,7 +64,8 @@ int deleteDirectory(const std::filesystem::path& folder, bool recurse) {
         if (entry.filename().string().starts_with('.')) {
             continue;
         }
-        if (std::filesystem::symlink_status(entry, error).type() == std::filesystem::file_type::directory) {
+        if (std::filesystem::symlink_status(entry, error).type() ==
+            std::filesystem::file_type::directory) {
             if (!recurse) {
                 keptFolder = true;
                 continue;
@@ -91,21 +110,11 @@ void removeOldLogFile(const std::string& folder, unsigned int mostKept) {
 }
 
 std::string longestPath(const std::vector<std::string>& paths, char separator) {
-    const std::string& reference = paths.front();
-    std::size_t common = reference.size();
-    for (std::size_t k = 1; k < paths.size(); ++k) {
-        std::size_t shared = 0;
-        while (shared < common && shared < paths[k].size() && paths[k][shared] == reference[shared]) {
-            ++shared;
-        }
-        common = shared;
-    }
-    const std::size_t cut = reference.rfind(separator, common);
-    return cut == std::string::npos ? reference : reference.substr(0, cut);
+    return commonFolder(paths, std::string(1, separator));
 }
 
 std::string getCommonPath(const std::string& first, const std::string& second) {
-    return longestPath({first, second}, static_cast<char>(std::filesystem::path::preferred_separator));
+    return commonFolder({first, second}, "/\\");
 }
 
 bool isHidenFile(const std::string& path) {
@@ -117,4 +126,4 @@ bool isHidenFile(const std::string& path) {
 
 void hideFile(const std::string&) {}
 
-}  // namespace CommonKit
+} // namespace CommonKit

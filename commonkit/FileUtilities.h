@@ -29,7 +29,8 @@ void removeOldLogFile(const std::string& folder, unsigned int mostKept);
 // prefix holds no separator. paths must not be empty.
 std::string longestPath(const std::vector<std::string>& paths, char separator);
 
-// longestPath of both paths with the platform's separator.
+// longestPath of both paths, '/' and '\\' both separating levels (stored
+// names from Windows recordings hold backslashes).
 std::string getCommonPath(const std::string& first, const std::string& second);
 
 // Hidden files are the dot files of the platform; a path that cannot be
@@ -40,4 +41,4 @@ bool isHidenFile(const std::string& path);
 // paths handed to other programs stay valid) and nothing changes.
 void hideFile(const std::string& path);
 
-}  // namespace CommonKit
+} // namespace CommonKit

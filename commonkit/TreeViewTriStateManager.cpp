@@ -1,5 +1,6 @@
 #include "commonkit/TreeViewTriStateManager.h"
 
+#include "commonkit/StoredNames.h"
 #include "commonkit/TextUtilities.h"
 
 #include <stdexcept>
@@ -12,9 +13,11 @@ constexpr unsigned int s_image_checked = 2;
 constexpr unsigned int s_image_not_defined = 3;
 
 // The children of an item whose data can be read, in order, with their texts.
-std::vector<std::pair<HTREEITEM, std::string>> readableChildren(const CTreeCtrl& tree, HTREEITEM item) {
+std::vector<std::pair<HTREEITEM, std::string>> readableChildren(const CTreeCtrl& tree,
+                                                                HTREEITEM item) {
     std::vector<std::pair<HTREEITEM, std::string>> children;
-    for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child)) {
+    for (HTREEITEM child = tree.GetChildItem(item); child != nullptr;
+         child = tree.GetNextSiblingItem(child)) {
         if (std::optional<std::string> text = tree.GetItemText(child)) {
             children.emplace_back(child, std::move(*text));
         }
@@ -26,18 +29,6 @@ void requireItem(HTREEITEM item) {
     if (item == nullptr) {
         throw std::runtime_error("item is null");
     }
-}
-
-// The path cut before the extension of its last level ('/' and '\' both
-// separate levels), and that extension with its dot.
-std::pair<std::string, std::string> splitExtension(const std::string& path) {
-    const std::size_t levelStart = path.find_last_of("/\\");
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (levelStart != std::string::npos && dot < levelStart) ||
-        dot == (levelStart == std::string::npos ? 0 : levelStart + 1)) {
-        return {path, ""};
-    }
-    return {path.substr(0, dot), path.substr(dot)};
 }
 
 // The text holds the base followed by an extension or by nothing: "line1"
@@ -55,9 +46,10 @@ bool holdsBase(const std::string& text, const std::string& base) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
-HTREEITEM insertItem(CTreeCtrl& tree, const std::string& text, HTREEITEM parent, StateCheckbox state) {
+HTREEITEM insertItem(CTreeCtrl& tree, const std::string& text, HTREEITEM parent,
+                     StateCheckbox state) {
     HTREEITEM item = tree.InsertItem(text, parent);
     setStateItem(tree, item, state);
     return item;
@@ -108,7 +100,8 @@ unsigned int getNbCheckItems(const CTreeCtrl& tree, HTREEITEM item) {
     if (item == nullptr) {
         return 0;
     }
-    unsigned int count = item != TVI_ROOT && !tree.ItemHasChildren(item) && isItemCheck(tree, item) ? 1 : 0;
+    unsigned int count =
+        item != TVI_ROOT && !tree.ItemHasChildren(item) && isItemCheck(tree, item) ? 1 : 0;
     for (const auto& [child, text] : readableChildren(tree, item)) {
         count += getNbCheckItems(tree, child);
     }
@@ -179,8 +172,8 @@ bool listContainsString(CTreeCtrl& tree, const std::string& filePath, HTREEITEM 
     if (parent == nullptr || !tree.ItemHasChildren(parent)) {
         return false;
     }
-    const auto [base, extensionAsGiven] = splitExtension(filePath);
-    const std::string extension = CommonKit::tolower(extensionAsGiven);
+    const std::string base = CommonKit::removeExtension(filePath);
+    const std::string extension = CommonKit::tolower(CommonKit::fileExtension(filePath));
     for (const auto& [child, text] : readableChildren(tree, parent)) {
         if (!holdsBase(text, base)) {
             continue;
@@ -199,4 +192,4 @@ bool listContainsString(CTreeCtrl& tree, const std::string& filePath, HTREEITEM 
     return false;
 }
 
-}  // namespace TreeViewTriStateManager
+} // namespace TreeViewTriStateManager

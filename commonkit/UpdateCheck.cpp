@@ -6,6 +6,7 @@
 #include "platform/os/HttpClient.h"
 
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace CommonKit {
@@ -37,15 +38,20 @@ void notify(const std::string& text) {
     }
 }
 
-std::string requestVersionList(const std::string& server) {
+// The version list; nothing, after a warning, when the server sends more than
+// a version list can hold. Only a failed request throws.
+std::optional<std::string> requestVersionList(const std::string& server) {
     try {
         return os::httpGet(server + "/Download/versions.txt", s_max_list_bytes);
+    } catch (const std::length_error& tooLarge) {
+        Journal::warning() << "update check failed: " << tooLarge.what() << std::endl;
+        return std::nullopt;
     } catch (const std::exception& failure) {
         throw std::runtime_error(std::string(failure.what()) + "\nAre you connected to internet?");
     }
 }
 
-}  // namespace
+} // namespace
 
 void setUpdateServer(const std::string& baseUrl) {
     const std::lock_guard<std::mutex> guard(settings().lock);
@@ -62,14 +68,16 @@ void setUpdateNotifier(UpdateNotifier notifier) {
     settings().notifier = std::move(notifier);
 }
 
-bool readListedVersion(const std::string& body, const std::string& member, SoftwareVersion& version) {
+bool readListedVersion(const std::string& body, const std::string& member,
+                       SoftwareVersion& version) {
     using boost::property_tree::ptree;
     ptree root;
     if (!parseJson(body, root)) {
         return false;
     }
     const auto program = root.get_child_optional(ptree::path_type(member, '\0'));
-    if (!program || !program->get_child_optional("url") || !program->get_child_optional("version")) {
+    if (!program || !program->get_child_optional("url") ||
+        !program->get_child_optional("version")) {
         return false;
     }
     const ptree& numbers = program->get_child("version");
@@ -87,7 +95,8 @@ bool checkUpdateSoft(SoftwareZelvo software, bool& launched, const std::string& 
     short release = 0;
     short build = 0;
     getVersion(major, minor, release, build);
-    return checkUpdateSoft(software, SoftwareVersion{major, minor, release, build}, launched, question, heading);
+    return checkUpdateSoft(software, SoftwareVersion{major, minor, release, build}, launched,
+                           question, heading);
 }
 
 bool checkUpdateSoft(SoftwareZelvo software, const SoftwareVersion& local, bool& launched,
@@ -98,18 +107,20 @@ bool checkUpdateSoft(SoftwareZelvo software, const SoftwareVersion& local, bool&
     if (entry == nullptr || server.empty()) {
         return false;
     }
-    const std::string body = requestVersionList(server);
+    const std::optional<std::string> body = requestVersionList(server);
     SoftwareVersion offered;
-    if (!readListedVersion(body, entry->versionListMember, offered) || !(offered > local)) {
+    if (!body || !readListedVersion(*body, entry->versionListMember, offered) ||
+        !(offered > local)) {
         return false;
     }
     try {
-        notify(heading + " : " + std::to_string(offered.major) + "." + std::to_string(offered.minor) + "." +
-               std::to_string(offered.release) + "." + std::to_string(offered.build) + " " + question);
+        notify(heading + " : " + std::to_string(offered.major) + "." +
+               std::to_string(offered.minor) + "." + std::to_string(offered.release) + "." +
+               std::to_string(offered.build) + " " + question);
     } catch (const std::exception&) {
         return false;
     }
     return true;
 }
 
-}  // namespace CommonKit
+} // namespace CommonKit

@@ -33,13 +33,15 @@ void setUpdateNotifier(UpdateNotifier notifier);
 // a JSON object with one member per program, each with "url" and "version"
 // {"maj", "min", "release", "build"}; a missing or non-integer number counts
 // as 0). False for a body that is no such list or lacks the program.
-bool readListedVersion(const std::string& body, const std::string& member, SoftwareVersion& version);
+bool readListedVersion(const std::string& body, const std::string& member,
+                       SoftwareVersion& version);
 
 // True when the server offers a newer version than the running program's;
 // the user is then told (heading, " : ", the four numbers joined by ".", a
 // blank and the question). launched is always false. Throws
 // std::runtime_error "<request error>\nAre you connected to internet?" when
-// the request fails; every later failure gives false quietly.
+// the request fails; every later failure gives false quietly, except a
+// reply larger than a version list (1 MiB), which also logs a warning.
 bool checkUpdateSoft(SoftwareZelvo software, bool& launched, const std::string& question,
                      const std::string& heading);
 
@@ -47,4 +49,4 @@ bool checkUpdateSoft(SoftwareZelvo software, bool& launched, const std::string& 
 bool checkUpdateSoft(SoftwareZelvo software, const SoftwareVersion& local, bool& launched,
                      const std::string& question, const std::string& heading);
 
-}  // namespace CommonKit
+} // namespace CommonKit

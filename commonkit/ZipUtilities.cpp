@@ -1,18 +1,18 @@
 #include "commonkit/ZipUtilities.h"
 
-#include <zip.h>
+#include "commonkit/StoredNames.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <array>
+#include <fcntl.h>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
+#include <zip.h>
 
 namespace CommonKit {
 namespace {
@@ -50,36 +50,38 @@ void addTree(zip_t* archive, const std::filesystem::path& path, const std::strin
         }
     } else if (std::filesystem::is_regular_file(status)) {
         zip_source_t* source = zip_source_file(archive, path.c_str(), 0, -1);
-        if (source == nullptr || zip_file_add(archive, entryName.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        if (source == nullptr ||
+            zip_file_add(archive, entryName.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
             zip_source_free(source);
             fail("cannot add file to zip file", path);
         }
     }
 }
 
-// The entry's levels, both '/' and '\' taken as separators; throws for a
-// name that would leave the destination.
+// The entry's levels without "." levels; throws for a name that would leave
+// the destination.
 std::vector<std::string> safeLevels(const std::string& name) {
     if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos) {
         throw std::runtime_error("unsafe zip entry: " + name);
     }
     std::vector<std::string> levels;
-    std::string level;
-    for (const char c : name + '/') {
-        if (c != '/' && c != '\\') {
-            level += c;
-            continue;
-        }
+    for (std::string& level : nameLevels(name)) {
         if (level == "..") {
             throw std::runtime_error("unsafe zip entry: " + name);
         }
-        if (!level.empty() && level != ".") {
-            levels.push_back(level);
+        if (level != ".") {
+            levels.push_back(std::move(level));
         }
-        level.clear();
     }
     return levels;
 }
+
+// An entry to extract: where it goes and whether it is a folder.
+struct PlannedEntry {
+    zip_uint64_t index = 0;
+    std::filesystem::path target;
+    bool folder = false;
+};
 
 bool isSymbolicLink(zip_t* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
@@ -88,26 +90,105 @@ bool isSymbolicLink(zip_t* archive, zip_uint64_t index) {
            system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16U);
 }
 
-// False when a link already in the destination leads the path elsewhere.
-bool insideFolder(const std::filesystem::path& path, const std::filesystem::path& folder) {
-    const std::filesystem::path real = std::filesystem::weakly_canonical(path);
-    const std::filesystem::path base = std::filesystem::canonical(folder);
-    const auto [end, unused] = std::mismatch(base.begin(), base.end(), real.begin(), real.end());
-    return end == base.end();
+// Throws unless the entry is a plain file or folder that can be read without
+// a password.
+void checkReadable(zip_t* archive, zip_uint64_t index, const std::string& name) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (isSymbolicLink(archive, index) || zip_stat_index(archive, index, 0, &stat) != 0) {
+        throw std::runtime_error("unsafe zip entry: " + name);
+    }
+    if (((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0U &&
+         stat.encryption_method != ZIP_EM_NONE) ||
+        ((stat.valid & ZIP_STAT_COMP_METHOD) != 0U &&
+         zip_compression_method_supported(stat.comp_method, 0) == 0)) {
+        throw std::runtime_error("unreadable zip entry: " + name);
+    }
+}
+
+// Throws unless every level of the target below the destination is absent or
+// a real folder (never a link), and the target itself is absent or of the
+// entry's kind.
+void checkTarget(const std::filesystem::path& destination, const std::vector<std::string>& levels,
+                 bool folder) {
+    std::filesystem::path path = destination;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        path /= levels[k];
+        const std::filesystem::file_status status = std::filesystem::symlink_status(path);
+        if (!std::filesystem::exists(status)) {
+            return;
+        }
+        const bool last = k + 1 == levels.size();
+        if (std::filesystem::is_symlink(status)) {
+            fail("zip entry passes through a link in the destination", path);
+        }
+        const bool wanted = last && !folder ? std::filesystem::is_regular_file(status)
+                                            : std::filesystem::is_directory(status);
+        if (!wanted) {
+            fail("zip entry conflicts with", path);
+        }
+    }
+}
+
+// Throws when one entry is a file where another needs a folder.
+void checkNoFileHoldsAnEntry(const std::vector<PlannedEntry>& plan) {
+    std::set<std::filesystem::path> folders;
+    for (const PlannedEntry& entry : plan) {
+        if (entry.folder) {
+            folders.insert(entry.target);
+        }
+        for (std::filesystem::path up = entry.target.parent_path(); folders.insert(up).second;) {
+            up = up.parent_path();
+        }
+    }
+    for (const PlannedEntry& entry : plan) {
+        if (!entry.folder && folders.contains(entry.target)) {
+            fail("zip entries conflict at", entry.target);
+        }
+    }
+}
+
+// Every entry checked, and its target too, before anything is written.
+std::vector<PlannedEntry> planExtraction(zip_t* archive, const std::filesystem::path& destination) {
+    std::vector<PlannedEntry> plan;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_uint64_t index = 0; static_cast<zip_int64_t>(index) < count; ++index) {
+        const char* stored = zip_get_name(archive, index, 0);
+        if (stored == nullptr) {
+            throw std::runtime_error("unsafe zip entry: ?");
+        }
+        const std::string name = stored;
+        checkReadable(archive, index, name);
+        const std::vector<std::string> levels = safeLevels(name);
+        const bool folder = name.back() == '/' || name.back() == '\\';
+        if (levels.empty()) {
+            continue;
+        }
+        checkTarget(destination, levels, folder);
+        PlannedEntry entry{index, destination, folder};
+        for (const std::string& level : levels) {
+            entry.target /= level;
+        }
+        plan.push_back(std::move(entry));
+    }
+    checkNoFileHoldsAnEntry(plan);
+    return plan;
 }
 
 void extractEntry(zip_t* archive, zip_uint64_t index, const std::filesystem::path& target) {
     std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
-    const int file = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (!entry || file < 0) {
-        if (file >= 0) {
-            close(file);
-        }
+    if (!entry) {
+        fail("cannot read the zip entry for", target);
+    }
+    const int file =
+        open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file < 0) {
         fail("cannot extract zip entry to", target);
     }
     std::array<char, 65536> block{};
     bool failed = false;
-    for (zip_int64_t count = 0; !failed && (count = zip_fread(entry.get(), block.data(), block.size())) != 0;) {
+    for (zip_int64_t count = 0;
+         !failed && (count = zip_fread(entry.get(), block.data(), block.size())) != 0;) {
         failed = count < 0 || write(file, block.data(), static_cast<std::size_t>(count)) != count;
     }
     if (close(file) != 0 || failed) {
@@ -115,7 +196,7 @@ void extractEntry(zip_t* archive, zip_uint64_t index, const std::filesystem::pat
     }
 }
 
-}  // namespace
+} // namespace
 
 void CreateEmptyZipFile(const std::filesystem::path& zipFile) {
     std::array<char, 22> record{};
@@ -131,7 +212,8 @@ void CreateEmptyZipFile(const std::filesystem::path& zipFile) {
 
 void ZipFile(const std::filesystem::path& source, const std::filesystem::path& zipFile) {
     const std::filesystem::path normal = source.lexically_normal();
-    const std::filesystem::path name = normal.has_filename() ? normal.filename() : normal.parent_path().filename();
+    const std::filesystem::path name =
+        normal.has_filename() ? normal.filename() : normal.parent_path().filename();
     if (!std::filesystem::exists(std::filesystem::symlink_status(source)) || name.empty()) {
         fail("cannot zip", source);
     }
@@ -148,31 +230,13 @@ void UnZipFile(const std::filesystem::path& zipFile, const std::filesystem::path
         fail("zip destination is not a folder", destination);
     }
     Archive archive = openArchive(zipFile, ZIP_RDONLY);
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    std::vector<std::vector<std::string>> entries;
-    for (zip_int64_t k = 0; k < count; ++k) {
-        const char* name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(k), 0);
-        if (name == nullptr || isSymbolicLink(archive.get(), static_cast<zip_uint64_t>(k))) {
-            throw std::runtime_error(std::string("unsafe zip entry: ") + (name == nullptr ? "?" : name));
-        }
-        entries.push_back(safeLevels(name));
-    }
-    for (zip_int64_t k = 0; k < count; ++k) {
-        const std::vector<std::string>& levels = entries[static_cast<std::size_t>(k)];
-        std::filesystem::path target = destination;
-        for (const std::string& level : levels) {
-            target /= level;
-        }
-        const std::string name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(k), 0);
-        const bool isFolder = name.back() == '/' || name.back() == '\\';
-        if (!insideFolder(target, destination)) {
-            fail("zip entry leaves the destination", target);
-        }
-        std::filesystem::create_directories(isFolder ? target : target.parent_path());
-        if (!isFolder && !levels.empty()) {
-            extractEntry(archive.get(), static_cast<zip_uint64_t>(k), target);
+    for (const PlannedEntry& entry : planExtraction(archive.get(), destination)) {
+        std::filesystem::create_directories(entry.folder ? entry.target
+                                                         : entry.target.parent_path());
+        if (!entry.folder) {
+            extractEntry(archive.get(), entry.index, entry.target);
         }
     }
 }
 
-}  // namespace CommonKit
+} // namespace CommonKit

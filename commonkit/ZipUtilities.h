@@ -17,9 +17,11 @@ void CreateEmptyZipFile(const std::filesystem::path& zipFile);
 void ZipFile(const std::filesystem::path& source, const std::filesystem::path& zipFile);
 
 // Extracts every entry into the existing destination folder, replacing files
-// of the same names. An archive with an entry that would land outside the
-// folder (an absolute name, a ".." level, or a symbolic link) is refused
-// before anything is written.
+// of the same names. Every entry and its place in the folder are checked
+// before anything is written: an absolute name, a drive letter, a ".." level,
+// a link entry, an encrypted or unreadable entry, a path through a link
+// already in the folder, and a file where a folder is (or the other way
+// round) refuse the whole archive.
 void UnZipFile(const std::filesystem::path& zipFile, const std::filesystem::path& destination);
 
-}  // namespace CommonKit
+} // namespace CommonKit

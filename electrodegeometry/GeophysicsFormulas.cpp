@@ -1,6 +1,7 @@
 #include "electrodegeometry/GeophysicsFormulas.h"
 
 #include "electrodegeometry/MathUtils.h"
+#include "journal/Journal.h"
 
 #include <algorithm>
 #include <array>
@@ -26,19 +27,27 @@ struct CurrentImages {
     std::optional<GeographicPoint> b;
 };
 
-GeographicPoint imageBelowVertical(const GeographicPoint& location) {
+// The image of an electrode under level ground: as high above the surface as
+// the electrode is below it.
+GeographicPoint imageAboveLevelGround(const GeographicPoint& location) {
     return GeographicPoint(location.latitude(), location.longitude(), location.altitude(),
                            -location.depth());
 }
 
-// Mirrors both current electrodes in the plane through the line AB that holds
-// the horizontal perpendicular to AB (the surface, on level ground).
-CurrentImages imagesAcrossLine(const GeographicPoint& a, const GeographicPoint& b) {
-    const auto [east, north, up, unusedDepth] = b.getOffset(a);
-    if (up * up + east * east + north * north < s_epsilon) {
+// Mirrors both current electrodes in the ground surface: the plane through
+// the surface points of A and B that holds the horizontal perpendicular to AB,
+// or level ground where A and B share one surface point (one borehole).
+// A and B are near when their positions (altitude - depth) are, in 3-D.
+CurrentImages imagesOfCurrentDipole(const GeographicPoint& a, const GeographicPoint& b) {
+    const double distance = a.distance(b);
+    if (distance * distance < s_epsilon) {
         throw std::runtime_error("injection electrodes are too close to each other");
     }
+    const auto [east, north, up, unusedDepth] = b.getOffset(a);
     const double horizontal = east * east + north * north;
+    if (up * up + horizontal < s_epsilon) {
+        return {imageAboveLevelGround(a), imageAboveLevelGround(b)};
+    }
     const double scale = 2.0 / (up * up + horizontal);
     const auto mirror = [&](const GeographicPoint& location) {
         const double depth = location.depth();
@@ -50,14 +59,14 @@ CurrentImages imagesAcrossLine(const GeographicPoint& a, const GeographicPoint& 
 
 CurrentImages currentImages(const Electrode& a, const Electrode& b) {
     if (!a.isAtInfinity() && !b.isAtInfinity()) {
-        return imagesAcrossLine(a.getLocation(), b.getLocation());
+        return imagesOfCurrentDipole(a.getLocation(), b.getLocation());
     }
     CurrentImages images;
     if (!a.isAtInfinity()) {
-        images.a = imageBelowVertical(a.getLocation());
+        images.a = imageAboveLevelGround(a.getLocation());
     }
     if (!b.isAtInfinity()) {
-        images.b = imageBelowVertical(b.getLocation());
+        images.b = imageAboveLevelGround(b.getLocation());
     }
     return images;
 }
@@ -94,6 +103,16 @@ double planarDistance(const Electrode& first, const Electrode& second) {
                                second.getRawPositionX(), second.getRawPositionY());
 }
 
+// K = 1 stands for a factor that cannot be computed: the resistivity then
+// equals the resistance, so say which quadrupole it is.
+double unknownFactor(const Electrode& a, const Electrode& b, const Electrode& m,
+                     const Electrode& n) {
+    Journal::warning() << "geometric factor of the quadrupole A" << a.getNum() << " B" << b.getNum()
+                       << " M" << m.getNum() << " N" << n.getNum()
+                       << " cannot be computed: K = 1 is used" << std::endl;
+    return 1.0;
+}
+
 bool reachesLimit(double value, double limit) {
     return std::abs(value) > limit || std::abs(std::abs(value) - limit) <= s_epsilon;
 }
@@ -109,12 +128,9 @@ double factorK(const Electrode& a, const Electrode& b, const Electrode& m, const
     const double an = term(aLocation, n);
     const double bm = term(bLocation, m);
     const double bn = term(bLocation, n);
-    if (am + an + bm + bn == 0.0) {
-        return 1.0;
-    }
     const double real = am - an - bm + bn;
-    if (real == 0.0) {
-        return 1.0;
+    if (am + an + bm + bn == 0.0 || real == 0.0) {
+        return unknownFactor(a, b, m, n);
     }
     const double image =
         term(images.a, m) - term(images.a, n) - term(images.b, m) + term(images.b, n);

@@ -8,7 +8,9 @@ namespace CommonKit::geophy {
 // Geometric factor from the electrodes' locations, with image sources for
 // buried current electrodes; electrodes at infinity contribute nothing.
 // Throws std::runtime_error "injection electrodes are too close to each
-// other" when A and B coincide; a layout without usable terms gives 1.
+// other" when A and B coincide in 3-D (altitude - depth). A layout without
+// usable terms gives 1, with a warning in the Journal that names its
+// electrodes.
 double factorK(const Electrode& a, const Electrode& b, const Electrode& m, const Electrode& n);
 
 // Geometric factor from the raw x, y, z: 4 pi (full space) or 2 pi (half

@@ -1,5 +1,7 @@
 #include "electrodegeometry/KmlWriter.h"
 
+#include "electrodegeometry/XmlText.h"
+
 #include <boost/property_tree/xml_parser.hpp>
 #include <fstream>
 #include <mutex>
@@ -53,9 +55,20 @@ const std::string& checkedStyle(const std::array<std::string, 4>& styles, Electr
     return styles[index];
 }
 
+// Every text and attribute value made fit for XML; callers may have put any
+// bytes into the tree.
+void makeTextsWellFormed(ptree& node) {
+    node.data() = wellFormedXmlText(node.data());
+    for (auto& entry : node) {
+        makeTextsWellFormed(entry.second);
+    }
+}
+
 void writeTree(std::ostream& stream, const ptree& tree, int indentCount) {
+    ptree wellFormed = tree;
+    makeTextsWellFormed(wellFormed);
     boost::property_tree::write_xml(
-        stream, tree,
+        stream, wellFormed,
         boost::property_tree::xml_writer_make_settings<std::string>(' ', indentCount, "utf-8"));
 }
 

@@ -11,7 +11,9 @@
 // A KML 2.2 document built in memory with the shared styles of electrodes,
 // GPS positions, current and tension placemarks, disabled electrodes, the
 // neutral marker and lines. Callers append folders and placemarks to the
-// "Document" node and write the document as UTF-8 XML.
+// "Document" node and write the document as UTF-8 XML. Texts may hold any
+// bytes: what XML 1.0 cannot hold is written as U+FFFD (see XmlText.h), so the
+// output is always well-formed.
 class KmlWriter {
 public:
     using ptree = boost::property_tree::ptree;

@@ -3,10 +3,10 @@
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryDirectory.h"
 
-#include <gtest/gtest.h>
-
+#include <array>
 #include <cerrno>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
@@ -23,7 +23,7 @@ protected:
     fs::path m_folder = m_temp.path() / "work";
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DeleteDirectory, RemovesTheWholeTree) {
     touch(m_folder / "a.txt");
@@ -81,7 +81,7 @@ protected:
     testsupport::ScopedEnvironment m_zone{"TZ", "Europe/Paris"};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(RemoveOldLogFile, TenFilesLoseTheOldest) {
     for (int day = 1; day <= 10; ++day) {
@@ -92,7 +92,7 @@ TEST_F(RemoveOldLogFile, TenFilesLoseTheOldest) {
     EXPECT_FALSE(fs::exists(m_temp.path() / "01_01_2023.log"));
     EXPECT_TRUE(fs::exists(m_temp.path() / "02_01_2023.log"));
     EXPECT_TRUE(fs::exists(m_temp.path() / "notes.log"));
-    CommonKit::removeOldLogFile(m_temp.path().string(), 9);  // nine dated files left: none goes
+    CommonKit::removeOldLogFile(m_temp.path().string(), 9); // nine dated files left: none goes
     EXPECT_TRUE(fs::exists(m_temp.path() / "02_01_2023.log"));
 }
 
@@ -124,21 +124,32 @@ struct PathCase {
 
 class LongestPath : public testing::TestWithParam<PathCase> {};
 
-}  // namespace
+} // namespace
 
 TEST_P(LongestPath, CutsAtTheLastSharedSeparator) {
     EXPECT_EQ(CommonKit::longestPath(GetParam().paths, GetParam().separator), GetParam().common);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LongestPath,
-                         testing::Values(PathCase{{"C:\\a\\b\\f1", "C:\\a\\c\\f2"}, '\\', "C:\\a"},
-                                         PathCase{{"C:\\a\\b", "C:\\a\\b\\c"}, '\\', "C:\\a"},
-                                         PathCase{{"abc", "abd"}, '\\', "abc"},
-                                         PathCase{{"/data/x/1.iab", "/data/x/2.vmn", "/data/y"}, '/', "/data"},
-                                         PathCase{{"/only/one"}, '/', "/only"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongestPath,
+    testing::Values(PathCase{{"C:\\a\\b\\f1", "C:\\a\\c\\f2"}, '\\', "C:\\a"},
+                    PathCase{{"C:\\a\\b", "C:\\a\\b\\c"}, '\\', "C:\\a"},
+                    PathCase{{"abc", "abd"}, '\\', "abc"},
+                    PathCase{{"/data/x/1.iab", "/data/x/2.vmn", "/data/y"}, '/', "/data"},
+                    PathCase{{"/only/one"}, '/', "/only"}));
 
-TEST(CommonPath, UsesThePlatformSeparator) {
-    EXPECT_EQ(CommonKit::getCommonPath("/data/line1/a.iab", "/data/line1/b.vmn"), "/data/line1");
+TEST(CommonPath, CutsAtEitherSeparator) {
+    const std::vector<std::array<std::string, 3>> cases = {
+        {"/data/line1/a.iab", "/data/line1/b.vmn", "/data/line1"},
+        {"C:\\data\\line1\\a.iab", "C:\\data\\line2\\b.vmn", "C:\\data"},
+        {"C:\\a\\b", "C:\\a\\b\\c", "C:\\a"},
+        {"dir/sub\\x.vmn", "dir/sub\\y.vmn", "dir/sub"},
+        {"a\\b.c/d", "a\\b.c/e", "a\\b.c"},
+        {"line1.iab", "line2.iab", "line1.iab"},
+    };
+    for (const auto& [first, second, common] : cases) {
+        EXPECT_EQ(CommonKit::getCommonPath(first, second), common) << first << " and " << second;
+    }
 }
 
 TEST(HiddenFiles, DotFilesAndUnreadablePathsAreHidden) {

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-
 #include <algorithm>
 
 namespace CommonKit {
@@ -26,7 +25,7 @@ QString widgetText(const QWidget& widget) {
     return widget.windowTitle();
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> getSelectedFilesDialog(const QFileDialog& dialog) {
     std::vector<std::string> paths;
@@ -39,7 +38,14 @@ std::vector<std::string> getSelectedFilesDialog(const QFileDialog& dialog) {
 double getSystemScaleFactor() {
     static const double factor = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        return screen == nullptr ? 1.0 : std::max(1.0, screen->logicalDotsPerInchX() / 96.0);
+        if (screen == nullptr) {
+            return 1.0;
+        }
+        // Qt turns a 120-dpi screen into 96 dpi at a device pixel ratio of
+        // 1.25 (or keeps 120 dpi at ratio 1 when its scaling is off or
+        // rounded): the screen's pixels per logical inch are their product.
+        const double pixelsPerInch = screen->logicalDotsPerInchX() * screen->devicePixelRatio();
+        return std::max(1.0, pixelsPerInch / 96.0);
     }();
     return factor;
 }
@@ -48,4 +54,4 @@ long getWidthCWnd(const QWidget& widget) {
     return QFontMetrics(widget.font()).horizontalAdvance(widgetText(widget));
 }
 
-}  // namespace CommonKit
+} // namespace CommonKit

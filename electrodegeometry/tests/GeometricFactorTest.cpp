@@ -1,3 +1,4 @@
+#include "commonkit/tests/JournalCapture.h"
 #include "electrodegeometry/GeophysicsFormulas.h"
 #include "electrodegeometry/MathUtils.h"
 #include "electrodegeometry/Quadrupole.h"
@@ -101,39 +102,158 @@ TEST(GeometricFactorTest, BuriedDipoleImagesEqualTheirRealTerms) {
     EXPECT_NEAR(buried.factorK(), expected, 1e-6 * expected);
 }
 
+// Positions in the origin's east, north, up frame, for closed forms.
+struct Vector {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+Vector operator-(const Vector& left, const Vector& right) {
+    return {left.x - right.x, left.y - right.y, left.z - right.z};
+}
+
+Vector operator*(double factor, const Vector& v) {
+    return {factor * v.x, factor * v.y, factor * v.z};
+}
+
+double dot(const Vector& left, const Vector& right) {
+    return left.x * right.x + left.y * right.y + left.z * right.z;
+}
+
+double inverseDistance(const Vector& from, const Vector& to) {
+    const Vector d = from - to;
+    return 1.0 / std::sqrt(dot(d, d));
+}
+
+// 4 pi over the real and image terms of current sources A, B (images A', B')
+// and potential electrodes M, N.
+double closedFormK(const Vector& a, const Vector& b, const Vector& aImage, const Vector& bImage,
+                   const Vector& m, const Vector& n) {
+    const auto dipole = [&](const Vector& source) {
+        return inverseDistance(source, m) - inverseDistance(source, n);
+    };
+    return 4 * s_pi / (dipole(a) - dipole(b) + dipole(aImage) - dipole(bImage));
+}
+
 TEST(GeometricFactorTest, SlopingCurrentDipoleMirrorsInItsOwnPlane) {
-    // B 10 m above A: the mirror plane holds AB, so images lie beside the
-    // electrodes, not above them, and the factor differs from the level one.
+    // B 10 m above A on the slope, both 3 m deep: the mirror plane holds the
+    // surface line AB and the horizontal perpendicular to it, so the images
+    // lie beside the electrodes, not above them.
     auto a = std::make_shared<Electrode>(1, 0.0, 0.0, 0.0, 3.0,
                                          GeoSpec(GeoSpec::CoordType::Metric, true), s_origin);
     auto b = std::make_shared<Electrode>(2, 30.0, 0.0, 10.0, 3.0,
                                          GeoSpec(GeoSpec::CoordType::Metric, true), s_origin);
     const Quadrupole sloping(a, b, electrode(3, 10), electrode(4, 20));
-    const double k = sloping.factorK();
-    EXPECT_TRUE(std::isfinite(k));
-    EXPECT_GT(k, 0.0);
+
+    const Vector surfaceA{0, 0, 0};
+    const Vector normal = (1 / std::sqrt(1000.0)) * Vector{-10, 0, 30}; // across (30, 0, 10), north
+    const auto mirrored = [&](const Vector& p) {
+        return p - 2 * dot(p - surfaceA, normal) * normal;
+    };
+    const Vector realA{0, 0, -3};
+    const Vector realB{30, 0, 7};
+    const double expected = closedFormK(realA, realB, mirrored(realA), mirrored(realB),
+                                        Vector{10, 0, 0}, Vector{20, 0, 0});
+    EXPECT_NEAR(sloping.factorK(), expected, 1e-5 * expected);
 }
 
-TEST(GeometricFactorTest, DegenerateLayouts) {
+struct BoreholeCase {
+    const char* name;
+    // x, y and depth of A, B, M, N
+    std::array<std::array<double, 3>, 4> electrodes;
+};
+
+// A and B share one surface point, at different depths: their images lie
+// above that point of the level ground, as high as the electrodes are deep.
+TEST(GeometricFactorTest, CurrentDipoleInOneBoreholeUsesTheThreeDimensionalFormula) {
+    const std::vector<BoreholeCase> cases{
+        {"cross-hole", {{{0, 0, 10}, {0, 0, 60}, {20, 0, 15}, {20, 0, 40}}}},
+        {"one hole", {{{0, 0, 5}, {0, 0, 55}, {0, 0, 15}, {0, 0, 25}}}},
+        {"hole to surface", {{{0, 0, 10}, {0, 0, 60}, {10, 0, 0}, {30, 0, 0}}}},
+        {"B above A", {{{0, 0, 60}, {0, 0, 10}, {0, 5, 20}, {0, 5, 30}}}},
+        {"A at the collar", {{{0, 0, 0}, {0, 0, 50}, {15, 0, 0}, {15, 0, 20}}}},
+        {"holes off axis", {{{-7, 3, 12}, {-7, 3, 32}, {9, -4, 8}, {12, 6, 25}}}},
+    };
+    for (const BoreholeCase& layout : cases) {
+        SCOPED_TRACE(layout.name);
+        std::array<std::shared_ptr<Electrode>, 4> placed;
+        std::array<Vector, 4> real;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto [x, y, depth] = layout.electrodes[k];
+            placed[k] = electrode(static_cast<unsigned>(k + 1), x, y, depth);
+            real[k] = Vector{x, y, -depth};
+        }
+        const Quadrupole quadrupole(placed[0], placed[1], placed[2], placed[3]);
+        const auto image = [](const Vector& p) { return Vector{p.x, p.y, -p.z}; };
+        const double expected =
+            closedFormK(real[0], real[1], image(real[0]), image(real[1]), real[2], real[3]);
+        double k = 0.0;
+        EXPECT_NO_THROW(k = quadrupole.factorK());
+        EXPECT_NEAR(k, expected, 1e-6 * std::abs(expected));
+    }
+}
+
+TEST(GeometricFactorTest, CoincidentCurrentElectrodesThrow) {
+    struct CoincidentCase {
+        const char* name;
+        std::shared_ptr<Electrode> a;
+        std::shared_ptr<Electrode> b;
+        bool throws;
+    };
+    const std::vector<CoincidentCase> cases{
+        {"one surface point", electrode(1, 5), electrode(2, 5), true},
+        {"one point in a hole", electrode(1, 5, 0, 20), electrode(2, 5, 0, 20), true},
+        {"a millimetre apart in a hole", electrode(1, 5, 0, 20), electrode(2, 5, 0, 20.001), false},
+        {"a millimetre apart on the surface", electrode(1, 5), electrode(2, 5.001), false},
+    };
+    for (const CoincidentCase& layout : cases) {
+        SCOPED_TRACE(layout.name);
+        const Quadrupole quadrupole(layout.a, layout.b, electrode(3, 10, 0, 15), electrode(4, 20));
+        if (!layout.throws) {
+            EXPECT_TRUE(std::isfinite(quadrupole.factorK()));
+            continue;
+        }
+        try {
+            quadrupole.factorK();
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "injection electrodes are too close to each other");
+        }
+        EXPECT_NO_THROW(quadrupole.factorKRaw(false));
+    }
     const Quadrupole coincidentCurrent(electrode(1, 5), electrode(2, 5), electrode(3, 10),
                                        electrode(4, 20));
-    try {
-        coincidentCurrent.factorK();
-        ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "injection electrodes are too close to each other");
-    }
-    EXPECT_NO_THROW(coincidentCurrent.factorKRaw(false));
     EXPECT_GT(std::abs(coincidentCurrent.factorKRaw(false)), 1e12);
+}
 
-    const Quadrupole allRemote(remote(1), remote(2), remote(3), remote(4));
-    EXPECT_EQ(allRemote.factorK(), 1.0);
-    const Quadrupole noPotential(electrode(1, 0), electrode(2, 10), remote(3), remote(4));
-    EXPECT_EQ(noPotential.factorK(), 1.0);
-    // M and N at one place: the real terms cancel exactly.
+// K = 1 makes the resistivity equal the resistance: each such layout is
+// named in a warning.
+TEST(GeometricFactorTest, FactorsThatCannotBeComputedAreOneWithAWarning) {
     const auto shared = electrode(3, 2, 7);
-    const Quadrupole symmetric(electrode(1, -10), electrode(2, 10), shared, shared);
-    EXPECT_EQ(symmetric.factorK(), 1.0);
+    const std::vector<std::pair<const char*, Quadrupole>> cases{
+        {"all at infinity", Quadrupole(remote(1), remote(2), remote(3), remote(4))},
+        {"no potential electrode",
+         Quadrupole(electrode(1, 0), electrode(2, 10), remote(3), remote(4))},
+        // M and N at one place: the real terms cancel exactly.
+        {"M and N together", Quadrupole(electrode(1, -10), electrode(2, 10), shared, shared)},
+    };
+    drainJournal();
+    for (const auto& [name, quadrupole] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(quadrupole.factorK(), 1.0);
+        const unsigned a = quadrupole.getA()->getNum();
+        const unsigned b = quadrupole.getB()->getNum();
+        const unsigned m = quadrupole.getM()->getNum();
+        const unsigned n = quadrupole.getN()->getNum();
+        EXPECT_EQ(drainJournal(), std::vector<std::string>{
+                                      "geometric factor of the quadrupole A" + std::to_string(a) +
+                                      " B" + std::to_string(b) + " M" + std::to_string(m) + " N" +
+                                      std::to_string(n) + " cannot be computed: K = 1 is used\n"});
+    }
+    const Quadrupole wenner(electrode(1, 0), electrode(4, 30), electrode(2, 10), electrode(3, 20));
+    wenner.factorK();
+    EXPECT_TRUE(drainJournal().empty());
 }
 
 TEST(GeometricFactorTest, RawFactorOfABadCoordinateIsZero) {

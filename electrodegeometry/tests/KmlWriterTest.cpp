@@ -1,6 +1,7 @@
 #include "electrodegeometry/KmlWriter.h"
 
 #include "electrodegeometry/Quadrupole.h"
+#include "electrodegeometry/XmlText.h"
 #include "testsupport/ExternalProgram.h"
 #include "testsupport/TemporaryDirectory.h"
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -275,6 +277,165 @@ void expectWriteError(const std::string& path) {
         EXPECT_EQ(error.message(), "write error") << path;
     }
 }
+
+// Names as recorders and users type them, and bytes that are no text at all.
+struct HostileText {
+    std::string what;
+    std::string bytes;
+};
+
+const std::vector<HostileText> s_hostile_texts = {
+    {"plain UTF-8", "Ligne 1 n\xC2\xB0"
+                    "3"},
+    {"markup characters", "<A&B> \"q\" 'a' ]]>"},
+    {"NUL", std::string("a\0b", 3)},
+    {"C0 controls", "\x01\x08\x0B\x0C\x0E\x1F"},
+    {"tab, LF and CR", "tab\there\nline\rcr\r\nend"},
+    {"DEL and C1 controls", "\x7F\xC2\x85\xC2\x9F"},
+    {"U+FFFE and U+FFFF", "\xEF\xBF\xBE\xEF\xBF\xBF"},
+    {"U+FFFD", "\xEF\xBF\xBD"},
+    {"lone high surrogate", "\xED\xA0\x80"},
+    {"lone low surrogate", "\xED\xBF\xBF"},
+    {"surrogate pair as CESU-8", "\xED\xA0\xBD\xED\xB2\xA9"},
+    {"stray continuation bytes", "\x80\xBF"},
+    {"truncated at the end", "ab\xE2\x82"},
+    {"truncated before ASCII", "\xE2\x82x"},
+    {"overlong two bytes", "\xC0\xAF"},
+    {"overlong three bytes", "\xE0\x80\xAF"},
+    {"overlong four bytes", "\xF0\x80\x80\xAF"},
+    {"above U+10FFFF", "\xF4\x90\x80\x80"},
+    {"F5 lead byte", "\xF5\x80\x80\x80"},
+    {"FE and FF", "\xFE\xFF"},
+    {"Latin-1", "caf\xE9"},
+    {"four-byte characters", "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"},
+    {"only spaces", "   "},
+};
+
+void PrintTo(const HostileText& text, std::ostream* stream) {
+    *stream << text.what;
+}
+
+std::string toHex(const std::string& bytes) {
+    static constexpr char s_digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char c : bytes) {
+        hex += s_digits[static_cast<unsigned char>(c) >> 4U];
+        hex += s_digits[static_cast<unsigned char>(c) & 0xFU];
+    }
+    return hex;
+}
+
+std::vector<std::string> hexLines(const std::string& output) {
+    std::vector<std::string> texts;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        std::string bytes;
+        for (std::size_t k = 0; k + 1 < line.size(); k += 2) {
+            bytes += static_cast<char>(std::stoi(line.substr(k, 2), nullptr, 16));
+        }
+        texts.push_back(bytes);
+    }
+    return texts;
+}
+
+// Python's model: bytes decoded as UTF-8 with U+FFFD for each maximal
+// ill-formed part, then every character XML 1.0 forbids replaced by U+FFFD.
+std::vector<std::string> pythonXmlTexts(const std::vector<std::string>& texts) {
+    std::string input;
+    for (const std::string& text : texts) {
+        input += toHex(text) + '\n';
+    }
+    return hexLines(testsupport::runPython(
+        R"py(import re, sys
+forbidden = re.compile('[^\t\n\r\x20-\ud7ff\ue000-\ufffd\U00010000-\U0010ffff]')
+for line in sys.stdin.read().split('\n')[:-1]:
+    text = bytes.fromhex(line).decode('utf-8', 'replace')
+    print(forbidden.sub('\ufffd', text).encode('utf-8').hex())
+)py",
+        input));
+}
+
+// The texts of every KML "name" element, in document order, as Python's
+// strict parser reads them (it refuses a document that is not well-formed).
+std::vector<std::string> pythonNames(const std::string& xml) {
+    return hexLines(
+        testsupport::runPython("import sys, xml.etree.ElementTree as ET\n"
+                               "root = ET.fromstring(sys.stdin.buffer.read())\n"
+                               "for e in root.iter('{http://www.opengis.net/kml/2.2}name'):\n"
+                               "    print((e.text or '').encode('utf-8').hex())\n",
+                               xml));
+}
+
+// An XML parser reads CR LF and a lone CR as LF.
+std::string parsedLineEnds(std::string text) {
+    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at)) {
+        text.replace(at, text.compare(at, 2, "\r\n") == 0 ? 2 : 1, "\n");
+    }
+    return text;
+}
+
+TEST(XmlTextTest, MatchesPythonsDecodingOfHostileAndRandomBytes) {
+    std::vector<std::string> texts;
+    for (const HostileText& text : s_hostile_texts) {
+        texts.push_back(text.bytes);
+    }
+    // Short random strings, mostly of bytes that are controls or non-ASCII.
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> length(0, 12);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int k = 0; k < 2000; ++k) {
+        std::string bytes;
+        for (int n = length(random); n > 0; --n) {
+            const int value = byte(random);
+            bytes += static_cast<char>(value >= 0x20 && value < 0x7F ? value + 0x60 : value);
+        }
+        texts.push_back(bytes);
+    }
+    const std::vector<std::string> expected = pythonXmlTexts(texts);
+    ASSERT_EQ(expected.size(), texts.size());
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const std::string what =
+            k < s_hostile_texts.size() ? s_hostile_texts[k].what : "random " + toHex(texts[k]);
+        EXPECT_EQ(toHex(wellFormedXmlText(texts[k])), toHex(expected[k])) << what;
+    }
+}
+
+class HostileKml : public testing::TestWithParam<HostileText> {};
+
+// The text in the document name, a folder name and id, a point placemark and
+// a path: both written forms are well-formed and read back as the model says.
+TEST_P(HostileKml, WrittenFormsAreWellFormed) {
+    const std::string& text = GetParam().bytes;
+    KmlWriter writer(text);
+    ptree& folder = writer.getNewFolder(text);
+    folder.put("<xmlattr>.id", text);
+    const GeographicPoint point(45.0, 3.0, 0.0, 0.0);
+    point.getPlacemark(folder, text, KmlWriter::getGpsStyleName(), true);
+    KmlWriter::putPath(folder, {point}, text);
+    const testsupport::TemporaryDirectory temporary;
+    const std::filesystem::path path = temporary.path() / "hostile.kml";
+    writer.writeKml(path.string());
+
+    const std::string expected = parsedLineEnds(pythonXmlTexts({text}).at(0));
+    const std::vector<std::pair<std::string, std::string>> forms = {{"string", writer.writeKml()},
+                                                                    {"file", readFile(path)}};
+    for (const auto& [form, xml] : forms) {
+        SCOPED_TRACE(form);
+        const testsupport::ProgramOutput lint =
+            testsupport::runProgram({"xmllint", "--noout", "-"}, xml);
+        EXPECT_EQ(lint.exitCode, 0) << lint.err;
+        EXPECT_EQ(pythonNames(xml), std::vector<std::string>(4, expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HostileKml, testing::ValuesIn(s_hostile_texts),
+                         [](const testing::TestParamInfo<HostileText>& info) {
+                             std::string name;
+                             for (const char c : info.param.what) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
 
 TEST(KmlWriterTest, FailedWritesAreReported) {
     const testsupport::TemporaryDirectory folder;

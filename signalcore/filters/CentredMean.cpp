@@ -1,5 +1,7 @@
 #include "signalcore/filters/CentredMean.h"
 
+#include "signalcore/filters/WindowSum.h"
+
 #include <algorithm>
 
 void centredMeanInPlace(std::vector<double>& samples, std::uint64_t halfWidth) {
@@ -9,23 +11,19 @@ void centredMeanInPlace(std::vector<double>& samples, std::uint64_t halfWidth) {
     }
     // A half-width at or beyond the record makes every window reach both ends.
     const std::size_t w = static_cast<std::size_t>(std::min<std::uint64_t>(halfWidth, n));
-    std::vector<double> overwritten(std::min(w + 1, n));
-    const std::size_t ring = overwritten.size();
-
-    double sum = 0.0;
+    WindowSum window;
     for (std::size_t j = 0; j < std::min(w + 1, n); ++j) {
-        sum += samples[j];
+        window.push(samples[j]);
     }
+    // The window holds the inputs it needs, so sample i can be overwritten
+    // at once; the sample entering it lies ahead and is still an input.
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t first = i >= w ? i - w : 0;
-        const std::size_t last = std::min(n - 1, i + w);
-        overwritten[i % ring] = samples[i];
-        samples[i] = sum / static_cast<double>(last - first + 1);
+        samples[i] = window.mean();
         if (i + w + 1 < n) {
-            sum += samples[i + w + 1];
+            window.push(samples[i + w + 1]);
         }
         if (i >= w) {
-            sum -= overwritten[(i - w) % ring];
+            window.pop();
         }
     }
 }

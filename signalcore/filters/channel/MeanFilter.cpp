@@ -1,5 +1,7 @@
 #include "signalcore/filters/channel/MeanFilter.h"
 
+#include "signalcore/filters/WindowSum.h"
+
 void MeanFilter::executeInPlace(std::vector<double>& samples) const {
     if (m_n == 0) {
         return;
@@ -10,17 +12,16 @@ void MeanFilter::executeInPlace(std::vector<double>& samples) const {
     }
     const std::size_t n = samples.size();
     const std::size_t window = m_n;
-    const double count = static_cast<double>(m_n);
-    double sum = 0.0;
+    WindowSum sum;
     for (std::size_t j = 0; j < window; ++j) {
-        sum += samples[j];
+        sum.push(samples[j]);
     }
-    // The running sum moves one sample on per output: sample i leaves it
-    // before it is overwritten, sample i + N enters (still an input).
+    // Output i is written over sample i, which the window already holds;
+    // sample i + N, which enters it next, is still an input.
     for (std::size_t i = 0; i + window < n; ++i) {
-        const double leaving = samples[i];
-        samples[i] = sum / count;
-        sum += samples[i + window] - leaving;
+        samples[i] = sum.mean();
+        sum.pop();
+        sum.push(samples[i + window]);
     }
     samples.resize(n - window);
 }

@@ -1,31 +1,29 @@
 #include "signalcore/filters/drift/MeanSubtractingFilter.h"
 
+#include "signalcore/filters/WindowSum.h"
 #include "signalcore/filters/drift/ExtractionWindow.h"
 #include "signalcore/filters/drift/RunningLevelSubtraction.h"
 
 namespace {
 
-// A running sum over a ring of the window's inputs: one value in and one
-// out per step.
+// The mean of the window as it slides, each mean formed from exactly the
+// window's inputs (WindowSum).
 class RunningMean {
 public:
-    RunningMean(std::vector<double>::const_iterator first, std::vector<double>::const_iterator last)
-        : m_inputs(first, last) {
-        for (const double x : m_inputs) {
-            m_sum += x;
+    RunningMean(std::vector<double>::const_iterator first,
+                std::vector<double>::const_iterator last) {
+        for (auto value = first; value != last; ++value) {
+            m_window.push(*value);
         }
     }
     void slide(double entering) {
-        m_sum += entering - m_inputs[m_oldest];
-        m_inputs[m_oldest] = entering;
-        m_oldest = m_oldest + 1 == m_inputs.size() ? 0 : m_oldest + 1;
+        m_window.pop();
+        m_window.push(entering);
     }
-    double value() const { return m_sum / static_cast<double>(m_inputs.size()); }
+    double value() const { return m_window.mean(); }
 
 private:
-    std::vector<double> m_inputs;
-    std::size_t m_oldest = 0;
-    double m_sum = 0.0;
+    WindowSum m_window;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -11,3 +12,23 @@
 double midQuantileMeanOfRange(std::vector<double>::const_iterator first,
                               std::vector<double>::const_iterator last, std::uint64_t a,
                               std::uint64_t b);
+
+// Where a run of equally long, overlapping windows lies in a record: the
+// windows [first + k step, first + k step + length) for k = 0 .. count - 1,
+// all inside the record.
+struct SlidingWindows {
+    std::size_t first;
+    std::size_t length;
+    std::size_t step;
+    std::size_t count;
+};
+
+// midQuantileMeanOfRange of each window, in order: bit for bit the same
+// values (a NaN level may carry another NaN's payload). When the step
+// divides the length, one sorted window slides along the record: the
+// leaving chunk of `step` values is taken out of it and the entering one,
+// sorted once, merged in, so that each window costs a sort of one chunk
+// and a pass over the window rather than a sort of the window.
+std::vector<double> midQuantileMeansOfWindows(const std::vector<double>& data,
+                                              const SlidingWindows& windows, std::uint64_t a,
+                                              std::uint64_t b);

@@ -16,14 +16,15 @@ double PSSplineFilter::executeInPlace(std::vector<double>& data, std::uint64_t p
     }
     const std::uint64_t half = period / 2;
     const std::uint64_t step = period / (period < 4 ? 1 : 4);
+    const std::uint64_t first = fronts.empty() ? 0 : fronts.front() % half;
     std::vector<double> knotX, knotY;
-    if (period < n) {
-        for (std::uint64_t o = fronts.empty() ? 0 : fronts.front() % half; o < n - period;
-             o += step) {
-            const auto first = data.cbegin() + static_cast<std::ptrdiff_t>(o);
-            knotX.push_back(static_cast<double>(o + half));
-            knotY.push_back(
-                midQuantileMeanOfRange(first, first + static_cast<std::ptrdiff_t>(period), 10, 1));
+    if (period < n && first < n - period) {
+        // One window per knot, every step while the window stays short of
+        // the record's last sample.
+        const SlidingWindows windows{first, period, step, (n - period - first - 1) / step + 1};
+        knotY = midQuantileMeansOfWindows(data, windows, 10, 1);
+        for (std::size_t k = 0; k < windows.count; ++k) {
+            knotX.push_back(static_cast<double>(first + k * step + half));
         }
     }
     // In floating point: the cube of a long period overflows 64 bits.

@@ -6,12 +6,14 @@
 #include "signalcore/filters/detectors/ZFrontDetector.h"
 #include "signalcore/filters/tests/FilterTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -211,6 +213,306 @@ TEST(LocalPeriodMean, TakesTheWindowThatFitsTheRecord) {
     EXPECT_DOUBLE_EQ(localPeriodMean(x, 90, period), 49.5); // p = n - h: all samples
     EXPECT_DOUBLE_EQ(localPeriodMean(x, 50, 300), 49.5);    // a period longer than the record
     EXPECT_DOUBLE_EQ(localPeriodMean(x, 50, 1), 49.5);      // no half period
+}
+
+// Literal readings of each detector's description, written as plain loops
+// over signed indexes, independent of the detectors' own code.
+namespace literal {
+
+using Result = std::pair<std::uint64_t, double>;
+const Result s_not_found = {s_none, 0.0};
+
+double mean(const std::vector<double>& x, std::int64_t first, std::int64_t last) {
+    double sum = 0.0;
+    for (std::int64_t i = first; i < last; ++i) {
+        sum += x[static_cast<std::size_t>(i)];
+    }
+    return sum / static_cast<double>(last - first);
+}
+
+double localPeriodMean(const std::vector<double>& x, std::int64_t p, std::int64_t P) {
+    const auto N = static_cast<std::int64_t>(x.size());
+    const std::int64_t h = P / 2;
+    if (h < p && p < N - h) {
+        return mean(x, p - h, p + h);
+    }
+    if (P <= N && p < h) {
+        return mean(x, 0, P);
+    }
+    if (P <= N && p > N - h) {
+        return mean(x, N - P, N);
+    }
+    return mean(x, 0, N);
+}
+
+Result bt(const std::vector<double>& x, std::int64_t start, double threshold, std::int64_t P) {
+    const auto N = static_cast<std::int64_t>(x.size());
+    const std::int64_t h = P / 2;
+    if (threshold <= 0.0) {
+        threshold = 0.2;
+    }
+    if (2 * h + 3 > N) {
+        return s_not_found;
+    }
+    std::int64_t W = h;
+    if (start >= N - 3 - h && N - start > 3) {
+        W = N - 4 - start;
+    }
+    std::int64_t a = N >= 8 * P ? std::max(start, h) : start;
+    const std::int64_t E = N >= 8 * P ? N - 3 - W - h : N - 3 - W;
+    const auto at = [&](std::int64_t i) { return x[static_cast<std::size_t>(i)]; };
+    const auto d = [&](std::int64_t j, std::int64_t jp) {
+        if (j < h) {
+            return std::abs(at(jp) - at(jp + h)) / 2.0;
+        }
+        if (j + h + 3 < N) {
+            return std::abs(at(jp - h) - 2.0 * at(jp) + at(jp + h)) / 4.0;
+        }
+        return std::abs(at(jp) - at(jp - h)) / 2.0;
+    };
+    double best = threshold;
+    std::int64_t bestIndex = start;
+    while (a < E) {
+        for (std::int64_t j = a; j < a + W; ++j) {
+            const double d0 = d(j, j), d2 = d(j, j + 2), d3 = d(j, j + 3);
+            if (d2 - d0 > d0 / 2.0 && d3 - d0 > d0 / 2.0) {
+                const double score = (d2 - d0) + (d3 - d0);
+                if (score > best) {
+                    best = score;
+                    bestIndex = j + 2;
+                }
+            }
+        }
+        if (best > threshold) {
+            return {static_cast<std::uint64_t>(bestIndex), best};
+        }
+        ++a;
+    }
+    return s_not_found;
+}
+
+Result expAvg(const std::vector<double>& x, std::int64_t start, double threshold, std::int64_t P) {
+    const auto N = static_cast<std::int64_t>(x.size());
+    const auto at = [&](std::int64_t i) { return x[static_cast<std::size_t>(i)]; };
+    double fast = at(start), slow = at(start);
+    std::vector<double> difference(static_cast<std::size_t>(P)), slows(difference),
+        fasts(difference);
+    std::int64_t i = start + 1;
+    for (; i < start + P && i < N; ++i) {
+        fast = 0.75 * fast + 0.25 * at(i);
+        slow = 0.9375 * slow + 0.0625 * at(i);
+        const auto k = static_cast<std::size_t>(i - start);
+        difference[k] = std::abs(fast - slow);
+        slows[k] = slow;
+        fasts[k] = fast;
+    }
+    const double T =
+        std::max(0.5 * *std::max_element(difference.begin(), difference.end()), threshold);
+    for (std::int64_t k = 0; k < P; ++k) {
+        const auto u = static_cast<std::size_t>(k);
+        if (difference[u] > T) {
+            const double m = localPeriodMean(x, start + k, P);
+            if (std::abs(slows[u] - m) < std::abs(fasts[u] - m)) {
+                return {static_cast<std::uint64_t>(start + k), difference[u]};
+            }
+        }
+    }
+    for (; i < N; ++i) {
+        fast = 0.75 * fast + 0.25 * at(i);
+        slow = 0.9375 * slow + 0.0625 * at(i);
+        if (std::abs(fast - slow) > T) {
+            const double m = localPeriodMean(x, i, P);
+            if (std::abs(slow - m) < std::abs(fast - m)) {
+                return {static_cast<std::uint64_t>(i), std::abs(fast - slow)};
+            }
+        }
+    }
+    return s_not_found;
+}
+
+Result mexicanHat(const std::vector<double>& x, std::int64_t start, double threshold,
+                  std::int64_t P) {
+    const auto N = static_cast<std::int64_t>(x.size());
+    const auto at = [&](std::int64_t i) { return x[static_cast<std::size_t>(i)]; };
+    const std::int64_t M = P / 16;
+    const double sigma = static_cast<double>(M) / 5.0;
+    const std::int64_t K = 2 * M + 1;
+    std::vector<double> kernel(static_cast<std::size_t>(K));
+    for (std::int64_t i = 0; i <= M; ++i) {
+        const double t = static_cast<double>(i) / sigma;
+        kernel[static_cast<std::size_t>(M + i)] = kernel[static_cast<std::size_t>(M - i)] =
+            std::exp(-t * t / 2.0) * (1.0 - t * t);
+    }
+    const std::int64_t s = std::max(start, K);
+    const auto r = [&](std::int64_t i) {
+        double sum = 0.0;
+        for (std::int64_t m = 0; m < K; ++m) {
+            sum += at(i - m) * kernel[static_cast<std::size_t>(m)];
+        }
+        return sum;
+    };
+    std::vector<double> c(static_cast<std::size_t>(P));
+    for (std::int64_t i = s; i < s + P && i < N; ++i) {
+        c[static_cast<std::size_t>(i - s)] = r(i);
+    }
+    const double A =
+        std::max(*std::max_element(c.begin(), c.end()), -*std::min_element(c.begin(), c.end()));
+    const double T = std::max(0.5 * A, threshold);
+    std::int64_t negative = -1, positive = -1;
+    const auto step = [&](std::int64_t position, double value) -> std::optional<Result> {
+        if (value < -T) {
+            negative = position;
+        }
+        if (value > T) {
+            positive = position;
+        }
+        if (negative < 0 || positive < 0) {
+            return std::nullopt;
+        }
+        const std::int64_t lo = std::min(negative, positive), hi = std::max(negative, positive);
+        if (hi - lo < K) {
+            const std::int64_t f = (lo + hi) / 2 - M;
+            const double m = localPeriodMean(x, f, P);
+            if (std::abs(at(lo - M) - m) < std::abs(at(hi - M) - m)) {
+                return Result{static_cast<std::uint64_t>(f), at(f) - m};
+            }
+        }
+        return std::nullopt;
+    };
+    for (std::int64_t k = 0; k < P; ++k) {
+        if (const auto found = step(s + k, c[static_cast<std::size_t>(k)])) {
+            return *found;
+        }
+    }
+    for (std::int64_t i = s + P; i < N; ++i) {
+        if (const auto found = step(i, r(i))) {
+            return *found;
+        }
+    }
+    return s_not_found;
+}
+
+Result samrel(const std::vector<double>& x, std::int64_t start, double, std::int64_t P) {
+    const std::int64_t h = P / 2;
+    std::int64_t index = start;
+    while (index % h != 0) {
+        ++index;
+    }
+    if (index > static_cast<std::int64_t>(x.size())) {
+        return s_not_found;
+    }
+    return {static_cast<std::uint64_t>(index), 1.0};
+}
+
+Result z(const std::vector<double>& x, std::int64_t start, double, std::int64_t P) {
+    const auto N = static_cast<std::int64_t>(x.size());
+    const auto at = [&](std::int64_t i) { return x[static_cast<std::size_t>(i)]; };
+    const std::int64_t W = std::max<std::int64_t>(P / 32, 10);
+    for (std::int64_t j = start > W ? start - W : 0;; ++j) {
+        if (j + W + 4 >= N) {
+            return s_not_found;
+        }
+        double sum = 0.0, squares = 0.0;
+        for (std::int64_t i = j; i < j + W; ++i) {
+            sum += at(i);
+            squares += at(i) * at(i);
+        }
+        const double mu = sum / static_cast<double>(W);
+        const double sigma = std::sqrt(std::abs(squares / static_cast<double>(W) - mu * mu));
+        const double v = at(j + W + 1);
+        if (std::abs(v - mu) > 7.0 * sigma) {
+            const double m = localPeriodMean(x, j, P);
+            if (std::abs(v - m) > std::abs(mu - m)) {
+                return {static_cast<std::uint64_t>(j + W + 4), v - mu};
+            }
+        }
+    }
+}
+
+} // namespace literal
+
+// A square wave of `period` samples from its first front on (the samples
+// before it continue the wave backwards), over a linear drift and noise:
+// either +, 0, -, 0 (each a quarter period) or +, - (each half a period).
+std::vector<double> squareWave(bool offTimes, std::uint64_t period, std::size_t firstFront,
+                               double drift, double noise, std::size_t n, unsigned seed) {
+    std::mt19937_64 generator(seed);
+    std::normal_distribution<double> normal;
+    const auto P = static_cast<std::int64_t>(period);
+    std::vector<double> x(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int64_t phase =
+            ((static_cast<std::int64_t>(i) - static_cast<std::int64_t>(firstFront)) % P + P) % P;
+        const std::int64_t quarter = 4 * phase / P;
+        const double level = offTimes ? (quarter == 0   ? 1.0
+                                         : quarter == 2 ? -1.0
+                                                        : 0.0)
+                                      : (quarter < 2 ? 1.0 : -1.0);
+        x[i] = level + drift * static_cast<double>(i) + noise * normal(generator);
+    }
+    return x;
+}
+
+struct LiteralCase {
+    const char* name;
+    std::shared_ptr<FrontDetector> detector;
+    literal::Result (*reference)(const std::vector<double>&, std::int64_t, double, std::int64_t);
+};
+
+TEST(FrontDetectors, GiveTheFrontAndScoreOfTheirLiteralAlgorithm) {
+    const std::vector<LiteralCase> detectors = {
+        {"BTFrontDetector", std::make_shared<BTFrontDetector>(), &literal::bt},
+        {"ExpAvgFrontDetector", std::make_shared<ExpAvgFrontDetector>(), &literal::expAvg},
+        {"MexicanHatFrontDetector", std::make_shared<MexicanHatFrontDetector>(),
+         &literal::mexicanHat},
+        {"SamrelFrontDetector", std::make_shared<SamrelFrontDetector>(), &literal::samrel},
+        {"ZFrontDetector", std::make_shared<ZFrontDetector>(), &literal::z}};
+    struct Wave {
+        bool offTimes;
+        double drift;
+        double noise;
+    };
+    const std::vector<Wave> waves = {{true, 0.0, 0.0},    {false, 0.0, 0.0},   {true, 1e-4, 0.02},
+                                     {false, 1e-4, 0.02}, {true, -2e-3, 0.05}, {false, 1e-3, 0.1}};
+    DummyProgressCallback progress;
+    for (const LiteralCase& d : detectors) {
+        std::size_t found = 0;
+        for (const Wave& w : waves) {
+            for (const std::uint64_t period : {64u, 200u, 1000u}) {
+                // Short records (below 8 periods) and long ones, fronts
+                // early and late, starts before, at and after a front.
+                for (const std::size_t periods : {3u, 9u}) {
+                    const std::size_t n = periods * period;
+                    const std::size_t firstFront = period / 3 + 1;
+                    const std::vector<double> x =
+                        squareWave(w.offTimes, period, firstFront, w.drift, w.noise, n, 21);
+                    for (const std::uint64_t start :
+                         {std::uint64_t{0}, firstFront - period / 8, std::uint64_t{firstFront},
+                          firstFront + period / 2 - 3, n / 2, n - period / 2, n - 5}) {
+                        for (const double threshold : {0.0, 0.3}) {
+                            const auto expected =
+                                d.reference(x, static_cast<std::int64_t>(start), threshold,
+                                            static_cast<std::int64_t>(period));
+                            const auto actual =
+                                d.detector->detect(progress, x, start, threshold, period);
+                            const std::string what =
+                                std::string(d.name) + (w.offTimes ? " +0-0" : " +-") + " drift " +
+                                std::to_string(w.drift) + " noise " + std::to_string(w.noise) +
+                                " period " + std::to_string(period) + " n " + std::to_string(n) +
+                                " start " + std::to_string(start) + " threshold " +
+                                std::to_string(threshold);
+                            EXPECT_EQ(actual.first, expected.first) << what;
+                            EXPECT_DOUBLE_EQ(actual.second, expected.second) << what;
+                            found += expected.first != s_none ? 1 : 0;
+                        }
+                    }
+                }
+            }
+        }
+        // Many of the 504 cases find a front: the comparison is not one of
+        // empty results.
+        EXPECT_GT(found, 150u) << d.name;
+    }
 }
 
 } // namespace

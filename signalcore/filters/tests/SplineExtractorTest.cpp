@@ -1,10 +1,17 @@
 #include "signalcore/filters/drift/MidQuantileMean.h"
+#include "signalcore/filters/splines/SmoothingCubicSpline.h"
 #include "signalcore/filters/tests/DriftTestSupport.h"
 #include "signalcore/filters/tests/FilterTestSupport.h"
 #include "signalcore/model/InjectionFrequencyList.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <exception>
 #include <gtest/gtest.h>
+#include <limits>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +36,138 @@ TEST(MidQuantileMean, AveragesTheCentralFifth) {
     EXPECT_EQ(midQuantileMeanOfRange(ten.begin(), ten.end(), 0, 0), 14.5);
     EXPECT_EQ(midQuantileMeanOfRange(ten.begin(), ten.end(), 10, 6), 14.5);
     EXPECT_EQ(midQuantileMeanOfRange(ten.begin(), ten.begin(), 10, 1), 0.0);
+}
+
+// Records that a window statistic must survive: ties (and zeros of both
+// signs), scattered or dense NaNs and infinities, values near the largest
+// double, and an ordinary drifting square wave.
+std::vector<std::pair<std::string, Values>> hostileRecords(std::size_t n) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double max = std::numeric_limits<double>::max();
+    const Values noise = filtertest::randomSamples(n, 31);
+    std::vector<std::pair<std::string, Values>> records(5, {"", Values(n)});
+    records[0].first = "ties";
+    records[1].first = "scattered NaN and infinities";
+    records[2].first = "mostly NaN";
+    records[3].first = "huge";
+    records[4].first = "square wave";
+    const Values ties = {-1.0, -0.0, 0.0, 1.0, 2.0};
+    const Values huge = {max, -max, 1e308, -1e300, 1.0, 5e-324, -0.0};
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto pick = static_cast<std::size_t>(std::abs(noise[i]) * 1000.0);
+        records[0].second[i] = ties[pick % ties.size()];
+        records[1].second[i] = i % 7 == 3 ? nan : i % 11 == 5 ? inf : i % 13 == 2 ? -inf : noise[i];
+        records[2].second[i] = pick % 5 < 3 ? nan : noise[i];
+        records[3].second[i] = huge[pick % huge.size()];
+        records[4].second[i] =
+            ((i / 20) % 2 == 0 ? 1.0 : -1.0) + 1e-3 * static_cast<double>(i) + 0.01 * noise[i];
+    }
+    return records;
+}
+
+bool sameBits(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) ||
+           std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The level of one window written out: sort a copy (NaN last), then sum
+// the ranks floor(0.4 n) .. floor(0.6 n) - 1 from the smallest.
+double freshlySortedLevel(Values::const_iterator first, std::size_t n) {
+    if (n < 10) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            sum += first[static_cast<std::ptrdiff_t>(i)];
+        }
+        return n == 0 ? 0.0 : sum / static_cast<double>(n);
+    }
+    Values sorted(first, first + static_cast<std::ptrdiff_t>(n));
+    std::sort(sorted.begin(), sorted.end(),
+              [](double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); });
+    double sum = 0.0;
+    for (std::size_t rank = n * 8 / 20; rank < n * 12 / 20; ++rank) {
+        sum += sorted[rank];
+    }
+    return sum / static_cast<double>(n * 12 / 20 - n * 8 / 20);
+}
+
+TEST(MidQuantileMean, SlidingWindowsGiveTheFreshlySortedLevelsBitForBit) {
+    const std::size_t n = 1500;
+    struct Shape {
+        std::size_t first;
+        std::size_t length;
+        std::size_t step;
+    };
+    // Quarter steps (the extractor's), other dividing steps, and steps that
+    // do not divide the length or leave no overlap.
+    const std::vector<Shape> shapes = {{0, 20, 5}, {3, 40, 10}, {7, 400, 100}, {0, 10, 2},
+                                       {5, 12, 3}, {2, 12, 1},  {1, 41, 10},   {0, 16, 16},
+                                       {4, 9, 2},  {0, 30, 15}};
+    for (const auto& [what, x] : hostileRecords(n)) {
+        for (const Shape& shape : shapes) {
+            const SlidingWindows windows{shape.first, shape.length, shape.step,
+                                         (n - shape.first - shape.length) / shape.step + 1};
+            const Values levels = midQuantileMeansOfWindows(x, windows, 10, 1);
+            ASSERT_EQ(levels.size(), windows.count) << what;
+            for (std::size_t k = 0; k < windows.count; ++k) {
+                const auto window =
+                    x.cbegin() + static_cast<std::ptrdiff_t>(shape.first + k * shape.step);
+                const double expected = freshlySortedLevel(window, shape.length);
+                EXPECT_PRED2(sameBits, levels[k], expected)
+                    << what << ", windows of " << shape.length << " every " << shape.step
+                    << " from " << shape.first << ", window " << k;
+                EXPECT_PRED2(sameBits, levels[k],
+                             midQuantileMeanOfRange(
+                                 window, window + static_cast<std::ptrdiff_t>(shape.length), 10, 1))
+                    << what << ", window " << k;
+            }
+        }
+    }
+}
+
+// The extractor with its knots from a fresh sort of every window: the same
+// record, bit for bit.
+TEST(PSSplineFilter, TakesItsKnotsFromFreshlySortedWindowsBitForBit) {
+    const std::size_t n = 1500;
+    std::size_t compared = 0;
+    for (const auto& [what, input] : hostileRecords(n)) {
+        for (const std::uint64_t period : {40u, 41u, 100u}) {
+            const Fronts fronts = {27, 47};
+            const std::uint64_t half = period / 2, step = period / 4;
+            Values knotX, knotY;
+            for (std::uint64_t o = fronts[0] % half; o + period < n; o += step) {
+                knotX.push_back(static_cast<double>(o + half));
+                knotY.push_back(
+                    freshlySortedLevel(input.cbegin() + static_cast<std::ptrdiff_t>(o), period));
+            }
+            const double cube = std::pow(static_cast<double>(period), 3.0);
+            Values expected = input, actual = input;
+            try {
+                const SmoothingCubicSpline drift(knotX, knotY, 1.0 / (cube * 0.125 / 6.0 + 1.0));
+                Values curve(n);
+                std::iota(curve.begin(), curve.end(), 0.0);
+                curve = drift.eval(std::move(curve));
+                for (std::size_t i = 0; i < n; ++i) {
+                    expected[i] -= curve[i];
+                }
+            } catch (const std::exception& e) {
+                EXPECT_THROW(build("PSSplineFilter")
+                                 ->executeInPlace(actual, period, s_millisecond, fronts,
+                                                  InjectionType::RhoOnly),
+                             std::exception)
+                    << what;
+                continue;
+            }
+            build("PSSplineFilter")
+                ->executeInPlace(actual, period, s_millisecond, fronts, InjectionType::RhoOnly);
+            ++compared;
+            for (std::size_t i = 0; i < n; ++i) {
+                EXPECT_PRED2(sameBits, actual[i], expected[i])
+                    << what << ", period " << period << ", sample " << i;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 15u);
 }
 
 // The python side of the spline extractors: our extrapolation (the first
