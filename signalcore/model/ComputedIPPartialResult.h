@@ -9,6 +9,7 @@
 class ComputedIPResult;
 class IV_SynchronizedInjection;
 class IV_SynchronizedStart;
+class SynchronizedProcessing;
 
 // One part of one polarity as the stack processing computes it. Built only
 // by its polarity and by the synchronisation classes, which fill the
@@ -43,6 +44,7 @@ private:
     friend class ComputedIPResult;
     friend class IV_SynchronizedInjection;
     friend class IV_SynchronizedStart;
+    friend class SynchronizedProcessing;
     template <class Tag> friend struct ResultMemberAccess;
 
     double m_ip = 0.0;

@@ -9,6 +9,7 @@
 class ComputedInjectionResult;
 class IV_SynchronizedInjection;
 class IV_SynchronizedStart;
+class SynchronizedProcessing;
 
 // One polarity as the stack processing computes it, with its ascending and
 // descending parts. Built only by its result and by the synchronisation
@@ -42,6 +43,7 @@ private:
     friend class ComputedInjectionResult;
     friend class IV_SynchronizedInjection;
     friend class IV_SynchronizedStart;
+    friend class SynchronizedProcessing;
     template <class Tag> friend struct ResultMemberAccess;
 
     double m_polarization_voltage = 0.0;

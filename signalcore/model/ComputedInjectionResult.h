@@ -12,6 +12,7 @@
 
 class IV_SynchronizedInjection;
 class IV_SynchronizedStart;
+class SynchronizedProcessing;
 
 // A whole result as the stack processing computes it: a value that owns its
 // members, except the two channels, which it shares with the synchronised
@@ -105,6 +106,7 @@ protected:
 private:
     friend class IV_SynchronizedInjection;
     friend class IV_SynchronizedStart;
+    friend class SynchronizedProcessing;
     template <class Tag> friend struct ResultMemberAccess;
 
     bool m_ignore = false;

@@ -4,6 +4,7 @@
 #include "platform/chronokit/HighPrecisionTime.h"
 #include "signalcore/model/BareIV_Channel.h"
 #include "signalcore/model/InjectionData.h"
+#include "signalcore/processing/SynchronizedProcessing.h"
 
 #include <complex>
 #include <cstdint>
@@ -19,8 +20,12 @@
 // ascending order of the channel number; `channelIndex` gives each channel's
 // position in them. Built once by the synchronisation, read-only afterwards;
 // concurrent calls of the const accessors are safe.
-class IV_SynchronizedStart {
+class IV_SynchronizedStart : private SynchronizedProcessing {
 public:
+    // The stack operations shared with the synchronised injection.
+    using SynchronizedProcessing::processSquarePhase;
+    using SynchronizedProcessing::processSquareStack;
+
     using Spectrum = std::vector<std::complex<double>>;
     using FilterList = std::vector<std::pair<std::string, std::uint64_t>>;
 
@@ -125,6 +130,10 @@ public:
     std::uint64_t getStackIndex(const HighPrecisionTime& t) const;
 
 private:
+    using SynchronizedProcessing::fit_data;
+    using SynchronizedProcessing::getNextPeriodFront;
+    using SynchronizedProcessing::getNextPhaseFront;
+
     std::uint64_t position(std::uint64_t channel) const;
 
     Fields m_fields;

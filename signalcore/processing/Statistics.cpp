@@ -1,0 +1,200 @@
+#include "signalcore/processing/Statistics.h"
+
+#include "signalcore/filters/SampleOrder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <numeric>
+
+namespace {
+
+// sampleLess as a function object for the standard algorithms.
+struct SampleLess {
+    bool operator()(double a, double b) const { return sampleLess(a, b); }
+};
+
+bool usesBand(std::uint64_t n, std::uint64_t denominator, std::uint64_t halfWidth) {
+    return denominator != 0 && 2 * halfWidth <= denominator && n >= denominator;
+}
+
+// The band positions, multiplied out before the division so that no
+// fraction of n is lost.
+std::uint64_t bandLow(std::uint64_t n, std::uint64_t denominator, std::uint64_t halfWidth) {
+    return (denominator - 2 * halfWidth) * n / (2 * denominator);
+}
+
+std::uint64_t bandHigh(std::uint64_t n, std::uint64_t denominator, std::uint64_t halfWidth) {
+    return (denominator + 2 * halfWidth) * n / (2 * denominator);
+}
+
+// Mean and population deviation of [first, last) in one pass; (0, 0) when
+// empty.
+template <class Iterator> ValueAndError meanAndDeviation(Iterator first, Iterator last) {
+    std::uint64_t count = 0;
+    double sum = 0.0;
+    double sumOfSquares = 0.0;
+    for (; first != last; ++first) {
+        ++count;
+        sum += *first;
+        sumOfSquares += *first * *first;
+    }
+    if (count == 0) {
+        return {0.0, 0.0};
+    }
+    const auto n = static_cast<double>(count);
+    const double mean = sum / n;
+    return {mean, std::sqrt(std::fabs(sumOfSquares / n - mean * mean))};
+}
+
+// The value at `position` of the values in ascending order; reorders them.
+double valueAt(std::vector<double>& values, std::size_t position) {
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(position);
+    std::nth_element(values.begin(), at, values.end(), SampleLess());
+    return *at;
+}
+
+// The median of non-empty values; reorders them.
+double medianInPlace(std::vector<double>& values) {
+    const std::size_t half = values.size() / 2;
+    const double upper = valueAt(values, half);
+    if (values.size() % 2 != 0) {
+        return upper;
+    }
+    const double lower = *std::max_element(
+        values.begin(), values.begin() + static_cast<std::ptrdiff_t>(half), SampleLess());
+    return (lower + upper) * 0.5;
+}
+
+// The absolute deviation from `centre` at position floor(n / 2) in
+// ascending order; overwrites the values with their deviations.
+double absoluteDeviationInPlace(std::vector<double>& values, double centre) {
+    for (double& value : values) {
+        value = std::fabs(value - centre);
+    }
+    return valueAt(values, values.size() / 2);
+}
+
+} // namespace
+
+double meanOfRange(SampleIterator first, SampleIterator last) {
+    return std::accumulate(first, last, 0.0) / static_cast<double>(last - first);
+}
+
+double medianOfRange(SampleIterator first, SampleIterator last) {
+    if (first == last) {
+        return 0.0;
+    }
+    std::vector<double> values(first, last);
+    return medianInPlace(values);
+}
+
+ValueAndError meanAndDeviationOfRange(SampleIterator first, SampleIterator last) {
+    return meanAndDeviation(first, last);
+}
+
+ValueAndError medianAndAbsoluteDeviationOfRange(SampleIterator first, SampleIterator last) {
+    if (first == last) {
+        return {0.0, 0.0};
+    }
+    std::vector<double> values(first, last);
+    const double median = medianInPlace(values);
+    return {median, absoluteDeviationInPlace(values, median)};
+}
+
+ValueAndError midQuantileMeanAndDeviationOfRange(SampleIterator first, SampleIterator last,
+                                                 std::uint64_t denominator,
+                                                 std::uint64_t halfWidth) {
+    const auto n = static_cast<std::uint64_t>(last - first);
+    if (!usesBand(n, denominator, halfWidth)) {
+        return meanAndDeviation(first, last);
+    }
+    std::vector<double> values(first, last);
+    std::sort(values.begin(), values.end(), SampleLess());
+    return meanAndDeviation(
+        values.cbegin() + static_cast<std::ptrdiff_t>(bandLow(n, denominator, halfWidth)),
+        values.cbegin() + static_cast<std::ptrdiff_t>(bandHigh(n, denominator, halfWidth)));
+}
+
+ValueAndError meanAndDeviationOfSet(const std::multiset<double>& values) {
+    return meanAndDeviation(values.begin(), values.end());
+}
+
+ValueAndError medianAndAbsoluteDeviationOfSet(const std::multiset<double>& values) {
+    if (values.empty()) {
+        return {0.0, 0.0};
+    }
+    const double median =
+        *std::next(values.begin(), static_cast<std::ptrdiff_t>(values.size() / 2));
+    std::vector<double> deviations(values.begin(), values.end());
+    return {median, absoluteDeviationInPlace(deviations, median)};
+}
+
+ValueAndError midQuantileMeanAndDeviationOfSet(const std::multiset<double>& values,
+                                               std::uint64_t denominator, std::uint64_t halfWidth) {
+    const std::uint64_t n = values.size();
+    if (!usesBand(n, denominator, halfWidth)) {
+        return meanAndDeviation(values.begin(), values.end());
+    }
+    const auto low =
+        std::next(values.begin(), static_cast<std::ptrdiff_t>(bandLow(n, denominator, halfWidth)));
+    const auto high =
+        std::next(values.begin(), static_cast<std::ptrdiff_t>(bandHigh(n, denominator, halfWidth)));
+    return meanAndDeviation(low, high);
+}
+
+ValueAndError midQuantileBounds(SampleIterator first, SampleIterator last,
+                                std::uint64_t denominator, std::uint64_t halfWidth) {
+    if (first == last) {
+        return {0.0, 0.0};
+    }
+    if (denominator == 0 || 2 * halfWidth > denominator) {
+        const auto [minimum, maximum] = std::minmax_element(first, last, SampleLess());
+        return {*minimum, *maximum};
+    }
+    std::vector<double> values(first, last);
+    const std::uint64_t n = values.size();
+    // With 2K = D the upper end of the band is one past the last value.
+    const std::uint64_t high = std::min(bandHigh(n, denominator, halfWidth), n - 1);
+    const double low = valueAt(values, bandLow(n, denominator, halfWidth));
+    return {low, valueAt(values, high)};
+}
+
+StatisticFunction makeStatisticFunction(StatisticFunctionType type) {
+    switch (type) {
+    case StatisticFunctionType::Median:
+        return medianOfRange;
+    case StatisticFunctionType::AverageMidQuantile:
+        return [](SampleIterator first, SampleIterator last) {
+            return midQuantileMeanOfRange(first, last, bandDenominator, bandHalfWidth);
+        };
+    default:
+        return meanOfRange;
+    }
+}
+
+StatisticWithDeviationFunction makeStatisticWithDeviationFunction(StatisticFunctionType type) {
+    switch (type) {
+    case StatisticFunctionType::Median:
+        return medianAndAbsoluteDeviationOfRange;
+    case StatisticFunctionType::AverageMidQuantile:
+        return [](SampleIterator first, SampleIterator last) {
+            return midQuantileMeanAndDeviationOfRange(first, last, bandDenominator, bandHalfWidth);
+        };
+    default:
+        return meanAndDeviationOfRange;
+    }
+}
+
+SetStatisticFunction makeSetStatisticFunction(StatisticFunctionType type) {
+    switch (type) {
+    case StatisticFunctionType::Median:
+        return medianAndAbsoluteDeviationOfSet;
+    case StatisticFunctionType::AverageMidQuantile:
+        return [](const std::multiset<double>& values) {
+            return midQuantileMeanAndDeviationOfSet(values, bandDenominator, bandHalfWidth);
+        };
+    default:
+        return meanAndDeviationOfSet;
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/chronokit/HighPrecisionTime.h"
+#include "signalcore/model/ComputedInjectionResult.h"
+#include "signalcore/model/InjectionAnalysisScheme.h"
+#include "signalcore/model/InjectionData.h"
+#include "signalcore/model/ResultTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+class FrontDetector;
+
+// The stack operations that the synchronised start and the synchronised
+// injection share, one body for both: each class exposes them as its own
+// static members.
+class SynchronizedProcessing {
+public:
+    using SampleIterator = std::vector<double>::const_iterator;
+
+    // One stack (one half period, one polarity) of V and I samples made into
+    // one polarity of a result: polarisation voltage, injected current, the
+    // ascending and descending chargeability curves, the IP window values and
+    // their mean chargeability. vFirst is the front that opens the stack; the
+    // curves read up to the on time plus the last window boundary after it.
+    // An empty I range stands for a V channel alone: the current is then the
+    // value at iFirst. `fitFailed` reports a failed fit of the "V0" method.
+    // Throws std::runtime_error for an injection type that cannot be
+    // processed, std::logic_error for an unknown polarisation method.
+    static ComputedIPResult
+    processSquarePhase(const InjectionData& injection, SampleIterator vFirst, SampleIterator vLast,
+                       const HighPrecisionTime& vSampleTime, const InjectionAnalysisScheme& scheme,
+                       SampleIterator iFirst, SampleIterator iLast,
+                       const HighPrecisionTime& iSampleTime, bool& fitFailed,
+                       StatisticFunctionType statFunction, PolarizationComputeType computeType);
+
+    // A whole result from one averaged period of V and I samples, its first
+    // half positive and its second half negative. Throws std::out_of_range
+    // when a half period is too short for the windows it must be read at.
+    static ComputedInjectionResult
+    processSquareStack(const InjectionData& injection, SampleIterator vFirst, SampleIterator vLast,
+                       const HighPrecisionTime& vSampleTime, const InjectionAnalysisScheme& scheme,
+                       SampleIterator iFirst, SampleIterator iLast,
+                       const HighPrecisionTime& iSampleTime, StatisticFunctionType statFunction,
+                       PolarizationComputeType computeType);
+
+    // Fits the Cole-Cole model to the curve of `part` (time axis from the
+    // first curve sample, `sampleSeconds` apart) and stores M, tau, c and
+    // their errors. An empty curve, or a fit that fails, stores the values of
+    // no fit: M 0, tau 0, c 1, errors 0. Returns whether the fit succeeded.
+    static bool fit_data(ComputedIPPartialResult& part, double sampleSeconds);
+
+    // The next front half a period (getNextPhaseFront) or one period
+    // (getNextPeriodFront) after the front at `from`: searched from 7/16
+    // (15/16) of a period on, accepted when at most 9/16 (17/16) of a period
+    // after `from`. The detected position is stored in `front` either way.
+    static bool getNextPhaseFront(const std::vector<double>& samples, const FrontDetector& detector,
+                                  std::uint64_t period, std::uint64_t from, std::uint64_t& front,
+                                  double threshold);
+    static bool getNextPeriodFront(const std::vector<double>& samples,
+                                   const FrontDetector& detector, std::uint64_t period,
+                                   std::uint64_t from, std::uint64_t& front, double threshold);
+};
