@@ -12,26 +12,25 @@ std::size_t index(Journal::Severity severity) {
     return static_cast<std::size_t>(severity);
 }
 
-}  // namespace
+} // namespace
 
 // What reaches the logger through the redirected standard streams. Those
-// streams take no severity lock of their own, so each thread collects its
-// text here and hands it over whole, under the severity lock, at its flush:
-// writers on different threads never race on the severity buffer and their
-// messages never interleave. Text still pending when a thread ends is handed
-// over then.
+// streams take no severity lock, and a redirected write may happen inside a
+// statement of any severity on any thread, so this buffer never touches the
+// severity buffers: each thread collects its text here and queues it at its
+// flush as a message of its own, under the queue lock only. Writers on
+// different threads never race and their messages never interleave. Text
+// still pending when a thread ends is queued then.
 class Journal::RedirectBuffer : public std::streambuf {
 public:
-    RedirectBuffer(std::size_t slot, LoggerBuffer& target, std::recursive_mutex& lock)
-        : m_slot(slot), m_target(target), m_lock(lock) {}
+    RedirectBuffer(std::size_t slot, Severity severity, Journal& journal)
+        : m_slot(slot), m_severity(severity), m_journal(journal) {}
 
     void handOver(std::string& text) {
         if (text.empty()) {
             return;
         }
-        std::lock_guard guard(m_lock);
-        m_target.sputn(text.data(), static_cast<std::streamsize>(text.size()));
-        m_target.pubsync();
+        m_journal.queueMessage(m_severity, std::move(text));
         text.clear();
     }
 
@@ -88,14 +87,14 @@ private:
             pending->text[m_slot].append(text, count);
             return;
         }
-        // The thread is past its thread-local storage (process exit): write through.
-        std::lock_guard guard(m_lock);
-        m_target.sputn(text, static_cast<std::streamsize>(count));
+        // The thread is past its thread-local storage (process exit): each
+        // write is a message.
+        m_journal.queueMessage(m_severity, std::string(text, count));
     }
 
     std::size_t m_slot;
-    LoggerBuffer& m_target;
-    std::recursive_mutex& m_lock;
+    Severity m_severity;
+    Journal& m_journal;
 };
 
 MTostream::MTostream(std::ostream& target, std::recursive_mutex& lock)
@@ -114,13 +113,20 @@ Journal::LoggerBuffer::~LoggerBuffer() = default;
 
 int Journal::LoggerBuffer::sync() {
     std::lock_guard guard(*m_queue_lock);
-    std::string text = std::move(*this).str();
-    const Clock::time_point now = Clock::now();
-    // upper_bound keeps messages with equal time points in the order queued.
-    m_journal->m_queue.emplace_hint(m_journal->m_queue.upper_bound(now), now,
-                                    std::make_pair(m_severity, std::move(text)));
+    m_journal->insertMessage(m_severity, std::move(*this).str());
     str(std::string());
     return 0;
+}
+
+void Journal::queueMessage(Severity severity, std::string text) {
+    std::lock_guard guard(m_queue_lock);
+    insertMessage(severity, std::move(text));
+}
+
+void Journal::insertMessage(Severity severity, std::string text) {
+    const Clock::time_point now = Clock::now();
+    // upper_bound keeps messages with equal time points in the order queued.
+    m_queue.emplace_hint(m_queue.upper_bound(now), now, std::make_pair(severity, std::move(text)));
 }
 
 Journal::Journal() {
@@ -129,10 +135,8 @@ Journal::Journal() {
             std::make_unique<LoggerBuffer>(static_cast<Severity>(s), this, &m_queue_lock);
         m_streams[s] = std::make_unique<std::ostream>(m_buffers[s].get());
     }
-    m_stdout_redirect =
-        std::make_unique<RedirectBuffer>(0, *m_buffers[index(Severity::info)], m_severity_locks[index(Severity::info)]);
-    m_stderr_redirect =
-        std::make_unique<RedirectBuffer>(1, *m_buffers[index(Severity::error)], m_severity_locks[index(Severity::error)]);
+    m_stdout_redirect = std::make_unique<RedirectBuffer>(0, Severity::info, *this);
+    m_stderr_redirect = std::make_unique<RedirectBuffer>(1, Severity::error, *this);
     m_saved_cout = std::cout.rdbuf();
     m_saved_cerr = std::cerr.rdbuf();
     m_saved_clog = std::clog.rdbuf();
@@ -157,14 +161,30 @@ MTostream Journal::stream(Severity severity) {
     return MTostream(*m_streams[index(severity)], m_severity_locks[index(severity)]);
 }
 
-MTostream Journal::success() { return getInstance()->stream(Severity::success); }
-MTostream Journal::info() { return getInstance()->stream(Severity::info); }
-MTostream Journal::warning() { return getInstance()->stream(Severity::warning); }
-MTostream Journal::debug() { return getInstance()->stream(Severity::debug); }
-MTostream Journal::error() { return getInstance()->stream(Severity::error); }
-MTostream Journal::event() { return getInstance()->stream(Severity::event); }
-MTostream Journal::timer() { return getInstance()->stream(Severity::timer); }
-MTostream Journal::file() { return getInstance()->stream(Severity::file); }
+MTostream Journal::success() {
+    return getInstance()->stream(Severity::success);
+}
+MTostream Journal::info() {
+    return getInstance()->stream(Severity::info);
+}
+MTostream Journal::warning() {
+    return getInstance()->stream(Severity::warning);
+}
+MTostream Journal::debug() {
+    return getInstance()->stream(Severity::debug);
+}
+MTostream Journal::error() {
+    return getInstance()->stream(Severity::error);
+}
+MTostream Journal::event() {
+    return getInstance()->stream(Severity::event);
+}
+MTostream Journal::timer() {
+    return getInstance()->stream(Severity::timer);
+}
+MTostream Journal::file() {
+    return getInstance()->stream(Severity::file);
+}
 
 std::string Journal::to_string(Severity severity) {
     const auto index = static_cast<std::int64_t>(severity);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/exceptions/MessageException.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -12,8 +14,6 @@
 #include <streambuf>
 #include <string>
 #include <utility>
-
-#include "platform/exceptions/MessageException.h"
 
 // The stream a log statement writes to. It holds its severity's lock from its
 // construction to the end of the statement and never flushes by itself.
@@ -30,7 +30,9 @@ private:
 
 // The process-wide logger: eight severity streams feeding one in-memory
 // queue of time-stamped messages, drained by the programs' log panes.
-// std::cout and std::clog are redirected to info, std::cerr to error.
+// std::cout and std::clog are redirected to info, std::cerr to error; text
+// written there becomes a message of its own at its flush, also inside a
+// statement, and never waits for a severity lock.
 class Journal {
 public:
     enum class Severity : std::int32_t {
@@ -92,6 +94,10 @@ private:
 
     Journal();
     MTostream stream(Severity severity);
+    // Queues one message under the queue lock.
+    void queueMessage(Severity severity, std::string text);
+    // Queues one message stamped now; the caller holds the queue lock.
+    void insertMessage(Severity severity, std::string text);
 
     Queue m_queue;
     mutable std::mutex m_queue_lock;

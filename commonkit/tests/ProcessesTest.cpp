@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <fstream>
 #include <mutex>
 
 namespace {
@@ -83,9 +84,8 @@ TEST_F(Processes, WindowListIsAppendedTo) {
 TEST_F(Processes, UnusableEndpointFolderFindsNoWindowQuietly) {
     namespace fs = std::filesystem;
     const fs::path folder = m_temp.path() / ("ombrel2suite-windows-" + std::to_string(geteuid()));
-    fs::create_directory(folder);
-    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
+    // A file where the folder should be cannot be mended into one.
+    std::ofstream(folder) << "not a folder";
     drainJournal();
     EXPECT_TRUE(CommonKit::getProcessID("CMainFrmOM2").empty());
     std::vector<HWND> windows{HWND{"Earlier", 1, "/earlier"}};

@@ -1,7 +1,6 @@
 #include "journal/Journal.h"
 
 #include <gtest/gtest.h>
-
 #include <iomanip>
 #include <iostream>
 #include <stdexcept>
@@ -60,7 +59,8 @@ TEST_F(JournalTest, TextWithoutFlushStartsTheNextMessageOfItsSeverity) {
 }
 
 TEST_F(JournalTest, SeveralLineFeedsBeforeTheFlushMakeOneMessage) {
-    Journal::debug() << "a\nb\n" << "c" << std::endl;
+    Journal::debug() << "a\nb\n"
+                     << "c" << std::endl;
     const std::vector<Logged> got = drain();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].text, "a\nb\nc\n");
@@ -113,6 +113,20 @@ TEST_F(JournalTest, StandardStreamsAreRedirected) {
     EXPECT_EQ(got[2].severity, Journal::Severity::error);
     EXPECT_EQ(got[2].text, "to err");
     EXPECT_EQ(got[3].text, "42");
+}
+
+TEST_F(JournalTest, RedirectedTextInsideAStatementIsAMessageOfItsOwn) {
+    const auto printInside = [] {
+        std::cout << "printed" << std::endl;
+        return "end";
+    };
+    Journal::info() << "outer " << printInside() << std::endl;
+    const std::vector<Logged> got = drain();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].severity, Journal::Severity::info);
+    EXPECT_EQ(got[0].text, "printed\n");
+    EXPECT_EQ(got[1].severity, Journal::Severity::info);
+    EXPECT_EQ(got[1].text, "outer end\n");
 }
 
 TEST_F(JournalTest, QueueIsEmptyAfterDrainingAndPopThrows) {
@@ -185,4 +199,4 @@ TEST_F(JournalTest, ExceptionLogsOnceWhenBuiltAndNotWhenCopied) {
     EXPECT_EQ(got[0].text, "corrupted file\n");
 }
 
-}  // namespace
+} // namespace

@@ -1,23 +1,15 @@
 #include "platform/os/Pipe.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <ctime>
+#include <fcntl.h>
+#include <signal.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace os {
 namespace {
-
-void closeDescriptor(int& descriptor) {
-    if (descriptor >= 0) {
-        close(descriptor);
-        descriptor = -1;
-    }
-}
 
 // Blocks SIGPIPE on the calling thread while it lives, and swallows a SIGPIPE
 // that a write raised meanwhile, so that a vanished reader shows as EPIPE.
@@ -48,25 +40,15 @@ private:
     bool m_was_pending = false;
 };
 
-}  // namespace
+} // namespace
 
 Pipe::Pipe() {
-    if (pipe2(m_ends, O_CLOEXEC) != 0) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
         throw std::system_error(errno, std::generic_category(), "pipe2");
     }
-}
-
-Pipe::~Pipe() {
-    closeReadEnd();
-    closeWriteEnd();
-}
-
-void Pipe::closeReadEnd() {
-    closeDescriptor(m_ends[0]);
-}
-
-void Pipe::closeWriteEnd() {
-    closeDescriptor(m_ends[1]);
+    m_read.reset(ends[0]);
+    m_write.reset(ends[1]);
 }
 
 std::string readAll(int descriptor) {
@@ -99,4 +81,4 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-}  // namespace os
+} // namespace os

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/os/FileDescriptor.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,25 +12,24 @@ namespace os {
 // spawnProcess; the parent closes its copy of them after the start.
 class Pipe {
 public:
-    Pipe();  // throws std::system_error
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-    ~Pipe();
+    Pipe(); // throws std::system_error
 
-    int readEnd() const { return m_ends[0]; }
-    int writeEnd() const { return m_ends[1]; }
-    void closeReadEnd();
-    void closeWriteEnd();
+    int readEnd() const { return m_read.get(); }
+    int writeEnd() const { return m_write.get(); }
+    void closeReadEnd() { m_read.reset(); }
+    void closeWriteEnd() { m_write.reset(); }
 
 private:
-    int m_ends[2] = {-1, -1};
+    FileDescriptor m_read;
+    FileDescriptor m_write;
 };
 
 // Reads until the writer closes its end (or a read fails); returns every byte.
 std::string readAll(int descriptor);
 
-// Writes all bytes; false when a write fails (also when the reader has gone:
-// the process is not ended by SIGPIPE).
+// Writes all bytes to a file, pipe or socket, retrying interrupted writes;
+// false when a write fails (also when the reader has gone: the process is not
+// ended by SIGPIPE).
 bool writeAll(int descriptor, std::string_view bytes);
 
-}  // namespace os
+} // namespace os

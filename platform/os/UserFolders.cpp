@@ -25,7 +25,7 @@ std::filesystem::path xdgFolder(const char* variable, const char* belowHome) {
     return home.empty() ? home : home / belowHome;
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path roamingAppDataFolder() {
     return xdgFolder("XDG_CONFIG_HOME", ".config");
@@ -33,6 +33,10 @@ std::filesystem::path roamingAppDataFolder() {
 
 std::filesystem::path localAppDataFolder() {
     return xdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::filesystem::path cacheFolder() {
+    return xdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
 std::filesystem::path temporaryFolder() {
@@ -46,7 +50,7 @@ std::filesystem::path temporaryFolder() {
 
 std::filesystem::path runtimeFolder() {
     const std::filesystem::path folder = absoluteFromEnvironment("XDG_RUNTIME_DIR");
-    return folder.empty() ? temporaryFolder() : folder;
+    return folder.empty() ? cacheFolder() : folder;
 }
 
 std::filesystem::path executablePath() {
@@ -57,4 +61,4 @@ std::filesystem::path executableFolder() {
     return executablePath().parent_path();
 }
 
-}  // namespace os
+} // namespace os

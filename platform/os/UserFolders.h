@@ -13,10 +13,14 @@ std::filesystem::path roamingAppDataFolder();
 // $XDG_DATA_HOME, else $HOME/.local/share; empty when neither is usable.
 std::filesystem::path localAppDataFolder();
 
+// $XDG_CACHE_HOME, else $HOME/.cache; empty when neither is usable.
+std::filesystem::path cacheFolder();
+
 // $TMPDIR when it names an existing folder, else /tmp.
 std::filesystem::path temporaryFolder();
 
-// $XDG_RUNTIME_DIR when set, else the temporary folder.
+// $XDG_RUNTIME_DIR when set, else the cache folder: a folder of the user's
+// own, never the shared temporary folder. Empty when none is usable.
 std::filesystem::path runtimeFolder();
 
 // The absolute path of the running executable.
@@ -26,4 +30,4 @@ std::filesystem::path executablePath();
 // program are found here.
 std::filesystem::path executableFolder();
 
-}  // namespace os
+} // namespace os

@@ -1,30 +1,57 @@
 #include "platform/os/WindowMessageFrame.h"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <poll.h>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace os::frame {
 namespace {
 
-void putUint32(unsigned char* out, std::uint32_t value) {
+void putUint32(char* out, std::uint32_t value) {
     for (int k = 0; k < 4; ++k) {
-        out[k] = static_cast<unsigned char>(value >> (8 * k));
+        out[k] = static_cast<char>(value >> (8 * k));
     }
 }
 
-std::uint32_t getUint32(const unsigned char* in) {
+std::uint32_t getUint32(const char* in) {
     std::uint32_t value = 0;
     for (int k = 0; k < 4; ++k) {
-        value |= static_cast<std::uint32_t>(in[k]) << (8 * k);
+        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(in[k])) << (8 * k);
     }
     return value;
 }
 
-}  // namespace
+// Waits until the socket has bytes to read (or is closed); false when the
+// deadline passes first.
+bool waitReadable(int socket, Deadline deadline) {
+    if (deadline == Deadline::max()) {
+        return true;
+    }
+    for (;;) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Deadline::clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd readable{socket, POLLIN, 0};
+        const int ready = poll(&readable, 1,
+                               static_cast<int>(std::min<std::int64_t>(
+                                   left.count(), std::numeric_limits<int>::max())));
+        if (ready > 0) {
+            return true;
+        }
+        if (ready < 0 && errno != EINTR) {
+            return false;
+        }
+    }
+}
+
+} // namespace
 
 Header encodeHeader(std::uint32_t tag, std::uint32_t byteCount) {
     Header header{};
@@ -38,9 +65,12 @@ void decodeHeader(const Header& header, std::uint32_t& tag, std::uint32_t& byteC
     byteCount = getUint32(header.data() + 4);
 }
 
-bool readExactly(int socket, void* buffer, std::size_t count) {
+bool readExactly(int socket, void* buffer, std::size_t count, Deadline deadline) {
     auto* bytes = static_cast<unsigned char*>(buffer);
     while (count > 0) {
+        if (!waitReadable(socket, deadline)) {
+            return false;
+        }
         const ssize_t got = recv(socket, bytes, count, 0);
         if (got < 0 && errno == EINTR) {
             continue;
@@ -50,22 +80,6 @@ bool readExactly(int socket, void* buffer, std::size_t count) {
         }
         bytes += got;
         count -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-bool writeExactly(int socket, const void* buffer, std::size_t count) {
-    const auto* bytes = static_cast<const unsigned char*>(buffer);
-    while (count > 0) {
-        const ssize_t sent = send(socket, bytes, count, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) {
-            continue;
-        }
-        if (sent <= 0) {
-            return false;
-        }
-        bytes += sent;
-        count -= static_cast<std::size_t>(sent);
     }
     return true;
 }
@@ -90,10 +104,4 @@ sockaddr_un makeAddress(const std::filesystem::path& endpoint) {
     return address;
 }
 
-SocketGuard::~SocketGuard() {
-    if (m_socket >= 0) {
-        close(m_socket);
-    }
-}
-
-}  // namespace os::frame
+} // namespace os::frame

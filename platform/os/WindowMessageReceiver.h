@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/os/FileDescriptor.h"
+#include "platform/os/Pipe.h"
 #include "platform/os/WindowMessages.h"
 
 #include <cstdint>
@@ -12,9 +14,13 @@ namespace os {
 // Receives the copy-data messages sent to one window class of this process.
 // The handler runs on the receiver's own thread, one message at a time; the
 // sender is released when it returns. Connections from other users and
-// messages larger than s_max_message_bytes are refused unread.
+// messages larger than s_max_message_bytes are refused unread, and a message
+// that has not fully arrived s_message_seconds after its connection was taken
+// is dropped, so that a slow or stalled sender cannot hold the receiver.
 class WindowMessageReceiver {
 public:
+    static constexpr int s_message_seconds = 5;
+
     using Handler = std::function<void(std::uint32_t tag, const std::string& bytes)>;
 
     // Throws std::invalid_argument for a bad class, std::runtime_error when
@@ -32,9 +38,9 @@ private:
 
     WindowHandle m_window;
     Handler m_handler;
-    int m_listener = -1;
-    int m_wake[2] = {-1, -1};
+    FileDescriptor m_listener;
+    Pipe m_wake; // its write end is closed to stop the thread
     std::thread m_thread;
 };
 
-}  // namespace os
+} // namespace os

@@ -1,18 +1,19 @@
 #include "platform/os/WindowMessages.h"
 
+#include "platform/os/FileDescriptor.h"
+#include "platform/os/Pipe.h"
 #include "platform/os/ProcessList.h"
 #include "platform/os/UserFolders.h"
 #include "platform/os/WindowMessageFrame.h"
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace os {
 namespace {
@@ -42,32 +43,47 @@ bool parseEndpointName(const std::string& name, std::string& windowClass, pid_t&
     return true;
 }
 
-void checkPrivateFolder(const std::filesystem::path& folder) {
+// Checks that the folder itself (not a link to one) belongs to this user and
+// gives it mode 0700. The folder lies in a folder of this user (or one with
+// the sticky bit), so no other user can put something else in its place
+// between the check and the change.
+void makePrivate(const std::filesystem::path& folder) {
     struct stat status {};
     if (lstat(folder.c_str(), &status) != 0) {
         throw std::runtime_error("cannot use " + folder.string() + ": " + std::strerror(errno));
     }
-    if (!S_ISDIR(status.st_mode) || status.st_uid != geteuid() || (status.st_mode & 077) != 0) {
+    if (!S_ISDIR(status.st_mode) || status.st_uid != geteuid()) {
         throw std::runtime_error("not a private folder of this user: " + folder.string());
+    }
+    if ((status.st_mode & 07777) != 0700 && chmod(folder.c_str(), 0700) != 0) {
+        throw std::runtime_error("cannot make " + folder.string() +
+                                 " private: " + std::strerror(errno));
     }
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path windowEndpointFolder() {
+    const std::filesystem::path base = runtimeFolder();
+    if (base.empty()) {
+        throw std::runtime_error(
+            "no folder for window messages: XDG_RUNTIME_DIR, XDG_CACHE_HOME and HOME are unset");
+    }
+    std::error_code error;
+    std::filesystem::create_directories(base, error);
     const std::filesystem::path folder =
-        runtimeFolder() / ("ombrel2suite-windows-" + std::to_string(geteuid()));
+        base / ("ombrel2suite-windows-" + std::to_string(geteuid()));
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         throw std::runtime_error("cannot create " + folder.string() + ": " + std::strerror(errno));
     }
-    checkPrivateFolder(folder);
+    makePrivate(folder);
     return folder;
 }
 
 void checkWindowClass(const std::string& windowClass) {
     const bool allowed = std::all_of(windowClass.begin(), windowClass.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
     });
     if (windowClass.empty() || windowClass.size() > 64 || !allowed) {
         throw std::invalid_argument("invalid window class: " + windowClass);
@@ -97,8 +113,8 @@ bool sendCopyData(const WindowHandle& window, std::uint32_t tag, std::string_vie
     if (bytes.size() > s_max_message_bytes) {
         return false;
     }
-    const frame::SocketGuard socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (socket.get() < 0) {
+    const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!socket.isOpen()) {
         return false;
     }
     const sockaddr_un address = frame::makeAddress(window.endpoint);
@@ -107,11 +123,10 @@ bool sendCopyData(const WindowHandle& window, std::uint32_t tag, std::string_vie
         return false;
     }
     const frame::Header header = frame::encodeHeader(tag, static_cast<std::uint32_t>(bytes.size()));
-    unsigned char acknowledgement = 0;
-    return frame::writeExactly(socket.get(), header.data(), header.size()) &&
-           frame::writeExactly(socket.get(), bytes.data(), bytes.size()) &&
-           frame::readExactly(socket.get(), &acknowledgement, 1) &&
+    char acknowledgement = 0;
+    return writeAll(socket.get(), std::string_view(header.data(), header.size())) &&
+           writeAll(socket.get(), bytes) && frame::readExactly(socket.get(), &acknowledgement, 1) &&
            acknowledgement == frame::s_acknowledgement;
 }
 
-}  // namespace os
+} // namespace os

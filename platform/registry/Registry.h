@@ -25,7 +25,8 @@ inline constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 
 // Opens root\subKey, creating every missing level. disposition (when not
 // null) tells whether the key was created.
-LSTATUS RegCreateKeyExA(HKEY root, const std::string& subKey, HKEY* result, DWORD* disposition = nullptr);
+LSTATUS RegCreateKeyExA(HKEY root, const std::string& subKey, HKEY* result,
+                        DWORD* disposition = nullptr);
 
 // Opens root\subKey when it exists (ERROR_FILE_NOT_FOUND otherwise).
 LSTATUS RegOpenKeyExA(HKEY root, const std::string& subKey, HKEY* result);
@@ -34,11 +35,15 @@ LSTATUS RegOpenKeyExA(HKEY root, const std::string& subKey, HKEY* result);
 // null, its bytes into data of *size bytes. *size becomes the value's size;
 // a buffer too small gives ERROR_MORE_DATA, a missing value
 // ERROR_FILE_NOT_FOUND.
-LSTATUS RegQueryValueExA(HKEY key, const std::string& name, DWORD* type, unsigned char* data, DWORD* size);
+LSTATUS RegQueryValueExA(HKEY key, const std::string& name, DWORD* type, unsigned char* data,
+                         DWORD* size);
 
 // Stores size bytes of data as the value's content with the given type.
-// Values above 1 MiB give ERROR_INVALID_PARAMETER.
-LSTATUS RegSetValueExA(HKEY key, const std::string& name, DWORD type, const unsigned char* data, DWORD size);
+// Values above 1 MiB give ERROR_INVALID_PARAMETER. A key or value that would
+// take the store file past 64 MiB is refused with ERROR_NOT_ENOUGH_QUOTA
+// (the store is kept as it was).
+LSTATUS RegSetValueExA(HKEY key, const std::string& name, DWORD type, const unsigned char* data,
+                       DWORD size);
 
 // Releases a handle from RegCreateKeyExA or RegOpenKeyExA (the root is never
 // released).

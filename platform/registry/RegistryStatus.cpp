@@ -20,6 +20,8 @@ std::string RegStatusText(LSTATUS status) {
         return "The configuration registry key could not be written.\n";
     case ERROR_KEY_DELETED:
         return "Illegal operation attempted on a registry key that has been marked for deletion.\n";
+    case ERROR_NOT_ENOUGH_QUOTA:
+        return "Not enough quota is available to process this command.\n";
     default:
         return {};
     }

@@ -17,6 +17,7 @@ inline constexpr LSTATUS ERROR_BADDB = 1009;
 inline constexpr LSTATUS ERROR_CANTOPEN = 1011;
 inline constexpr LSTATUS ERROR_CANTWRITE = 1013;
 inline constexpr LSTATUS ERROR_KEY_DELETED = 1018;
+inline constexpr LSTATUS ERROR_NOT_ENOUGH_QUOTA = 1816;
 
 // The text of a status code, ended by a line end; empty for a code that has
 // no text.

@@ -1,37 +1,26 @@
 #include "platform/registry/RegistryStore.h"
 
+#include "platform/os/FileDescriptor.h"
 #include "platform/os/Pipe.h"
 #include "platform/os/UserFolders.h"
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <fcntl.h>
+#include <stdexcept>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <stdexcept>
-#include <string>
-
 namespace {
 
-// A store larger than this is taken as corrupted rather than read whole.
-constexpr off_t s_max_store_bytes = 64L * 1024 * 1024;
+// A store larger than this is taken as corrupted rather than read whole, and
+// no change may make the store larger.
+constexpr std::size_t s_max_store_bytes = 64U << 20U;
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : m_descriptor(descriptor) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (m_descriptor >= 0) {
-            close(m_descriptor);
-        }
-    }
-    int get() const { return m_descriptor; }
-
-private:
-    int m_descriptor;
-};
+using os::FileDescriptor;
 
 // Holds an flock on the store's companion lock file while it lives.
 class StoreLock {
@@ -62,8 +51,10 @@ bool ensureFolder(const std::filesystem::path& folder) {
 }
 
 // ERROR_SUCCESS with the tree (empty for a missing store), or the failure.
+// The store is opened without blocking, so that a FIFO in its place is found
+// bad instead of waiting for a writer.
 LSTATUS loadTree(const std::filesystem::path& store, RegistryTree& tree) {
-    const FileDescriptor file(open(store.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor file(open(store.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {
         return errno == ENOENT ? ERROR_SUCCESS : ERROR_CANTOPEN;
     }
@@ -71,7 +62,8 @@ LSTATUS loadTree(const std::filesystem::path& store, RegistryTree& tree) {
     if (fstat(file.get(), &status) != 0) {
         return ERROR_CANTOPEN;
     }
-    if (!S_ISREG(status.st_mode) || status.st_size > s_max_store_bytes) {
+    if (!S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) > s_max_store_bytes) {
         return ERROR_BADDB;
     }
     std::string text(static_cast<std::size_t>(status.st_size), '\0');
@@ -95,12 +87,16 @@ LSTATUS loadTree(const std::filesystem::path& store, RegistryTree& tree) {
 }
 
 LSTATUS storeTree(const std::filesystem::path& store, const RegistryTree& tree) {
+    const std::string text = serializeRegistry(tree);
+    if (text.size() > s_max_store_bytes) {
+        return ERROR_NOT_ENOUGH_QUOTA;
+    }
     std::string temporary = store.native() + ".XXXXXX";
     const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
         return ERROR_CANTWRITE;
     }
-    if (!os::writeAll(file.get(), serializeRegistry(tree)) || fsync(file.get()) != 0 ||
+    if (!os::writeAll(file.get(), text) || fsync(file.get()) != 0 ||
         rename(temporary.c_str(), store.c_str()) != 0) {
         unlink(temporary.c_str());
         return ERROR_CANTWRITE;
@@ -108,7 +104,7 @@ LSTATUS storeTree(const std::filesystem::path& store, const RegistryTree& tree) 
     return ERROR_SUCCESS;
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path RegistryStore::location() {
     const std::filesystem::path roaming = os::roamingAppDataFolder();

@@ -19,12 +19,14 @@ public:
 
     static std::filesystem::path location();
 
-    // The reader's status, ERROR_BADDB for a corrupted store or
-    // ERROR_CANTOPEN when the store cannot be read.
+    // The reader's status, ERROR_BADDB for a corrupted store (also one that
+    // is not a regular file or is larger than 64 MiB) or ERROR_CANTOPEN when
+    // the store cannot be read.
     static LSTATUS read(const Reader& reader);
 
-    // The changer's status, ERROR_BADDB / ERROR_CANTOPEN as read does, or
-    // ERROR_CANTWRITE when the changed tree cannot be stored. A corrupted
-    // store is never overwritten.
+    // The changer's status, ERROR_BADDB / ERROR_CANTOPEN as read does,
+    // ERROR_NOT_ENOUGH_QUOTA when the changed store would be too large to be
+    // read back, or ERROR_CANTWRITE when it cannot be stored. A corrupted
+    // store is never overwritten, nor is the store on any failure.
     static LSTATUS update(const Changer& changer);
 };
