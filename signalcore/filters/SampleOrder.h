@@ -8,3 +8,9 @@
 inline bool sampleLess(double a, double b) {
     return a < b || (std::isnan(b) && !std::isnan(a));
 }
+
+// sampleLess as a function object, for the standard algorithms and ordered
+// containers (which then inline it).
+struct SampleLess {
+    bool operator()(double a, double b) const { return sampleLess(a, b); }
+};

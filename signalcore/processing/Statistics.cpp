@@ -9,11 +9,6 @@
 
 namespace {
 
-// sampleLess as a function object for the standard algorithms.
-struct SampleLess {
-    bool operator()(double a, double b) const { return sampleLess(a, b); }
-};
-
 bool usesBand(std::uint64_t n, std::uint64_t denominator, std::uint64_t halfWidth) {
     return denominator != 0 && 2 * halfWidth <= denominator && n >= denominator;
 }
@@ -116,11 +111,11 @@ ValueAndError midQuantileMeanAndDeviationOfRange(SampleIterator first, SampleIte
         values.cbegin() + static_cast<std::ptrdiff_t>(bandHigh(n, denominator, halfWidth)));
 }
 
-ValueAndError meanAndDeviationOfSet(const std::multiset<double>& values) {
+ValueAndError meanAndDeviationOfSet(const StackValueSet& values) {
     return meanAndDeviation(values.begin(), values.end());
 }
 
-ValueAndError medianAndAbsoluteDeviationOfSet(const std::multiset<double>& values) {
+ValueAndError medianAndAbsoluteDeviationOfSet(const StackValueSet& values) {
     if (values.empty()) {
         return {0.0, 0.0};
     }
@@ -130,7 +125,7 @@ ValueAndError medianAndAbsoluteDeviationOfSet(const std::multiset<double>& value
     return {median, absoluteDeviationInPlace(deviations, median)};
 }
 
-ValueAndError midQuantileMeanAndDeviationOfSet(const std::multiset<double>& values,
+ValueAndError midQuantileMeanAndDeviationOfSet(const StackValueSet& values,
                                                std::uint64_t denominator, std::uint64_t halfWidth) {
     const std::uint64_t n = values.size();
     if (!usesBand(n, denominator, halfWidth)) {
@@ -191,7 +186,7 @@ SetStatisticFunction makeSetStatisticFunction(StatisticFunctionType type) {
     case StatisticFunctionType::Median:
         return medianAndAbsoluteDeviationOfSet;
     case StatisticFunctionType::AverageMidQuantile:
-        return [](const std::multiset<double>& values) {
+        return [](const StackValueSet& values) {
             return midQuantileMeanAndDeviationOfSet(values, bandDenominator, bandHalfWidth);
         };
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "signalcore/filters/SampleOrder.h"
 #include "signalcore/filters/drift/MidQuantileMean.h"
 #include "signalcore/model/ResultTypes.h"
 
@@ -16,6 +17,8 @@
 
 using SampleIterator = std::vector<double>::const_iterator;
 using ValueAndError = std::pair<double, double>;
+// The values one quantity took over the stacks, ascending, NaN last.
+using StackValueSet = std::multiset<double, SampleLess>;
 
 // The mid-quantile band of n sorted values is the positions
 // floor((D - 2K) n / (2D)) up to, not including, floor((D + 2K) n / (2D)):
@@ -47,9 +50,9 @@ ValueAndError midQuantileMeanAndDeviationOfRange(SampleIterator first, SampleIte
 // The same three over the ascending per-stack values of one quantity; each
 // gives (0, 0) for an empty set. The median of a set is its element at
 // position floor(n / 2): the upper middle value for an even count.
-ValueAndError meanAndDeviationOfSet(const std::multiset<double>& values);
-ValueAndError medianAndAbsoluteDeviationOfSet(const std::multiset<double>& values);
-ValueAndError midQuantileMeanAndDeviationOfSet(const std::multiset<double>& values,
+ValueAndError meanAndDeviationOfSet(const StackValueSet& values);
+ValueAndError medianAndAbsoluteDeviationOfSet(const StackValueSet& values);
+ValueAndError midQuantileMeanAndDeviationOfSet(const StackValueSet& values,
                                                std::uint64_t denominator, std::uint64_t halfWidth);
 
 // The values at both ends of the mid-quantile band of a sorted copy (the
@@ -60,7 +63,7 @@ ValueAndError midQuantileBounds(SampleIterator first, SampleIterator last,
 
 using StatisticFunction = double (*)(SampleIterator first, SampleIterator last);
 using StatisticWithDeviationFunction = ValueAndError (*)(SampleIterator first, SampleIterator last);
-using SetStatisticFunction = ValueAndError (*)(const std::multiset<double>& values);
+using SetStatisticFunction = ValueAndError (*)(const StackValueSet& values);
 
 // The statistic of each family that `type` selects, the band forms bound to
 // bandDenominator and bandHalfWidth.

@@ -11,11 +11,6 @@
 
 namespace {
 
-// sampleLess as a function object, which the sorts and merges inline.
-struct SampleLess {
-    bool operator()(double a, double b) const { return sampleLess(a, b); }
-};
-
 using Iterator = std::vector<double>::const_iterator;
 
 // The sum of [first, last) in the order given, divided by the count.

@@ -183,14 +183,10 @@ void expectSame(const ValueAndError& actual, const ValueAndError& expected,
     expectSame(actual.second, expected.second, what + " error");
 }
 
-bool holdsNaN(const Values& values) {
-    return std::any_of(values.begin(), values.end(), [](double x) { return std::isnan(x); });
-}
-
-// Every family of every type against the model. A std::multiset cannot
-// order NaN, so values with NaN are not tried as a set.
+// Every family of every type against the model; the set orders NaN after
+// every number, as the sorted samples do.
 void expectAllFamiliesMatch(const Values& values, const std::string& name) {
-    const std::multiset<double> set(values.begin(), values.end());
+    const StackValueSet set(values.begin(), values.end());
     const Values ascending(set.begin(), set.end());
     for (const StatisticFunctionType type : s_types) {
         const std::string what = name + ", " + typeName(type);
@@ -198,10 +194,8 @@ void expectAllFamiliesMatch(const Values& values, const std::string& name) {
                    reference::scalar(type, values), what + ", scalar");
         expectSame(makeStatisticWithDeviationFunction(type)(values.cbegin(), values.cend()),
                    reference::withDeviation(type, values), what + ", over samples");
-        if (!holdsNaN(values)) {
-            expectSame(makeSetStatisticFunction(type)(set), reference::overSet(type, ascending),
-                       what + ", over a set");
-        }
+        expectSame(makeSetStatisticFunction(type)(set), reference::overSet(type, ascending),
+                   what + ", over a set");
     }
 }
 
@@ -362,7 +356,7 @@ TEST(Statistics, KnownValuesOverSamples) {
 
 TEST(Statistics, KnownValuesOverSets) {
     for (const KnownCase& known : s_known_over_sets) {
-        const std::multiset<double> set(known.values.begin(), known.values.end());
+        const StackValueSet set(known.values.begin(), known.values.end());
         for (const StatisticFunctionType type : s_types) {
             expectNear(makeSetStatisticFunction(type)(set), expectedFor(known, type),
                        known.name + ", " + typeName(type));
@@ -416,7 +410,7 @@ TEST(Statistics, BandFormsMatchTheModelForEveryBandAndLength) {
     for (const BandCase& band : s_bands) {
         for (std::size_t n = 0; n <= 40; ++n) {
             const Values values = randomValues(n, n % 3 == 0, random);
-            const std::multiset<double> set(values.begin(), values.end());
+            const StackValueSet set(values.begin(), values.end());
             const Values ascending(set.begin(), set.end());
             const std::string what = band.name + ", " + std::to_string(n) + " values";
             expectSame(
@@ -520,7 +514,7 @@ for line in sys.stdin.read().split('\n')[:-1]:
     ASSERT_EQ(expected.size(), 8 * vectors.size());
     for (std::size_t i = 0; i < vectors.size(); ++i) {
         const Values& x = vectors[i];
-        const std::multiset<double> set(x.begin(), x.end());
+        const StackValueSet set(x.begin(), x.end());
         const double* e = &expected[8 * i];
         const std::string what = std::to_string(x.size()) + " values";
         expectNear(meanAndDeviationOfRange(x.cbegin(), x.cend()), {e[0], e[1]}, what + " mean");
