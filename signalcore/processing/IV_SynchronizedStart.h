@@ -4,12 +4,14 @@
 #include "platform/chronokit/HighPrecisionTime.h"
 #include "signalcore/model/BareIV_Channel.h"
 #include "signalcore/model/InjectionData.h"
+#include "signalcore/processing/ProcessSquareOptions.h"
 #include "signalcore/processing/SynchronizedProcessing.h"
 
 #include <complex>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,9 +22,12 @@
 // ascending order of the channel number; `channelIndex` gives each channel's
 // position in them. Built once by the synchronisation, read-only afterwards;
 // concurrent calls of the const accessors are safe.
+class ProgressCallback;
+
 class IV_SynchronizedStart : private SynchronizedProcessing {
 public:
     // The stack operations shared with the synchronised injection.
+    using SynchronizedProcessing::fitDeltaT;
     using SynchronizedProcessing::processSquarePhase;
     using SynchronizedProcessing::processSquareStack;
 
@@ -123,6 +128,22 @@ public:
     HighPrecisionTime getIStopTime() const;
     HighPrecisionTime getIStopTime(std::uint64_t k) const;
 
+    // One result per V channel, by channel number: the drift removed by the
+    // post-processing filter (none when empty) and the extractor, every
+    // stack not in `rejectedStacks` processed, the values of all stacks
+    // reduced by the statistic, the Cole-Cole model fitted when asked.
+    // Throws std::runtime_error when the rejected stacks, the injection
+    // type, the IP windows or the delays cannot be processed, and "cannot
+    // extract PS" when the drift extraction fails on every channel (a
+    // channel on which it fails is left out, the cause logged). A
+    // cancellation seen during the stacks gives no result at all.
+    std::map<std::uint64_t, ComputedInjectionResult>
+    processSquare(const ProcessSquareOptions& options,
+                  const std::set<std::uint64_t>& rejectedStacks, ProgressCallback& progress) const;
+    std::map<std::uint64_t, ComputedInjectionResult>
+    processSquare(const ProcessSquareOptions& options,
+                  const std::set<std::uint64_t>& rejectedStacks) const;
+
     // The stack that holds time t: stack k covers the V samples above entry
     // k up to and including entry k + 1, so a time on a boundary belongs to
     // the stack that ends there. s_no_stack for a time in no stack,
@@ -135,6 +156,25 @@ private:
     using SynchronizedProcessing::getNextPhaseFront;
 
     std::uint64_t position(std::uint64_t channel) const;
+
+    struct ChannelDrift;
+    ComputedInjectionResult newResult(std::uint32_t m, const ProcessSquareOptions& options) const;
+    ChannelDrift extractDrift(std::uint32_t m, const ProcessSquareOptions& options,
+                              ProgressCallback& progress) const;
+    // False when the processing was cancelled.
+    bool processStacks(std::uint32_t m, const ChannelDrift& drift,
+                       const ProcessSquareOptions& options,
+                       const std::set<std::uint64_t>& rejectedStacks,
+                       ComputedInjectionResult& result, ProgressCallback& progress) const;
+    void checkProcessable(const std::set<std::uint64_t>& rejectedStacks,
+                          const InjectionAnalysisScheme& scheme) const;
+    // One stack of channel m (its position), from its processed samples;
+    // `sp` becomes the level that the drift removal took away.
+    ComputedIPResult processSquarePhase(std::uint32_t m, const std::vector<double>& processedV,
+                                        std::uint64_t k, const InjectionAnalysisScheme& scheme,
+                                        const std::vector<double>& processedI, double& sp,
+                                        StatisticFunctionType statFunction,
+                                        PolarizationComputeType computeType) const;
 
     Fields m_fields;
 };

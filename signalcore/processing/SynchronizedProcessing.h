@@ -1,15 +1,21 @@
 #pragma once
 
 #include "platform/chronokit/HighPrecisionTime.h"
+#include "signalcore/model/BareInjectionResult.h"
 #include "signalcore/model/ComputedInjectionResult.h"
 #include "signalcore/model/InjectionAnalysisScheme.h"
 #include "signalcore/model/InjectionData.h"
 #include "signalcore/model/ResultTypes.h"
+#include "signalcore/processing/TimeOffsetFit.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class FrontDetector;
+class PostProcessingFilter;
+class ProgressCallback;
+struct StackValueSets;
 
 // The stack operations that the synchronised start and the synchronised
 // injection share, one body for both: each class exposes them as its own
@@ -50,6 +56,11 @@ public:
     // no fit: M 0, tau 0, c 1, errors 0. Returns whether the fit succeeded.
     static bool fit_data(ComputedIPPartialResult& part, double sampleSeconds);
 
+    // The I/V time-offset fit in all its forms (see timeoffset::fitDeltaT).
+    template <class... Arguments> static auto fitDeltaT(Arguments&&... arguments) {
+        return timeoffset::fitDeltaT(std::forward<Arguments>(arguments)...);
+    }
+
     // The next front half a period (getNextPhaseFront) or one period
     // (getNextPeriodFront) after the front at `from`: searched from 7/16
     // (15/16) of a period on, accepted when at most 9/16 (17/16) of a period
@@ -60,4 +71,26 @@ public:
     static bool getNextPeriodFront(const std::vector<double>& samples,
                                    const FrontDetector& detector, std::uint64_t period,
                                    std::uint64_t from, std::uint64_t& front, double threshold);
+
+protected:
+    // The pieces of a whole result that both synchronised classes assemble
+    // the same way from their stacks.
+
+    // Every value set reduced by the statistic into the result's values and
+    // errors; without I channel the injected currents and the I period are
+    // left alone. An empty set gives (0, 0).
+    static void reduceStackValues(const StackValueSets& sets, StatisticFunctionType statFunction,
+                                  bool withI, ComputedInjectionResult& result);
+    // With `fit`, the Cole-Cole model fitted to the four parts (positive and
+    // negative ascending, then descending) while a progress pump runs;
+    // without, each part gets M 0, tau 1, c 0 and errors 0.
+    static void fitColeColeParts(ComputedInjectionResult& result, bool fit, double sampleSeconds,
+                                 std::uint64_t textId, ProgressCallback& progress);
+    // When the positive polarity's current came out negative, the two
+    // polarities and the two halves of every stack vector change places, so
+    // that the half period recorded with positive current comes first.
+    static void putPositiveCurrentFirst(ComputedInjectionResult& result);
+    // The post-processing as a result records it: a chain's names and
+    // parameters, one (name, scale) pair for another filter, none without.
+    static BareInjectionResult::FilterList postProcessingNames(const PostProcessingFilter* filter);
 };

@@ -152,9 +152,9 @@ TEST(PolarityProcessing, StandardMethodOnTheAnalyticStack) {
 // ascending curve is V / Vp itself.
 TEST(PolarityProcessing, OhmicDropMethodReadsTheEndOfTheOnTime) {
     const std::vector<double> v = stack(200, 400);
-    const Processed processed = process(injection(InjectionType::RhoAndIP), v, s_arithmetic,
-                                        std::vector<double>(400, s_i0),
-                                        PolarizationComputeType::OhmicDrop);
+    const Processed processed =
+        process(injection(InjectionType::RhoAndIP), v, s_arithmetic, std::vector<double>(400, s_i0),
+                PolarizationComputeType::OhmicDrop);
     const double vp = v[198];
     EXPECT_EQ(processed.result.getPolarizationVoltage(), vp);
     EXPECT_EQ(processed.result.getPolarizationVoltageError(), 0.0);
@@ -164,9 +164,9 @@ TEST(PolarityProcessing, OhmicDropMethodReadsTheEndOfTheOnTime) {
                 1e-12);
 
     const std::vector<double> onOnly = stack(200, 199);
-    const Processed shortStack = process(injection(InjectionType::RhoOnly), onOnly, s_arithmetic,
-                                         std::vector<double>(199, s_i0),
-                                         PolarizationComputeType::OhmicDrop);
+    const Processed shortStack =
+        process(injection(InjectionType::RhoOnly), onOnly, s_arithmetic,
+                std::vector<double>(199, s_i0), PolarizationComputeType::OhmicDrop);
     EXPECT_EQ(shortStack.result.getPolarizationVoltage(), onOnly[197]);
 }
 

@@ -219,4 +219,15 @@ TEST(SynchronizedStartAccessors, CopiesShareChannelsAndMovesEmptyTheSource) {
     EXPECT_EQ(moved.getVStackSamples().size(), 3u);
 }
 
+// The time-offset fit is the synchronised start's own static operation.
+TEST(SynchronizedStartAccessors, OffersTheTimeOffsetFit) {
+    const std::vector<double> samples(10, 1.0);
+    expectMessage<std::range_error>(
+        [&] {
+            IV_SynchronizedStart::fitDeltaT(samples.cbegin(), samples.cbegin(), samples.cbegin(),
+                                            samples.cend(), 0.0, 1.0, nullptr, nullptr);
+        },
+        "cannot search in empty data");
+}
+
 } // namespace
