@@ -1,9 +1,9 @@
 #include "signalcore/filters/drift/ElectrodePolarizationFilter.h"
 
 #include "signalcore/filters/channel/MeanFilter.h"
-#include "signalcore/filters/fitting/ColeColeFitter.h"
+#include "signalcore/filters/fitting/ColeColeGridFitter.h"
+#include "signalcore/filters/fitting/ColeColeRelaxation.h"
 #include "signalcore/model/Median.h"
-#include "signalcore/model/SignalTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,21 +15,17 @@ double ElectrodePolarizationFilter::executeInPlace(std::vector<double>& data, st
     if (period < 2 || data.size() <= period) {
         return 0.0;
     }
-    const std::vector<double> smoothed = MeanFilter(period).execute(data);
-    ColeColeFitter fitter;
-    fitter.setFixedOffset(false);
-    fitter.reserve_points(smoothed.size());
-    for (std::size_t k = 0; k < smoothed.size(); ++k) {
-        fitter.add_point(static_cast<double>(k), smoothed[k]);
-    }
+    ColeColeGridFitter fitter(MeanFilter(period).execute(data));
     if (!fitter.Minimize()) {
         return 0.0;
     }
 
+    // colecole(i, tau, c, M) + offset, the work for c done once.
+    const ColeColeRelaxation relaxation(std::max(fitter.getC(), 0.0));
     double largest = 0.0;
     for (std::size_t i = 0; i < data.size(); ++i) {
         const double polarisation =
-            colecole(static_cast<double>(i), fitter.getTau(), fitter.getC(), fitter.getM()) +
+            fitter.getM() * relaxation(static_cast<double>(i) / fitter.getTau()) +
             fitter.getOffset();
         data[i] -= polarisation;
         largest = std::max(largest, std::abs(polarisation));

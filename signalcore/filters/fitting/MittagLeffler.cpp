@@ -32,12 +32,6 @@ constexpr int s_max_refinements = 100; // search for the unbounded region's fact
 const double s_log_epsilon = std::log(1e-15);            // target accuracy
 const double s_log_eps = std::log(std::ldexp(1.0, -52)); // machine precision
 
-struct Contour {
-    double mu = 0.0;
-    double h = 0.0;
-    double nodes = s_infinity;
-};
-
 double phiOf(const Complex& s) {
     return (s.real() + std::abs(s)) / 2.0;
 }
@@ -160,22 +154,76 @@ Contour unboundedRegion(double phiLow, double p, double logEpsilon) {
     return contour;
 }
 
+} // namespace
+
 // Real part of h / (2 pi i) times the sum over k = -N .. N of
 // exp(s_k) s_k^(alpha - 1) / (s_k^alpha - z) s'_k on s_k = mu (1 + i h k)^2.
-// For real z the terms of k and -k are complex conjugates.
-double contourIntegral(const Contour& contour, double z, double alpha) {
+// For real z the terms of k and -k are complex conjugates, so node k > 0
+// carries twice its weight. Node k keeps its weight
+// h / (2 pi i) exp(s_k) s_k^(alpha - 1) s'_k and its pole s_k^alpha.
+ContourQuadrature::ContourQuadrature(const Contour& contour, double alpha) {
     const Complex scale = contour.h / Complex(0.0, 2.0 * s_pi);
-    auto term = [&](double k) {
+    for (double k = 0.0; k <= contour.nodes; k += 1.0) {
         const double u = contour.h * k;
         const Complex s = contour.mu * std::pow(Complex(1.0, u), 2);
         const Complex ds = 2.0 * contour.mu * Complex(-u, 1.0);
-        return (scale * std::exp(s) * std::pow(s, alpha - 1.0) / (std::pow(s, alpha) - z) * ds)
-            .real();
-    };
-    double sum = term(0.0);
-    for (double k = 1.0; k <= contour.nodes; k += 1.0)
-        sum += 2.0 * term(k);
-    return sum;
+        const Complex weight =
+            (k > 0.0 ? 2.0 : 1.0) * scale * std::exp(s) * std::pow(s, alpha - 1.0) * ds;
+        const Complex pole = std::pow(s, alpha);
+        m_weight_re.push_back(weight.real());
+        m_weight_im.push_back(weight.imag());
+        m_pole_re.push_back(pole.real());
+        m_pole_im.push_back(pole.imag());
+    }
+}
+
+namespace {
+
+// Arguments up to this size leave |p - z|^2 far from overflow.
+constexpr double s_moderate = 1e150;
+
+// Re(w / d) = (Re w Re d + Im w Im d) / |d|^2, for moderate d.
+struct DirectQuotient {
+    double operator()(double wRe, double wIm, double dRe, double dIm) const {
+        return (wRe * dRe + wIm * dIm) / (dRe * dRe + dIm * dIm);
+    }
+};
+
+// Re(w / d), scaled by the larger part of d (Smith's division) so that no
+// square overflows however large d is.
+struct ScaledQuotient {
+    double operator()(double wRe, double wIm, double dRe, double dIm) const {
+        if (std::abs(dRe) >= std::abs(dIm)) {
+            const double r = dIm / dRe;
+            return (wRe + wIm * r) / (dRe + dIm * r);
+        }
+        const double r = dRe / dIm;
+        return (wRe * r + wIm) / (dRe * r + dIm);
+    }
+};
+
+} // namespace
+
+template <typename Quotient>
+double ContourQuadrature::sum(double z, const Quotient& quotient) const {
+    const std::size_t count = m_weight_re.size();
+    double total = 0.0;
+#pragma omp simd reduction(+ : total)
+    for (std::size_t k = 0; k < count; ++k)
+        total += quotient(m_weight_re[k], m_weight_im[k], m_pole_re[k] - z, m_pole_im[k]);
+    return total;
+}
+
+double ContourQuadrature::integral(double z) const {
+    return std::abs(z) < s_moderate ? sum(z, DirectQuotient{}) : sum(z, ScaledQuotient{});
+}
+
+namespace {
+
+// Along the negative axis, 0 <= alpha <= 1 leaves no pole with phi > 0: the
+// only region is the unbounded one from the origin, of strength 0.
+Contour poleFreeContour() {
+    return unboundedRegion(0.0, 0.0, s_log_epsilon);
 }
 
 } // namespace
@@ -223,10 +271,12 @@ double eval(double z, double alpha) {
     if (!std::isfinite(best.nodes))
         return std::numeric_limits<double>::quiet_NaN();
 
-    double result = contourIntegral(best, z, alpha);
+    double result = ContourQuadrature(best, alpha).integral(z);
     for (std::size_t j = bestRegion; j < poles.size(); ++j)
         result += (std::exp(poles[j]) / alpha).real();
     return result;
 }
+
+NegativeAxis::NegativeAxis(double alpha) : m_quadrature(poleFreeContour(), alpha) {}
 
 } // namespace mittagleffler
