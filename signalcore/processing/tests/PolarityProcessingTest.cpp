@@ -2,6 +2,7 @@
 #include "signalcore/model/InjectionPeriodData.h"
 #include "signalcore/processing/IV_SynchronizedStart.h"
 #include "signalcore/processing/SynchronizedProcessing.h"
+#include "testsupport/ExpectMessage.h"
 
 #include <cmath>
 #include <functional>
@@ -286,16 +287,6 @@ TEST(PolarityProcessing, WindowEdgeCases) {
     EXPECT_EQ(values[1], 0.0);
     EXPECT_GT(values[0], 0.0);
     EXPECT_NEAR(equal.result.getDesc().getIp(), (values[0] + values[2]) / 3.0, 1e-15);
-}
-
-template <class Exception>
-void expectMessage(const std::function<void()>& call, const std::string& message) {
-    try {
-        call();
-        ADD_FAILURE() << "no exception; expected \"" << message << "\"";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.what(), message);
-    }
 }
 
 TEST(PolarityProcessing, RefusedInjectionTypesAndMethods) {

@@ -3,6 +3,7 @@
 #include "signalcore/model/InjectionPeriodData.h"
 #include "signalcore/model/tests/FakeModel.h"
 #include "signalcore/processing/IV_SynchronizedStart.h"
+#include "testsupport/ExpectMessage.h"
 
 #include <atomic>
 #include <cmath>
@@ -204,16 +205,6 @@ TEST(StartStackProcessing, StacksBeyondTheRecordAreLeftOut) {
         IV_SynchronizedStart(std::move(f)).processSquare(ProcessSquareOptions(), {});
     EXPECT_EQ(results.at(3).getStackSamplesV()[3].second, StackPhase::None);
     EXPECT_EQ(results.at(3).getNStack(), 3u);
-}
-
-template <class Exception>
-void expectMessage(const std::function<void()>& call, const std::string& message) {
-    try {
-        call();
-        ADD_FAILURE() << "no exception; expected \"" << message << "\"";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.what(), message);
-    }
 }
 
 TEST(StartStackProcessing, RefusedSettings) {

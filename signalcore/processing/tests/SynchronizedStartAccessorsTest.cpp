@@ -1,6 +1,7 @@
 #include "signalcore/model/InjectionFrequencyList.h"
 #include "signalcore/model/tests/FakeModel.h"
 #include "signalcore/processing/IV_SynchronizedStart.h"
+#include "testsupport/ExpectMessage.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -18,16 +19,6 @@ using namespace fakes;
 const HighPrecisionTime s_ms = HighPrecisionTime::s_millisecond;
 const HighPrecisionTime s_v_first = HighPrecisionTime(1'700'000'000, 0);
 const HighPrecisionTime s_i_first = HighPrecisionTime(1'700'000'001, 250'000'000);
-
-template <class Exception>
-void expectMessage(const std::function<void()>& call, const std::string& message) {
-    try {
-        call();
-        ADD_FAILURE() << "no exception; expected \"" << message << "\"";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.what(), message);
-    }
-}
 
 std::shared_ptr<FakeChannel> channelOn(std::shared_ptr<FakeStatus> status, std::uint64_t number,
                                        bool isV) {
