@@ -2,20 +2,14 @@
 
 #include "platform/minimizer/Functor.h"
 #include "platform/minimizer/Minuit2Minimizer.h"
+#include "signalcore/filters/fitting/ColeColeParameters.h"
 #include "signalcore/filters/fitting/FitPattern.h"
 #include "signalcore/model/SignalTools.h"
 
 #include <algorithm>
 #include <functional>
 
-namespace {
-
-constexpr unsigned int s_dimension = 4;
-constexpr double s_tolerance = 0.001;
-
-enum Parameter { tau, c, M, offset };
-
-} // namespace
+using namespace colecolefit;
 
 void ColeColeFitter::reserve_points(std::uint64_t n) {
     m_points.reserve(n);
@@ -54,13 +48,7 @@ bool ColeColeFitter::Minimize() {
 
     Minuit2Minimizer minimizer;
     configureFit(minimizer, Functor(std::cref(*this), s_dimension), s_tolerance);
-    minimizer.SetVariable(tau, "tau", 0.1, s_fit_step);
-    minimizer.SetLowerLimitedVariable(c, "c", 0.5, s_fit_step, 0.0);
-    minimizer.SetVariable(M, "M", earliest->second, s_fit_step);
-    if (m_fixed_offset)
-        minimizer.SetFixedVariable(offset, "offset", 0.0);
-    else
-        minimizer.SetVariable(offset, "offset", 0.0, s_fit_step);
+    declareParameters(minimizer, earliest->second, m_fixed_offset);
 
     if (!minimizer.Minimize()) {
         setFailureValues();

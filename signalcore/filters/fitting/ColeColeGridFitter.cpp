@@ -2,20 +2,14 @@
 
 #include "platform/minimizer/Functor.h"
 #include "platform/minimizer/Minuit2Minimizer.h"
+#include "signalcore/filters/fitting/ColeColeParameters.h"
 #include "signalcore/filters/fitting/FitPattern.h"
 
 #include <algorithm>
 #include <functional>
 #include <utility>
 
-namespace {
-
-constexpr unsigned int s_dimension = 4;
-constexpr double s_tolerance = 0.001;
-
-enum Parameter { tau, c, M, offset };
-
-} // namespace
+using namespace colecolefit;
 
 ColeColeGridFitter::ColeColeGridFitter(std::vector<double> values) : m_values(std::move(values)) {}
 
@@ -43,10 +37,7 @@ bool ColeColeGridFitter::Minimize() {
 
     Minuit2Minimizer minimizer;
     configureFit(minimizer, Functor(std::cref(*this), s_dimension), s_tolerance);
-    minimizer.SetVariable(tau, "tau", 0.1, s_fit_step);
-    minimizer.SetLowerLimitedVariable(c, "c", 0.5, s_fit_step, 0.0);
-    minimizer.SetVariable(M, "M", m_values.front(), s_fit_step);
-    minimizer.SetVariable(offset, "offset", 0.0, s_fit_step);
+    declareParameters(minimizer, m_values.front(), false);
     if (!minimizer.Minimize())
         return false;
     const double* x = minimizer.X();

@@ -1,0 +1,17 @@
+#pragma once
+
+class Minuit2Minimizer;
+
+// The parameters of the Cole-Cole fits, in the minimiser's order, and the
+// one way both fitters declare them.
+namespace colecolefit {
+
+enum Parameter { tau, c, M, offset };
+constexpr unsigned int s_dimension = 4;
+constexpr double s_tolerance = 0.001;
+
+// tau from 0.1, c from 0.5 and limited below by 0, M from `startM`, the
+// offset from 0, held there when `fixedOffset`.
+void declareParameters(Minuit2Minimizer& minimizer, double startM, bool fixedOffset);
+
+} // namespace colecolefit
