@@ -56,6 +56,10 @@ MigradResult Migrad::minimize(const Eigen::VectorXd& start) {
     if (start.size() == 0)
         return {state, MigradStatus::converged};
 
+    // The value where the last forced Hessian was computed: iterating on
+    // from it must gain more than the EDM goal before a forced matrix is
+    // taken for a minimum.
+    double forcedValue = std::numeric_limits<double>::infinity();
     for (unsigned int pass = 0;; ++pass) {
         const MigradStatus status = iterate(state);
         if (status == MigradStatus::callLimitReached || status == MigradStatus::failed)
@@ -69,6 +73,10 @@ MigradResult Migrad::minimize(const Eigen::VectorXd& start) {
                           state.edm >= std::fabs(machineprecision::eps2 * state.fval);
         if (goOn)
             continue;
+        if (hessianNeeded && state.madePositiveDefinite && state.fval < forcedValue - m_edm_goal) {
+            forcedValue = state.fval;
+            continue;
+        }
         if (state.edm > 10.0 * m_edm_goal)
             return {state, MigradStatus::edmAboveMaximum};
         if (!hessianNeeded)

@@ -29,8 +29,37 @@ constexpr double s_max_nodes = 200;    // more nodes than this relaxes the accur
 constexpr int s_max_relaxations = 30;  // the accuracy cannot be relaxed past 1
 constexpr int s_max_refinements = 100; // search for the unbounded region's factor
 
+// Above this exponent the contour would need one pole per unit of alpha;
+// the power series, whose terms fall off like 1 / Gamma(alpha k + 1),
+// converges in a few terms instead.
+constexpr double s_largest_contour_alpha = 64.0;
+constexpr int s_max_series_terms = 4096;
+
 const double s_log_epsilon = std::log(1e-15);            // target accuracy
 const double s_log_eps = std::log(std::ldexp(1.0, -52)); // machine precision
+
+// sum over k of z^k / Gamma(alpha k + 1), each term formed from logarithms
+// so that neither factor overflows. NaN when z is not finite or when the
+// terms are so much larger than their sum that no digit of it is left.
+double powerSeries(double z, double alpha) {
+    if (!std::isfinite(z))
+        return std::numeric_limits<double>::quiet_NaN();
+    const double logModulus = std::log(std::abs(z));
+    double sum = 1.0;
+    double largest = 1.0;
+    for (int k = 1; k < s_max_series_terms; ++k) {
+        const double magnitude = std::exp(k * logModulus - std::lgamma(alpha * k + 1.0));
+        const double term = z < 0.0 && k % 2 == 1 ? -magnitude : magnitude;
+        sum += term;
+        largest = std::max(largest, magnitude);
+        // Past the largest term the terms only fall.
+        if (magnitude < largest && magnitude <= 1e-17 * std::abs(sum))
+            break;
+    }
+    if (largest > 1e15 * std::abs(sum))
+        return std::numeric_limits<double>::quiet_NaN();
+    return sum;
+}
 
 double phiOf(const Complex& s) {
     return (s.real() + std::abs(s)) / 2.0;
@@ -233,6 +262,8 @@ double eval(double z, double alpha) {
         throw std::logic_error("alpha must be null or positive");
     if (std::abs(z) < s_tiny)
         return 1.0;
+    if (alpha > s_largest_contour_alpha)
+        return powerSeries(z, alpha);
 
     // Singularities: the origin, the poles, and infinity as the upper end of
     // the last region. Region j lies between singularities j and j + 1.

@@ -76,6 +76,21 @@ TEST(MittagLeffler, TinyArgumentGivesExactlyOne) {
             EXPECT_EQ(mittagleffler::eval(z, alpha), 1.0);
 }
 
+// Beyond the contour's exponents the series takes over: it agrees with the
+// contour where they meet, and an exponent a fit may wander to (3.7e98)
+// gives 1 + z / Gamma(alpha + 1) at once instead of a pole per unit.
+TEST(MittagLeffler, LargeExponentsUseTheSeries) {
+    for (double z : {-30.0, -5.0, -1.0, 0.5, 8.0}) {
+        const double contour = mittagleffler::eval(z, 64.0);
+        EXPECT_NEAR(mittagleffler::eval(z, std::nextafter(64.0, 65.0)), contour,
+                    1e-12 * std::abs(contour))
+            << z;
+    }
+    EXPECT_EQ(mittagleffler::eval(-1.0, 3.7e98), 1.0);
+    EXPECT_DOUBLE_EQ(mittagleffler::eval(2.0, 100.0), 1.0 + 2.0 / std::tgamma(101.0));
+    EXPECT_TRUE(std::isnan(mittagleffler::eval(-std::numeric_limits<double>::infinity(), 100.0)));
+}
+
 TEST(MittagLeffler, NegativeAlphaThrows) {
     try {
         mittagleffler::eval(-1.0, -0.1);
