@@ -2,44 +2,11 @@
 
 #include "signalcore/model/BareDeviceStatus.h"
 #include "signalcore/model/CheckedAccess.h"
-#include "signalcore/model/CheckedTime.h"
+#include "signalcore/processing/StackBoundaries.h"
 
-#include <algorithm>
 #include <stdexcept>
 
-namespace {
-
-const char* const s_sample_overflow = "stack stop sample out of range";
-const char* const s_time_overflow = "stack time out of range";
-
-std::uint64_t firstEntry(const std::vector<std::uint64_t>& samples) {
-    return checkedAt(samples, 0);
-}
-
-std::uint64_t lastEntry(const std::vector<std::uint64_t>& samples) {
-    if (samples.empty())
-        throw std::out_of_range("invalid vector subscript");
-    return samples.back();
-}
-
-std::uint64_t onePeriodAfter(std::uint64_t sample, std::uint64_t period) {
-    std::uint64_t stop = 0;
-    if (__builtin_add_overflow(sample, period, &stop))
-        throw std::overflow_error(s_sample_overflow);
-    return stop;
-}
-
-// The time of `sample`, counted from the first entry whose time is `start`.
-HighPrecisionTime timeOf(std::uint64_t sample, const std::vector<std::uint64_t>& samples,
-                         const HighPrecisionTime& start, const HighPrecisionTime& sampleTime) {
-    const std::uint64_t first = firstEntry(samples);
-    if (sample < first)
-        throw std::logic_error("stack sample before the first stack");
-    return checkedSum(start, checkedTimes(sampleTime, sample - first, s_time_overflow),
-                      s_time_overflow);
-}
-
-} // namespace
+using namespace stackboundaries;
 
 IV_SynchronizedStart::IV_SynchronizedStart(Fields fields) : m_fields(std::move(fields)) {}
 
@@ -84,7 +51,7 @@ const HighPrecisionTime& IV_SynchronizedStart::getISampleTime() const {
 }
 
 std::uint64_t IV_SynchronizedStart::getVStartSample() const {
-    return firstEntry(m_fields.vStackSamples);
+    return firstFront(m_fields.vStackSamples);
 }
 
 std::uint64_t IV_SynchronizedStart::getVStartSample(std::uint64_t k) const {
@@ -92,11 +59,11 @@ std::uint64_t IV_SynchronizedStart::getVStartSample(std::uint64_t k) const {
 }
 
 std::uint64_t IV_SynchronizedStart::getVStopSample() const {
-    return lastEntry(m_fields.vStackSamples);
+    return lastFront(m_fields.vStackSamples);
 }
 
 std::uint64_t IV_SynchronizedStart::getVStopSample(std::uint64_t k) const {
-    return onePeriodAfter(getVStartSample(k), m_fields.injection.getPeriod(getVSampleTime()));
+    return samplesAfter(getVStartSample(k), m_fields.injection.getPeriod(getVSampleTime()));
 }
 
 HighPrecisionTime IV_SynchronizedStart::getVStartTime(std::uint64_t k) const {
@@ -115,7 +82,7 @@ HighPrecisionTime IV_SynchronizedStart::getVStopTime(std::uint64_t k) const {
 }
 
 std::uint64_t IV_SynchronizedStart::getIStartSample() const {
-    return firstEntry(m_fields.iStackSamples);
+    return firstFront(m_fields.iStackSamples);
 }
 
 std::uint64_t IV_SynchronizedStart::getIStartSample(std::uint64_t k) const {
@@ -123,11 +90,11 @@ std::uint64_t IV_SynchronizedStart::getIStartSample(std::uint64_t k) const {
 }
 
 std::uint64_t IV_SynchronizedStart::getIStopSample() const {
-    return lastEntry(m_fields.iStackSamples);
+    return lastFront(m_fields.iStackSamples);
 }
 
 std::uint64_t IV_SynchronizedStart::getIStopSample(std::uint64_t k) const {
-    return onePeriodAfter(getIStartSample(k), m_fields.injection.getPeriod(getISampleTime()));
+    return samplesAfter(getIStartSample(k), m_fields.injection.getPeriod(getISampleTime()));
 }
 
 HighPrecisionTime IV_SynchronizedStart::getIStartTime(std::uint64_t k) const {
@@ -146,18 +113,5 @@ HighPrecisionTime IV_SynchronizedStart::getIStopTime(std::uint64_t k) const {
 }
 
 std::uint64_t IV_SynchronizedStart::getStackIndex(const HighPrecisionTime& t) const {
-    const std::vector<std::uint64_t>& samples = m_fields.vStackSamples;
-    if (samples.empty())
-        return s_no_stack;
-    // Whole samples after the first stack sample; none, or a sum past the
-    // sample range, is in no stack.
-    const std::int64_t elapsed = (t - m_fields.vStartTime) / getVSampleTime();
-    std::uint64_t s = 0;
-    if (elapsed <= 0 ||
-        __builtin_add_overflow(samples.front(), static_cast<std::uint64_t>(elapsed), &s))
-        return s_no_stack;
-    const auto found = std::lower_bound(samples.begin(), samples.end(), s);
-    if (found == samples.end() || found == samples.begin())
-        return s_no_stack;
-    return static_cast<std::uint64_t>(found - samples.begin()) - 1;
+    return stackIndex(m_fields.vStackSamples, m_fields.vStartTime, getVSampleTime(), t);
 }

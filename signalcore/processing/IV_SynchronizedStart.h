@@ -5,6 +5,7 @@
 #include "signalcore/model/BareIV_Channel.h"
 #include "signalcore/model/InjectionData.h"
 #include "signalcore/processing/ProcessSquareOptions.h"
+#include "signalcore/processing/StackBoundaries.h"
 #include "signalcore/processing/SynchronizedProcessing.h"
 
 #include <complex>
@@ -70,7 +71,7 @@ public:
     static const std::uint64_t s_fitting_colecole_text_id;
 
     // The value of getStackIndex for a time in no stack.
-    static constexpr std::uint64_t s_no_stack = ~std::uint64_t{0};
+    static constexpr std::uint64_t s_no_stack = stackboundaries::s_no_stack;
 
     // The synchronisation builds the fields and hands them here.
     explicit IV_SynchronizedStart(Fields fields);
