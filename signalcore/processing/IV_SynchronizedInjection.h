@@ -1,14 +1,131 @@
 #pragma once
 
-#include <cstdint>
+#include "electrodegeometry/Quadrupole.h"
+#include "platform/chronokit/HighPrecisionTime.h"
+#include "signalcore/model/BareIV_Channel.h"
+#include "signalcore/model/InjectionData.h"
+#include "signalcore/processing/StackBoundaries.h"
+#include "signalcore/processing/SynchronizedProcessing.h"
 
-// One V channel synchronised with the I channel of its injection, or a V
-// channel alone.
-class IV_SynchronizedInjection {
+#include <complex>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One V channel brought into step with the I channel of its injection, or a
+// V channel alone: both sample vectors, the sample index of every front in
+// each (the stack boundaries), the times of the first fronts, the clock
+// offset between the recorders, the injection, the quadrupole, overload
+// counts and coarse amplitudes. Built once by the synchronisation,
+// read-only afterwards; any number of threads may call the const getters.
+class IV_SynchronizedInjection : private SynchronizedProcessing {
 public:
+    using Spectrum = std::vector<std::complex<double>>;
+    using FilterList = std::vector<std::pair<std::string, std::uint64_t>>;
+
+    // The stack operations shared with the synchronised start.
+    using SynchronizedProcessing::fitDeltaT;
+    using SynchronizedProcessing::processSquarePhase;
+    using SynchronizedProcessing::processSquareStack;
+
+    // Everything the synchronisation establishes, member for member.
+    struct Fields {
+        std::string frontDetectorName;
+        FilterList dataFilters;
+        std::vector<double> vData;
+        // For a V channel alone, one value: the transmitter current.
+        std::vector<double> iData;
+        Spectrum vFFT;
+        Spectrum iFFT;
+        std::vector<std::uint64_t> vStackSamples;
+        std::vector<std::uint64_t> iStackSamples;
+        // The time of the first V front less the PPS dephasing found.
+        HighPrecisionTime vStartTime;
+        HighPrecisionTime iStartTime;
+        std::shared_ptr<BareIV_Channel> vChannel;
+        std::shared_ptr<BareIV_Channel> iChannel;
+        InjectionData period;
+        Quadrupole quadrupole;
+        std::uint64_t nStack = 0;
+        bool lostPPS = false;
+        // Positive when the V front is later than the I front.
+        int ppsOffsetSeconds = 0;
+        bool noisy = false;
+        std::uint64_t vOverloadSamples = 0;
+        std::uint64_t iOverloadSamples = 0;
+        double coarseVp = 0.0;
+        double coarseIn = 0.0;
+    };
+
     // Progress texts of the stack processing, given once when the library
     // loads.
     static const std::uint64_t s_prossessing_stacks_text_id;
     static const std::uint64_t s_extracting_ps_text_id;
     static const std::uint64_t s_fitting_colecole_text_id;
+
+    // The value of getStackIndex for a time in no stack.
+    static constexpr std::uint64_t s_no_stack = stackboundaries::s_no_stack;
+
+    // The synchronisation builds the fields and hands them here.
+    explicit IV_SynchronizedInjection(Fields fields);
+
+    double getCoarseVp() const { return m_fields.coarseVp; }
+    double getCoarseIn() const { return m_fields.coarseIn; }
+    // A zero coarseIn gives an infinity or a NaN.
+    double getCoarseR() const { return m_fields.coarseVp / m_fields.coarseIn; }
+    std::uint64_t getVOverloadSamples() const { return m_fields.vOverloadSamples; }
+    std::uint64_t getIOverloadSamples() const { return m_fields.iOverloadSamples; }
+    // Read from the channels' statuses; without I channel the I sample time
+    // is the V one.
+    const HighPrecisionTime& getVSampleTime() const;
+    const HighPrecisionTime& getISampleTime() const;
+    const std::vector<std::uint64_t>& getVStackSamples() const { return m_fields.vStackSamples; }
+    const std::vector<std::uint64_t>& getIStackSamples() const { return m_fields.iStackSamples; }
+    const Spectrum& getVFFT() const { return m_fields.vFFT; }
+    const Spectrum& getIFFT() const { return m_fields.iFFT; }
+    std::uint64_t getNStack() const { return m_fields.nStack; }
+    const InjectionData& getPeriod() const { return m_fields.period; }
+    const Quadrupole& getQuadrupole() const { return m_fields.quadrupole; }
+    bool hasIData() const { return m_fields.iChannel != nullptr; }
+    bool hasLostPPS() const { return m_fields.lostPPS; }
+    bool isNoisy() const { return m_fields.noisy; }
+    int ppsOffset() const { return m_fields.ppsOffsetSeconds; }
+
+    // Stack boundaries. An index not below the number of fronts, or an empty
+    // list, throws std::out_of_range "invalid vector subscript"; sums and
+    // times that leave their range throw std::overflow_error.
+    std::uint64_t getVStartSample() const;
+    std::uint64_t getVStartSample(std::uint64_t k) const;
+    std::uint64_t getVStopSample() const;
+    // Front k plus one period in V samples.
+    std::uint64_t getVStopSample(std::uint64_t k) const;
+    std::uint64_t getIStartSample() const;
+    std::uint64_t getIStartSample(std::uint64_t k) const;
+    std::uint64_t getIStopSample() const;
+    // Front k plus one period in I samples; front k alone without I channel.
+    std::uint64_t getIStopSample(std::uint64_t k) const;
+    const HighPrecisionTime& getVStartTime() const { return m_fields.vStartTime; }
+    const HighPrecisionTime& getIStartTime() const { return m_fields.iStartTime; }
+    HighPrecisionTime getVStartTime(std::uint64_t k) const;
+    HighPrecisionTime getIStartTime(std::uint64_t k) const;
+    // An empty list throws std::runtime_error "v stack sample empty" ("i
+    // stack sample empty").
+    HighPrecisionTime getVStopTime() const;
+    HighPrecisionTime getIStopTime() const;
+    HighPrecisionTime getVStopTime(std::uint64_t k) const;
+    HighPrecisionTime getIStopTime(std::uint64_t k) const;
+
+    // The stack that holds time t: stack k covers the V samples above front
+    // k up to and including front k + 1. s_no_stack for a time in no stack,
+    // including the first front itself.
+    std::uint64_t getStackIndex(const HighPrecisionTime& t) const;
+
+private:
+    using SynchronizedProcessing::fit_data;
+    using SynchronizedProcessing::getNextPeriodFront;
+    using SynchronizedProcessing::getNextPhaseFront;
+
+    Fields m_fields;
 };
