@@ -10,6 +10,7 @@
 #include <complex>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +117,27 @@ public:
     HighPrecisionTime getIStopTime() const;
     HighPrecisionTime getVStopTime(std::uint64_t k) const;
     HighPrecisionTime getIStopTime(std::uint64_t k) const;
+
+    // The result of the pair: the drift removed by `postProcessing` (an
+    // empty chain for none) and the extractor, every stack not in
+    // `rejectedStacks` processed, the values of all stacks reduced by the
+    // statistic, the Cole-Cole model fitted when asked. Throws
+    // std::runtime_error when the rejected stacks, the injection type, the
+    // IP windows or the delays cannot be processed, "cannot extract PS" when
+    // the drift extraction fails (the cause logged), and "stack processing
+    // cancelled" when the progress callback answers cancelled during the
+    // stacks: no partial result is ever returned.
+    ComputedInjectionResult
+    processSquare(const PSExtractor* extractor, InjectionPeriodData::IPWindowing windowing,
+                  const std::set<std::uint64_t>& rejectedStacks, StatisticFunctionType statFunction,
+                  bool fitColeCole, PolarizationComputeType computeType,
+                  const PostProcessingFilter& postProcessing, ProgressCallback& progress) const;
+    ComputedInjectionResult processSquare(const PSExtractor* extractor,
+                                          InjectionPeriodData::IPWindowing windowing,
+                                          const std::set<std::uint64_t>& rejectedStacks,
+                                          StatisticFunctionType statFunction, bool fitColeCole,
+                                          PolarizationComputeType computeType,
+                                          const PostProcessingFilter& postProcessing) const;
 
     // The stack that holds time t: stack k covers the V samples above front
     // k up to and including front k + 1. s_no_stack for a time in no stack,

@@ -158,24 +158,8 @@ private:
 
     std::uint64_t position(std::uint64_t channel) const;
 
-    struct ChannelDrift;
-    ComputedInjectionResult newResult(std::uint32_t m, const ProcessSquareOptions& options) const;
-    ChannelDrift extractDrift(std::uint32_t m, const ProcessSquareOptions& options,
-                              ProgressCallback& progress) const;
-    // False when the processing was cancelled.
-    bool processStacks(std::uint32_t m, const ChannelDrift& drift,
-                       const ProcessSquareOptions& options,
-                       const std::set<std::uint64_t>& rejectedStacks,
-                       ComputedInjectionResult& result, ProgressCallback& progress) const;
-    void checkProcessable(const std::set<std::uint64_t>& rejectedStacks,
-                          const InjectionAnalysisScheme& scheme) const;
-    // One stack of channel m (its position), from its processed samples;
-    // `sp` becomes the level that the drift removal took away.
-    ComputedIPResult processSquarePhase(std::uint32_t m, const std::vector<double>& processedV,
-                                        std::uint64_t k, const InjectionAnalysisScheme& scheme,
-                                        const std::vector<double>& processedI, double& sp,
-                                        StatisticFunctionType statFunction,
-                                        PolarizationComputeType computeType) const;
+    // What the stack processing needs of channel m (its position).
+    ChannelSource channelSource(std::uint64_t m) const;
 
     Fields m_fields;
 };

@@ -1,19 +1,28 @@
 #pragma once
 
+#include "electrodegeometry/Quadrupole.h"
 #include "platform/chronokit/HighPrecisionTime.h"
+#include "signalcore/model/BareIV_Channel.h"
 #include "signalcore/model/BareInjectionResult.h"
 #include "signalcore/model/ComputedInjectionResult.h"
 #include "signalcore/model/InjectionAnalysisScheme.h"
 #include "signalcore/model/InjectionData.h"
+#include "signalcore/model/InjectionPeriodData.h"
 #include "signalcore/model/ResultTypes.h"
 #include "signalcore/processing/TimeOffsetFit.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 class FrontDetector;
 class PostProcessingFilter;
+class PSExtractor;
 class ProgressCallback;
 struct StackValueSets;
 
@@ -73,9 +82,78 @@ public:
                                    std::uint64_t from, std::uint64_t& front, double threshold);
 
 protected:
-    // The pieces of a whole result that both synchronised classes assemble
-    // the same way from their stacks.
+    // One V channel and what the stack processing needs of the start or the
+    // pair it belongs to. Without I channel, iData holds one value (the
+    // transmitter current) and iStackSamples is empty.
+    struct ChannelSource {
+        const std::vector<double>& vData;
+        const std::vector<double>& iData;
+        const std::vector<std::uint64_t>& vStackSamples;
+        const std::vector<std::uint64_t>& iStackSamples;
+        std::shared_ptr<BareIV_Channel> vChannel;
+        std::shared_ptr<BareIV_Channel> iChannel;
+        const InjectionData& injection;
+        const Quadrupole& quadrupole;
+        std::uint64_t nStack;
+        bool lostPPS;
+        int ppsOffsetSeconds;
+        bool noisy;
+        std::uint64_t vOverloadSamples;
+        std::uint64_t iOverloadSamples;
+        const std::string& frontDetectorName;
+        const BareInjectionResult::FilterList& dataFilters;
+        HighPrecisionTime vSampleTime;
+        HighPrecisionTime iSampleTime;
 
+        bool hasI() const { return iChannel != nullptr; }
+    };
+
+    // How the stacks are processed, and the progress texts of the class.
+    struct StackSettings {
+        const PSExtractor& extractor;
+        const PostProcessingFilter* postProcessing; // none when null
+        InjectionPeriodData::IPWindowing windowing;
+        const std::set<std::uint64_t>& rejectedStacks;
+        StatisticFunctionType statFunction;
+        bool fitColeCole;
+        PolarizationComputeType computeType;
+        std::uint64_t extractingTextId;
+        std::uint64_t stacksTextId;
+        std::uint64_t fittingTextId;
+    };
+
+    // The drift of a channel could not be extracted (the cause is logged).
+    class DriftExtractionFailure : public std::runtime_error {
+    public:
+        DriftExtractionFailure() : std::runtime_error("cannot extract PS") {}
+    };
+
+    // The checks made before any channel is processed: std::runtime_error
+    // for rejected stacks out of range, an injection type that cannot be
+    // processed, IP windows out of order or too long, delays that leave no
+    // voltage window.
+    static void checkStackProcessing(const ChannelSource& channel, const StackSettings& settings);
+
+    // The result of one channel: the drift removed, every accepted stack
+    // processed, the values reduced, the Cole-Cole model fitted when asked,
+    // the polarity with positive current first. Nothing when the progress
+    // callback answers cancelled during the stacks. Throws
+    // DriftExtractionFailure.
+    static std::optional<ComputedInjectionResult> processChannel(const ChannelSource& channel,
+                                                                 const StackSettings& settings,
+                                                                 ProgressCallback& progress);
+
+private:
+    struct ChannelDrift;
+
+    static ComputedInjectionResult newResult(const ChannelSource& channel,
+                                             const StackSettings& settings);
+    static ChannelDrift extractDrift(const ChannelSource& channel, const StackSettings& settings,
+                                     ProgressCallback& progress);
+    // False when the processing was cancelled.
+    static bool processStacks(const ChannelSource& channel, const StackSettings& settings,
+                              const ChannelDrift& drift, ComputedInjectionResult& result,
+                              ProgressCallback& progress);
     // Every value set reduced by the statistic into the result's values and
     // errors; without I channel the injected currents and the I period are
     // left alone. An empty set gives (0, 0).

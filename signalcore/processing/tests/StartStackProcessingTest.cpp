@@ -1,7 +1,10 @@
 #include "commonkit/ProgressCallback.h"
+#include "signalcore/filters/drift/AlternatingFilter.h"
 #include "signalcore/filters/drift/PSExtractor.h"
+#include "signalcore/filters/postprocessing/ChainPostProcessingFilter.h"
 #include "signalcore/model/InjectionPeriodData.h"
 #include "signalcore/model/tests/FakeModel.h"
+#include "signalcore/processing/IV_SynchronizedInjection.h"
 #include "signalcore/processing/IV_SynchronizedStart.h"
 #include "testsupport/ExpectMessage.h"
 
@@ -333,6 +336,99 @@ TEST(StartStackProcessing, ColeColeFitOfEveryPart) {
     EXPECT_GT(result.getPosResult().getDesc().getColeColeM(), 0.01);
     EXPECT_GT(result.getNegResult().getDesc().getColeColeM(), 0.01);
     EXPECT_GT(result.getPosResult().getDesc().getColeColeTau(), 0.0);
+}
+
+// The pair of channel m of a start and its I channel, as the synchronisation
+// of one injection would hold it.
+IV_SynchronizedInjection pairOf(const IV_SynchronizedStart::Fields& start, std::size_t m) {
+    IV_SynchronizedInjection::Fields f;
+    f.frontDetectorName = start.frontDetectorName;
+    f.dataFilters = start.dataFilters;
+    f.vData = start.vData[m];
+    f.iData = start.iData;
+    f.vStackSamples = start.vStackSamples;
+    f.iStackSamples = start.iStackSamples;
+    f.vChannel = start.vChannels[m];
+    f.iChannel = start.iChannel;
+    f.period = start.injection;
+    f.quadrupole = start.quadrupoles[m];
+    f.nStack = start.nStack;
+    f.lostPPS = start.lostPPS;
+    f.ppsOffsetSeconds = start.ppsOffsetSeconds;
+    f.vOverloadSamples = start.vOverloadSamples[m];
+    f.iOverloadSamples = start.iOverloadSamples;
+    return IV_SynchronizedInjection(std::move(f));
+}
+
+void expectSameResult(const ComputedInjectionResult& a, const ComputedInjectionResult& b) {
+    const std::pair<const IPResult*, const IPResult*> polarities[] = {
+        {&a.getPosResult(), &b.getPosResult()}, {&a.getNegResult(), &b.getNegResult()}};
+    for (const auto& [xp, yp] : polarities) {
+        const IPResult& x = *xp;
+        const IPResult& y = *yp;
+        EXPECT_EQ(x.getPolarizationVoltage(), y.getPolarizationVoltage());
+        EXPECT_EQ(x.getInjectedCurrent(), y.getInjectedCurrent());
+        EXPECT_EQ(x.getAsc().getCurve(), y.getAsc().getCurve());
+        EXPECT_EQ(x.getDesc().getMIp(), y.getDesc().getMIp());
+        EXPECT_EQ(x.getDesc().getIp(), y.getDesc().getIp());
+    }
+    EXPECT_EQ(a.getSpontaneousPotential(), b.getSpontaneousPotential());
+    EXPECT_EQ(a.getVStackData(), b.getVStackData());
+    EXPECT_EQ(a.getIStackData(), b.getIStackData());
+    EXPECT_EQ(a.getStackSamplesV(), b.getStackSamplesV());
+    EXPECT_EQ(a.getOverloadedSamplesV(), b.getOverloadedSamplesV());
+}
+
+// One pair gives what the same channel of a start gives.
+TEST(InjectionStackProcessing, PairGivesTheResultOfItsChannelInAStart) {
+    const Recording r = recording(6, 3.0, 0.1);
+    const IV_SynchronizedStart::Fields start = fields(6, r);
+    const auto expected = IV_SynchronizedStart(start).processSquare(ProcessSquareOptions(), {1});
+    const AlternatingFilter extractor;
+    const ChainPostProcessingFilter none;
+    const ComputedInjectionResult result = pairOf(start, 1).processSquare(
+        &extractor, IPWindowing::Arithmetic, {1}, StatisticFunctionType::Average, false,
+        PolarizationComputeType::Standard, none);
+    expectSameResult(result, expected.at(7));
+    EXPECT_EQ(result.getPSExtractor(), "AlternatingFilter");
+}
+
+TEST(InjectionStackProcessing, VChannelAlone) {
+    const Recording r = recording(4);
+    const IV_SynchronizedStart::Fields start = vOnly(4, r, 1.5);
+    IV_SynchronizedInjection::Fields f;
+    f.vData = start.vData[0];
+    f.iData = start.iData;
+    f.vStackSamples = start.vStackSamples;
+    f.vChannel = start.vChannels[0];
+    f.period = start.injection;
+    f.nStack = start.nStack;
+    const AlternatingFilter extractor;
+    const ChainPostProcessingFilter none;
+    const ComputedInjectionResult result =
+        IV_SynchronizedInjection(std::move(f))
+            .processSquare(&extractor, IPWindowing::Arithmetic, {}, StatisticFunctionType::Median,
+                           false, PolarizationComputeType::Standard, none);
+    EXPECT_FALSE(result.getIChan());
+    EXPECT_TRUE(result.getIStackData().empty());
+    EXPECT_EQ(result.getPosResult().getInjectedCurrent(), 1.5);
+    EXPECT_EQ(result.getNegResult().getInjectedCurrent(), -1.5);
+}
+
+// A cancelled stack loop gives no result, never a partial one.
+TEST(InjectionStackProcessing, CancellationGivesNoResult) {
+    const Recording r = recording(6);
+    const AlternatingFilter extractor;
+    const ChainPostProcessingFilter none;
+    CancellingCallback progress;
+    expectMessage<std::runtime_error>(
+        [&] {
+            pairOf(fields(6, r), 0)
+                .processSquare(&extractor, IPWindowing::Arithmetic, {},
+                               StatisticFunctionType::Average, false,
+                               PolarizationComputeType::Standard, none, progress);
+        },
+        "stack processing cancelled");
 }
 
 } // namespace
