@@ -6,6 +6,7 @@
 #include "signalcore/model/InjectionData.h"
 #include "signalcore/processing/ProcessSquareOptions.h"
 #include "signalcore/processing/StackBoundaries.h"
+#include "signalcore/processing/SyncOptions.h"
 #include "signalcore/processing/SynchronizedProcessing.h"
 
 #include <complex>
@@ -23,6 +24,10 @@
 // ascending order of the channel number; `channelIndex` gives each channel's
 // position in them. Built once by the synchronisation, read-only afterwards;
 // concurrent calls of the const accessors are safe.
+class FrontDetector;
+class IV_Channel;
+class IV_Injection;
+class IV_OrganizedData;
 class ProgressCallback;
 
 class IV_SynchronizedStart : private SynchronizedProcessing {
@@ -72,6 +77,66 @@ public:
 
     // The value of getStackIndex for a time in no stack.
     static constexpr std::uint64_t s_no_stack = stackboundaries::s_no_stack;
+
+    using VChannels = std::map<std::uint64_t, std::shared_ptr<IV_Channel>>;
+    using Channel = std::shared_ptr<IV_Channel>;
+    using Injection = std::shared_ptr<IV_Injection>;
+    using OrganizedData = std::shared_ptr<IV_OrganizedData>;
+
+    // The V channels of one start synchronised with the I channel recorded
+    // at the same time: the samples smoothed, the injection period taken
+    // from the options or detected, the fronts paired (or placed from the I
+    // fronts when V cannot be used: the start is then noisy), the injection
+    // type detected, and the coarse values computed over the stacks.
+    // `computeFFT` asks for the spectra. Throws std::range_error "cannot
+    // synchronize 0 V Chans" and for a window outside the recordings,
+    // std::logic_error when the V channels come from different starts,
+    // std::domain_error when the recordings do not overlap, and
+    // std::runtime_error for a forced injection that cannot be used and
+    // when no front is found.
+    IV_SynchronizedStart(const VChannels& v, const Channel& i, const SyncOptions& options,
+                         bool computeFFT, ProgressCallback& progress);
+    IV_SynchronizedStart(const VChannels& v, const Channel& i, const SyncOptions& options,
+                         bool computeFFT);
+    // The V channels alone: the fronts of the strongest channel, confirmed
+    // by at least half of the channels, and the transmitter current of the
+    // start as current. Throws as above, and std::runtime_error "not enough
+    // front found" when too few channels show the same fronts.
+    IV_SynchronizedStart(const VChannels& v, const SyncOptions& options, bool computeFFT,
+                         ProgressCallback& progress);
+    IV_SynchronizedStart(const VChannels& v, const SyncOptions& options, bool computeFFT);
+    // One V channel, with or without its I channel.
+    IV_SynchronizedStart(const Channel& v, const Channel& i, const SyncOptions& options,
+                         bool computeFFT, ProgressCallback& progress);
+    IV_SynchronizedStart(const Channel& v, const Channel& i, const SyncOptions& options,
+                         bool computeFFT);
+    IV_SynchronizedStart(const Channel& v, const SyncOptions& options, bool computeFFT,
+                         ProgressCallback& progress);
+    IV_SynchronizedStart(const Channel& v, const SyncOptions& options, bool computeFFT);
+    // Every channel of a V injection, with channel `iChannel` of the I
+    // injection, with a given I channel, or alone.
+    IV_SynchronizedStart(const Injection& v, const Injection& i, std::uint64_t iChannel,
+                         const SyncOptions& options, bool computeFFT, ProgressCallback& progress);
+    IV_SynchronizedStart(const Injection& v, const Injection& i, std::uint64_t iChannel,
+                         const SyncOptions& options, bool computeFFT);
+    IV_SynchronizedStart(const Injection& v, const Channel& i, const SyncOptions& options,
+                         bool computeFFT, ProgressCallback& progress);
+    IV_SynchronizedStart(const Injection& v, const Channel& i, const SyncOptions& options,
+                         bool computeFFT);
+    IV_SynchronizedStart(const Injection& v, const SyncOptions& options, bool computeFFT,
+                         ProgressCallback& progress);
+    IV_SynchronizedStart(const Injection& v, const SyncOptions& options, bool computeFFT);
+    // The injections of the given starts of organised recordings.
+    IV_SynchronizedStart(const OrganizedData& v, std::uint64_t vStart, const OrganizedData& i,
+                         std::uint64_t iStart, std::uint64_t iChannel, const SyncOptions& options,
+                         bool computeFFT, ProgressCallback& progress);
+    IV_SynchronizedStart(const OrganizedData& v, std::uint64_t vStart, const OrganizedData& i,
+                         std::uint64_t iStart, std::uint64_t iChannel, const SyncOptions& options,
+                         bool computeFFT);
+    IV_SynchronizedStart(const OrganizedData& v, std::uint64_t start, const SyncOptions& options,
+                         bool computeFFT, ProgressCallback& progress);
+    IV_SynchronizedStart(const OrganizedData& v, std::uint64_t start, const SyncOptions& options,
+                         bool computeFFT);
 
     // The synchronisation builds the fields and hands them here.
     explicit IV_SynchronizedStart(Fields fields);
@@ -152,6 +217,41 @@ public:
     std::uint64_t getStackIndex(const HighPrecisionTime& t) const;
 
 private:
+    using Fronts = std::vector<std::uint64_t>;
+    using FrontPairs = std::pair<Fronts, Fronts>;
+
+    // The fields of a start with an I channel, and of one without.
+    static Fields synchronizedFields(const VChannels& v, const Channel& i,
+                                     const SyncOptions& options, bool computeFFT,
+                                     ProgressCallback& progress);
+    static Fields fieldsWithoutI(const VChannels& v, const SyncOptions& options, bool computeFFT,
+                                 ProgressCallback& progress);
+
+    // The fronts of a start: paired in the I and the V channel (I fronts
+    // first), found in one channel alone, or placed in V from the I fronts
+    // by absolute time. `candidates` is the number of lost V fronts in a row
+    // that the pairing bridges.
+    static FrontPairs
+    Init(const std::vector<double>& vData, const std::vector<bool>& vPPS, std::uint64_t vFirst,
+         std::uint64_t vEnd, const HighPrecisionTime& vStartTime,
+         const HighPrecisionTime& vSampleTime, std::uint64_t vPeriod,
+         const std::vector<double>& iData, const std::vector<bool>& iPPS, std::uint64_t iFirst,
+         std::uint64_t iEnd, const HighPrecisionTime& iStartTime,
+         const HighPrecisionTime& iSampleTime, std::uint64_t iPeriod, const FrontDetector& detector,
+         unsigned char candidates, int& ppsOffset, ProgressCallback& progress);
+    static Fronts Init(const std::vector<double>& data, std::uint64_t first, std::uint64_t end,
+                       std::uint64_t period, const FrontDetector& detector,
+                       ProgressCallback& progress);
+    static FrontPairs InitNoisy(const std::vector<bool>& vPPS, std::uint64_t vFirst,
+                                std::uint64_t vEnd, const HighPrecisionTime& vStartTime,
+                                const HighPrecisionTime& vSampleTime, std::uint64_t vPeriod,
+                                const std::vector<double>& iData, const std::vector<bool>& iPPS,
+                                std::uint64_t iFirst, std::uint64_t iEnd,
+                                const HighPrecisionTime& iStartTime,
+                                const HighPrecisionTime& iSampleTime, std::uint64_t iPeriod,
+                                const FrontDetector& detector, int& ppsOffset,
+                                ProgressCallback& progress);
+
     using SynchronizedProcessing::fit_data;
     using SynchronizedProcessing::getNextPeriodFront;
     using SynchronizedProcessing::getNextPhaseFront;

@@ -1,0 +1,259 @@
+#include "signalcore/processing/StartConstructionSteps.h"
+
+#include "signalcore/filters/detectors/FrontDetector.h"
+#include "signalcore/filters/smoothing/ChainSmoothingFilter.h"
+#include "signalcore/model/DeviceStatus.h"
+#include "signalcore/model/IV_Channel.h"
+#include "signalcore/model/InjectionFrequencyList.h"
+#include "signalcore/model/SignalTools.h"
+#include "signalcore/processing/Statistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace startbuild {
+
+namespace {
+
+using Iterator = std::vector<double>::const_iterator;
+
+// [from, to) of x, limited to its samples.
+std::pair<Iterator, Iterator> rangeOf(const std::vector<double>& x, std::uint64_t from,
+                                      std::uint64_t to) {
+    to = std::min<std::uint64_t>(to, x.size());
+    from = std::min(from, to);
+    return {x.begin() + static_cast<std::ptrdiff_t>(from),
+            x.begin() + static_cast<std::ptrdiff_t>(to)};
+}
+
+double medianOf(const std::vector<double>& x, std::uint64_t from, std::uint64_t to) {
+    const auto [first, last] = rangeOf(x, from, to);
+    return medianOfRange(first, last);
+}
+
+// A sample position of a time; a time before the start wraps to a position
+// beyond every recording, which the bound checks then refuse.
+std::uint64_t positionOf(const HighPrecisionTime& time, const BareDeviceStatus& status) {
+    return static_cast<std::uint64_t>((time - status.getStartTime()) / status.getSampleTime());
+}
+
+// True when the two quarters differ by less than a fifth of their sum.
+bool similar(double first, double second) {
+    return std::abs((first - second) / (second + first)) < 0.2;
+}
+
+} // namespace
+
+void setUp(const VChannels& v, const SyncOptions& options, Fields& fields) {
+    if (v.empty())
+        throw std::range_error("cannot synchronize 0 V Chans");
+    fields.frontDetectorName = options.frontDetector->getTypeName();
+    const SmoothingFilter& smoothing = *options.smoothingFilter;
+    if (const auto* chain = dynamic_cast<const ChainSmoothingFilter*>(&smoothing))
+        fields.dataFilters = chain->getNamesAndParams();
+    else
+        fields.dataFilters = {{smoothing.getTypeName(), smoothing.getScale()}};
+}
+
+const DeviceStatus& vStatusOf(const VChannels& v) {
+    return *v.begin()->second->getDeviceStatus();
+}
+
+void addChannels(const VChannels& v, const SyncOptions& options, const Quadrupole* current,
+                 Fields& fields) {
+    const DeviceStatus& status = vStatusOf(v);
+    for (const auto& [number, channel] : v) {
+        if (!(*channel->getDeviceStatus() == status))
+            throw std::logic_error("SynchronizedStart cannot hold data from different starts");
+        fields.channelIndex[number] = fields.vChannels.size();
+        fields.vChannels.push_back(channel);
+        fields.vOverloadSamples.push_back(0);
+        fields.coarseVp.push_back(0.0);
+        fields.quadrupoles.push_back(current ? Quadrupole(*current, channel->getQuadrupole())
+                                             : channel->getQuadrupole());
+        fields.vData.push_back(channel->getData());
+        options.smoothingFilter->executeInPlace(fields.vData.back(), status.getSampleTime());
+    }
+    fields.vFFT.resize(fields.vChannels.size());
+}
+
+Window sampleWindow(const SyncOptions& options, const BareDeviceStatus& status,
+                    std::uint64_t samples, const char* minMessage, const char* maxMessage) {
+    if (!hasWindow(options))
+        return {0, samples};
+    const Window window{positionOf(options.windowStart, status),
+                        positionOf(options.windowStop, status)};
+    if (window.max < window.min)
+        throw std::range_error(minMessage);
+    if (window.max > samples)
+        throw std::range_error(maxMessage);
+    return window;
+}
+
+HighPrecisionTime votePeriod(const VChannels& v, Window window,
+                             const HighPrecisionTime& sampleTime) {
+    std::map<HighPrecisionTime, double> sums;
+    const HighPrecisionTime duration =
+        sampleTime * static_cast<std::int64_t>(window.max - window.min);
+    for (const auto& entry : v) {
+        const auto [first, last] = rangeOf(entry.second->getData(), window.min, window.max);
+        try {
+            const auto [period, amplitude] =
+                InjectionFrequencyList::computeInjectionPeriodAmpl(first, last, duration);
+            sums[period] += amplitude;
+        } catch (const std::exception&) {
+            // A channel whose period cannot be found does not vote.
+        }
+    }
+    HighPrecisionTime best;
+    double bestSum = 0.0;
+    for (const auto& [period, sum] : sums) {
+        if (sum > bestSum) {
+            best = period;
+            bestSum = sum;
+        }
+    }
+    return best;
+}
+
+InjectionData injectionOf(const SyncOptions& options, const HighPrecisionTime& period) {
+    if (!options.injectionData)
+        return InjectionData(period);
+    const InjectionData& forced = *options.injectionData;
+    const auto periodData = forced.getPeriodData();
+    if (forced.getInjectionType() == InjectionType::Undefined && periodData)
+        return InjectionData(period, periodData);
+    if (periodData)
+        throw std::runtime_error("invalid forced injection period");
+    return InjectionData(period, forced.getInjectionType());
+}
+
+void trimHalfPeriod(Window& window, std::uint64_t period) {
+    const std::uint64_t half = period / 2;
+    if (window.max - window.min > 2 * half) {
+        window.min += half;
+        window.max -= half;
+    }
+}
+
+std::uint64_t periodsIn(Window window, const HighPrecisionTime& sampleTime,
+                        const HighPrecisionTime& period, std::uint64_t samples) {
+    if (period <= HighPrecisionTime())
+        throw std::runtime_error("no injection period found");
+    const auto [q, r] =
+        div(sampleTime * static_cast<std::int64_t>(window.max - window.min), period);
+    const std::uint64_t n = static_cast<std::uint64_t>(q) + (r * 2 > period ? 1 : 0);
+    if (n == 0 || n >= samples)
+        throw std::runtime_error("not supposed to be possible");
+    return n;
+}
+
+std::uint64_t referenceChannel(const Fields& fields, Window window, std::uint64_t periods) {
+    std::uint64_t reference = 0;
+    double strongest = 0.0;
+    for (std::uint64_t c = 0; c < fields.vData.size(); ++c) {
+        const auto [first, last] = rangeOf(fields.vData[c], window.min, window.max);
+        const std::complex<double> bin =
+            compute_dft_bin(first, last, static_cast<unsigned>(periods));
+        const double amplitude = std::hypot(bin.real(), bin.imag());
+        if (amplitude > strongest) {
+            strongest = amplitude;
+            reference = c;
+        }
+    }
+    return reference;
+}
+
+std::runtime_error noFrontFound(const std::string& signal) {
+    return std::runtime_error(
+        "no front found: the front detector found no injection front in the " + signal +
+        " signal; a square wave whose switches fall exactly on sample boundaries (no sample in "
+        "transition) shows it none");
+}
+
+void detectInjectionType(Fields& fields, const std::vector<double>& x,
+                         const std::vector<std::uint64_t>& stacks, std::uint64_t period,
+                         double factor, const FrontDetector& detector, ProgressCallback& progress) {
+    if (fields.injection.getInjectionType() != InjectionType::Undefined)
+        return;
+    const std::uint64_t s0 = stacks.front();
+    const auto [first, last] = rangeOf(x, s0, stacks.back());
+    const auto [low, high] = midQuantileBounds(first, last, bandDenominator, bandHalfWidth);
+    const std::uint64_t front =
+        detector.detect(progress, x, s0 + 7 * period / 16, (high - low) * factor, period).first;
+    if (front == FrontDetector::notFound().first || front > s0 + 9 * period / 16)
+        return;
+    const double a = medianOf(x, s0, s0 + period);
+    const double b = medianOf(x, s0, s0 + period / 4) - a;
+    const double c = medianOf(x, s0 + period / 4, s0 + period / 2) - a;
+    const double d = medianOf(x, s0 + period / 2, s0 + 3 * period / 4) - a;
+    const double e = medianOf(x, s0 + 3 * period / 4, s0 + period) - a;
+    fields.injection.setInjectionType(similar(b, c) && similar(d, e) ? InjectionType::RhoOnly
+                                                                     : InjectionType::RhoAndIP);
+}
+
+bool marksInFirstStacks(const std::vector<bool>& marks, const std::vector<std::uint64_t>& stacks) {
+    // With only two stack samples the first stack is all there is.
+    const std::uint64_t to =
+        std::min<std::uint64_t>(stacks[std::min<std::size_t>(2, stacks.size() - 1)], marks.size());
+    for (std::uint64_t k = std::min<std::uint64_t>(stacks.front(), to); k < to; ++k) {
+        if (marks[k])
+            return true;
+    }
+    return false;
+}
+
+Coarse coarsePass(const std::vector<double>& x, const std::vector<std::uint64_t>& stacks,
+                  const std::vector<bool>& overloads, std::uint64_t nStack) {
+    Coarse coarse;
+    double sum = 0.0;
+    double previousMin = std::numeric_limits<double>::max();
+    double previousMax = std::numeric_limits<double>::lowest();
+    for (std::size_t j = 0; j + 1 < stacks.size(); ++j) {
+        const auto [first, last] = rangeOf(x, stacks[j], stacks[j + 1]);
+        double minimum = std::numeric_limits<double>::max();
+        double maximum = std::numeric_limits<double>::lowest();
+        for (auto value = first; value != last; ++value) {
+            minimum = std::min(minimum, *value);
+            maximum = std::max(maximum, *value);
+        }
+        const std::uint64_t to = std::min<std::uint64_t>(stacks[j + 1], overloads.size());
+        for (std::uint64_t k = std::min<std::uint64_t>(stacks[j], to); k < to; ++k)
+            coarse.overloads += overloads[k] ? 1 : 0;
+        if (j % 2 == 1)
+            sum += std::max(previousMax, maximum) - std::min(previousMin, minimum);
+        previousMin = minimum;
+        previousMax = maximum;
+    }
+    // Pairs of stacks: fewer than two stacks have no amplitude.
+    const std::uint64_t divisor = nStack & ~std::uint64_t{1};
+    coarse.amplitude = divisor == 0 ? 0.0 : sum / static_cast<double>(divisor);
+    return coarse;
+}
+
+IV_SynchronizedStart::Spectrum spectrumOverStacks(const std::vector<double>& x,
+                                                  const std::vector<std::uint64_t>& stacks) {
+    const auto [first, last] = rangeOf(x, stacks.front(), stacks.back());
+    return compute_fft(first, last);
+}
+
+void finishVChannels(const VChannels& v, Fields& fields, bool computeFFT) {
+    const DeviceStatus& status = vStatusOf(v);
+    const std::vector<std::uint64_t>& stacks = fields.vStackSamples;
+    fields.vStartTime =
+        status.getStartTime() + status.getSampleTime() * static_cast<std::int64_t>(stacks.front());
+    fields.nStack = stacks.size() - 1;
+    std::size_t c = 0;
+    for (const auto& entry : v) {
+        const Coarse coarse =
+            coarsePass(fields.vData[c], stacks, entry.second->getOverloads(), fields.nStack);
+        fields.vOverloadSamples[c] = coarse.overloads;
+        fields.coarseVp[c] = coarse.amplitude;
+        if (computeFFT)
+            fields.vFFT[c] = spectrumOverStacks(fields.vData[c], stacks);
+        ++c;
+    }
+}
+
+} // namespace startbuild
