@@ -5,6 +5,7 @@
 #include "journal/Journal.h"
 #include "signalcore/filters/drift/PSExtractor.h"
 #include "signalcore/filters/postprocessing/PostProcessingFilter.h"
+#include "signalcore/processing/InjectionSamples.h"
 #include "signalcore/processing/ProgressPump.h"
 #include "signalcore/processing/StackValueSets.h"
 #include "signalcore/processing/Statistics.h"
@@ -18,21 +19,11 @@ namespace {
 
 InjectionAnalysisScheme schemeOf(const InjectionData& injection,
                                  InjectionPeriodData::IPWindowing windowing) {
-    const std::shared_ptr<InjectionPeriodData> data = injection.getPeriodData();
-    if (!data)
-        throw std::runtime_error("injection has no period data");
-    return data->getScheme(windowing);
+    return periodDataOf(injection).getScheme(windowing);
 }
 
 std::uint64_t onTimeOf(const InjectionData& injection, std::uint64_t periodV) {
-    switch (injection.getInjectionType()) {
-    case InjectionType::RhoOnly:
-        return periodV >> 1;
-    case InjectionType::RhoAndIP:
-        return periodV >> 2;
-    default:
-        throw std::runtime_error("cannot process unknown injection type");
-    }
+    return onTimeSamples(periodV, injection.getInjectionType());
 }
 
 // The first `count` entries: the fronts that open the stacks.
@@ -75,7 +66,7 @@ void SynchronizedProcessing::checkStackProcessing(const ChannelSource& channel,
         throw std::runtime_error(" M time windows are not sorted ");
     if (!tm.empty() && tm.back() >= onTime)
         throw std::runtime_error(" M time windows are too long ");
-    const InjectionPeriodData& periodData = *injection.getPeriodData();
+    const InjectionPeriodData& periodData = periodDataOf(injection);
     const std::uint64_t vDelay = periodData.getVDelay(dtV);
     const std::uint64_t vEnd = periodData.getVEnd(dtV);
     if (vDelay >= onTime)
@@ -88,7 +79,7 @@ ComputedInjectionResult SynchronizedProcessing::newResult(const ChannelSource& c
                                                           const StackSettings& settings) {
     const HighPrecisionTime& dtV = channel.vSampleTime;
     const InjectionData& injection = channel.injection;
-    const InjectionPeriodData& periodData = *injection.getPeriodData();
+    const InjectionPeriodData& periodData = periodDataOf(injection);
     ComputedInjectionResult result(schemeOf(injection, settings.windowing).get_m_windows(dtV),
                                    injection.getPeriod(dtV),
                                    channel.hasI() ? injection.getPeriod(channel.iSampleTime) : 0);
@@ -180,6 +171,7 @@ bool SynchronizedProcessing::processStacks(const ChannelSource& channel,
                         result.getPosResult().getAsc().getCurve().size(),
                         result.getVStackData().size(), result.getIStackData().size());
     const StatisticFunction statistic = makeStatisticFunction(settings.statFunction);
+    std::vector<double> removed; // one stack's removed drift, reused
 
     progress.SetRange(0, static_cast<int>(channel.nStack), 1);
     progress.SetPos(0);
@@ -210,8 +202,7 @@ bool SynchronizedProcessing::processStacks(const ChannelSource& channel,
             StackValueSets::addPeriodSamples(sets.iPeriod, channel.iData,
                                              channel.iStackSamples.at(k), phase);
         // The level that the post-processing and the drift removal took away.
-        std::vector<double> removed;
-        removed.reserve(end - front);
+        removed.clear();
         for (std::uint64_t t = front; t < end; ++t)
             removed.push_back(channel.vData[t] - drift.v[t]);
         sets.spontaneousPotential.insert(statistic(removed.cbegin(), removed.cend()));

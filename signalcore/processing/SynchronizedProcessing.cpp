@@ -5,6 +5,7 @@
 #include "signalcore/filters/fitting/ColeColeFitter.h"
 #include "signalcore/filters/fitting/WeightedExpoFitters.h"
 #include "signalcore/model/InjectionPeriodData.h"
+#include "signalcore/processing/InjectionSamples.h"
 #include "signalcore/processing/Statistics.h"
 
 #include <algorithm>
@@ -40,24 +41,6 @@ struct StackTiming {
     }
 };
 
-std::uint64_t onTimeOf(std::uint64_t period, InjectionType type) {
-    switch (type) {
-    case InjectionType::RhoOnly:
-        return period >> 1;
-    case InjectionType::RhoAndIP:
-        return period >> 2;
-    default:
-        throw std::runtime_error("cannot process unknown injection type");
-    }
-}
-
-const InjectionPeriodData& periodDataOf(const InjectionData& injection) {
-    const std::shared_ptr<InjectionPeriodData> data = injection.getPeriodData();
-    if (!data)
-        throw std::runtime_error("injection has no period data");
-    return *data;
-}
-
 std::vector<std::uint64_t> windowBoundaries(const InjectionAnalysisScheme& scheme,
                                             const HighPrecisionTime& vSampleTime) {
     std::vector<std::uint64_t> tm = scheme.get_m_windows(vSampleTime);
@@ -72,7 +55,7 @@ StackTiming stackTiming(const InjectionData& injection, std::uint64_t samples,
     StackTiming timing;
     const std::uint64_t fullPeriod = injection.getPeriod(vSampleTime);
     timing.type = injection.getInjectionType();
-    timing.onTime = onTimeOf(fullPeriod, timing.type);
+    timing.onTime = onTimeSamples(fullPeriod, timing.type);
     timing.period = std::min(fullPeriod, samples);
     const InjectionPeriodData& periodData = periodDataOf(injection);
     timing.tm = windowBoundaries(scheme, vSampleTime);
