@@ -205,7 +205,7 @@ bool SynchronizedProcessing::processStacks(const ChannelSource& channel,
         removed.clear();
         for (std::uint64_t t = front; t < end; ++t)
             removed.push_back(channel.vData[t] - drift.v[t]);
-        sets.spontaneousPotential.insert(statistic(removed.cbegin(), removed.cend()));
+        sets.spontaneousPotential.push_back(statistic(removed.cbegin(), removed.cend()));
         if (progress.IsCancelled())
             return false;
         progress.Step();

@@ -12,10 +12,14 @@
 
 namespace {
 
-void reduceEach(const std::vector<StackValueSet>& sets, SetStatisticFunction statistic,
+ValueAndError reduce(const StackValues& values, SetStatisticFunction statistic) {
+    return statistic(StackValueSet(values));
+}
+
+void reduceEach(const std::vector<StackValues>& sets, SetStatisticFunction statistic,
                 std::vector<double>& values, std::vector<double>& errors) {
     for (std::size_t i = 0; i < sets.size() && i < values.size(); ++i)
-        std::tie(values[i], errors[i]) = statistic(sets[i]);
+        std::tie(values[i], errors[i]) = reduce(sets[i], statistic);
 }
 
 // Exchanges element i with element i + n/2 for every i < n/2.
@@ -32,19 +36,19 @@ void SynchronizedProcessing::reduceStackValues(const StackValueSets& sets,
                                                ComputedInjectionResult& result) {
     const SetStatisticFunction statistic = makeSetStatisticFunction(statFunction);
     std::tie(result.m_spontaneous_potential, result.m_spontaneous_potential_error) =
-        statistic(sets.spontaneousPotential);
+        reduce(sets.spontaneousPotential, statistic);
     const std::pair<const PolarityValueSets*, ComputedIPResult*> polarities[] = {
         {&sets.positive, &result.m_pos_result}, {&sets.negative, &result.m_neg_result}};
     for (const auto& [values, polarity] : polarities) {
         std::tie(polarity->m_polarization_voltage, polarity->m_polarization_voltage_error) =
-            statistic(values->polarizationVoltage);
+            reduce(values->polarizationVoltage, statistic);
         if (withI)
             std::tie(polarity->m_injected_current, polarity->m_injected_current_error) =
-                statistic(values->injectedCurrent);
+                reduce(values->injectedCurrent, statistic);
         ComputedIPPartialResult& asc = polarity->m_asc;
         ComputedIPPartialResult& desc = polarity->m_desc;
-        std::tie(asc.m_ip, asc.m_ip_error) = statistic(values->ascendingIp);
-        std::tie(desc.m_ip, desc.m_ip_error) = statistic(values->descendingIp);
+        std::tie(asc.m_ip, asc.m_ip_error) = reduce(values->ascendingIp, statistic);
+        std::tie(desc.m_ip, desc.m_ip_error) = reduce(values->descendingIp, statistic);
         reduceEach(values->ascendingCurve, statistic, asc.m_curve, asc.m_curve_error);
         reduceEach(values->descendingCurve, statistic, desc.m_curve, desc.m_curve_error);
         reduceEach(values->ascendingWindows, statistic, asc.m_m_ip, asc.m_m_ip_error);

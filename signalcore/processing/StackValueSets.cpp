@@ -2,9 +2,9 @@
 
 namespace {
 
-void addEach(std::vector<StackValueSet>& sets, const std::vector<double>& values) {
+void addEach(std::vector<StackValues>& sets, const std::vector<double>& values) {
     for (std::size_t i = 0; i < sets.size() && i < values.size(); ++i)
-        sets[i].insert(values[i]);
+        sets[i].push_back(values[i]);
 }
 
 } // namespace
@@ -14,13 +14,13 @@ PolarityValueSets::PolarityValueSets(std::uint64_t windowCount, std::uint64_t cu
       descendingWindows(windowCount) {}
 
 void PolarityValueSets::add(const ComputedIPResult& stack, bool withCurrent) {
-    polarizationVoltage.insert(stack.getPolarizationVoltage());
+    polarizationVoltage.push_back(stack.getPolarizationVoltage());
     if (withCurrent)
-        injectedCurrent.insert(stack.getInjectedCurrent());
+        injectedCurrent.push_back(stack.getInjectedCurrent());
     if (stack.getPolarizationVoltage() == 0.0)
         return;
-    ascendingIp.insert(stack.getAsc().getIp());
-    descendingIp.insert(stack.getDesc().getIp());
+    ascendingIp.push_back(stack.getAsc().getIp());
+    descendingIp.push_back(stack.getDesc().getIp());
     addEach(ascendingCurve, stack.getAsc().getCurve());
     addEach(descendingCurve, stack.getDesc().getCurve());
     addEach(ascendingWindows, stack.getAsc().getMIp());
@@ -32,11 +32,11 @@ StackValueSets::StackValueSets(std::uint64_t windowCount, std::uint64_t curveLen
     : positive(windowCount, curveLength), negative(windowCount, curveLength), vPeriod(periodV),
       iPeriod(periodI) {}
 
-void StackValueSets::addPeriodSamples(std::vector<StackValueSet>& slots,
+void StackValueSets::addPeriodSamples(std::vector<StackValues>& slots,
                                       const std::vector<double>& samples, std::uint64_t front,
                                       StackPhase phase) {
     const std::uint64_t half = slots.size() / 2;
     const std::uint64_t first = phase == StackPhase::Negative ? half : 0;
     for (std::uint64_t j = 0; j < half && front < samples.size() && j < samples.size() - front; ++j)
-        slots[first + j].insert(samples[front + j]);
+        slots[first + j].push_back(samples[front + j]);
 }

@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+// The values one quantity took over the accepted stacks, in stack order;
+// sorted into a StackValueSet when reduced.
+using StackValues = std::vector<double>;
+
 // What the stack processing gathers from the accepted stacks of one polarity
-// of one channel: one value set per quantity, per curve sample and per IP
-// window, later reduced by the chosen statistic.
+// of one channel: the values of each quantity, curve sample and IP window,
+// later reduced by the chosen statistic.
 struct PolarityValueSets {
     PolarityValueSets(std::uint64_t windowCount, std::uint64_t curveLength);
 
@@ -18,14 +22,14 @@ struct PolarityValueSets {
     // be divisions by zero. NaN counts as not 0.
     void add(const ComputedIPResult& stack, bool withCurrent);
 
-    StackValueSet polarizationVoltage;
-    StackValueSet injectedCurrent;
-    StackValueSet ascendingIp;
-    StackValueSet descendingIp;
-    std::vector<StackValueSet> ascendingCurve;
-    std::vector<StackValueSet> descendingCurve;
-    std::vector<StackValueSet> ascendingWindows;
-    std::vector<StackValueSet> descendingWindows;
+    StackValues polarizationVoltage;
+    StackValues injectedCurrent;
+    StackValues ascendingIp;
+    StackValues descendingIp;
+    std::vector<StackValues> ascendingCurve;
+    std::vector<StackValues> descendingCurve;
+    std::vector<StackValues> ascendingWindows;
+    std::vector<StackValues> descendingWindows;
 };
 
 // Everything gathered for one channel: both polarities, the spontaneous
@@ -41,13 +45,13 @@ struct StackValueSets {
 
     // The samples of one stack from its front on, into the slots of its
     // half of the period; samples past the end of the record are left out.
-    static void addPeriodSamples(std::vector<StackValueSet>& slots,
+    static void addPeriodSamples(std::vector<StackValues>& slots,
                                  const std::vector<double>& samples, std::uint64_t front,
                                  StackPhase phase);
 
     PolarityValueSets positive;
     PolarityValueSets negative;
-    StackValueSet spontaneousPotential;
-    std::vector<StackValueSet> vPeriod;
-    std::vector<StackValueSet> iPeriod;
+    StackValues spontaneousPotential;
+    std::vector<StackValues> vPeriod;
+    std::vector<StackValues> iPeriod;
 };

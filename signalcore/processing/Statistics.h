@@ -3,9 +3,9 @@
 #include "signalcore/filters/SampleOrder.h"
 #include "signalcore/filters/drift/MidQuantileMean.h"
 #include "signalcore/model/ResultTypes.h"
+#include "signalcore/processing/StackValueSet.h"
 
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -17,8 +17,6 @@
 
 using SampleIterator = std::vector<double>::const_iterator;
 using ValueAndError = std::pair<double, double>;
-// The values one quantity took over the stacks, ascending, NaN last.
-using StackValueSet = std::multiset<double, SampleLess>;
 
 // The mid-quantile band of n sorted values is the positions
 // floor((D - 2K) n / (2D)) up to, not including, floor((D + 2K) n / (2D)):

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <numeric>
@@ -261,6 +262,92 @@ const std::vector<HostileCase> s_hostile = {
 TEST(Statistics, EveryTypeAndFamilyMatchesTheModelOnHostileValues) {
     for (const HostileCase& hostile : s_hostile) {
         expectAllFamiliesMatch(hostile.values, hostile.name);
+    }
+}
+
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+double withBits(std::uint64_t bits) {
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// Values whose ties can be told apart by their bits: zeros of both signs
+// and NaNs of several payloads and signs, among numbers and infinities.
+Values distinguishableTies(std::size_t n, std::mt19937_64& random) {
+    const Values pool = {0.0,
+                         -0.0,
+                         withBits(0x7ff8000000000001),
+                         withBits(0xfff8000000000002),
+                         withBits(0x7ff0000000000003),
+                         s_nan,
+                         -s_inf,
+                         s_inf,
+                         1.5,
+                         -1.5,
+                         s_max};
+    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+    Values values(n);
+    for (double& value : values) {
+        value = pool[pick(random)];
+    }
+    return values;
+}
+
+// The set holds what a multiset ordered by SampleLess holds, bit for bit:
+// equivalent values (the two zeros, all NaNs) in the order they were given.
+void expectOrderOfAMultiset(const Values& values, const std::string& name) {
+    std::multiset<double, SampleLess> reference;
+    for (const double value : values) {
+        reference.insert(value);
+    }
+    const StackValueSet set(values.begin(), values.end());
+    ASSERT_EQ(set.size(), reference.size()) << name;
+    auto expected = reference.begin();
+    std::size_t position = 0;
+    for (const double value : set) {
+        EXPECT_EQ(bitsOf(value), bitsOf(*expected++)) << name << ", position " << position++;
+    }
+}
+
+// Any bit patterns: numbers of every sign and magnitude, denormals,
+// infinities and NaNs of random payloads.
+Values randomBits(std::size_t n, std::mt19937_64& random) {
+    Values values(n);
+    for (double& value : values) {
+        value = withBits(random());
+    }
+    return values;
+}
+
+// Numbers one to a few hundred ulps apart, of both signs, so that the keys
+// differ in their low bytes only.
+Values neighbours(std::size_t n, std::mt19937_64& random) {
+    std::uniform_int_distribution<std::uint64_t> offset(0, 300);
+    Values values(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t sign = i % 3 == 0 ? std::uint64_t{1} << 63 : 0;
+        values[i] = withBits((bitsOf(1.0) + offset(random)) | sign);
+    }
+    return values;
+}
+
+TEST(StackValueSet, KeepsTheOrderOfAMultisetOnHostileValues) {
+    for (const HostileCase& hostile : s_hostile) {
+        expectOrderOfAMultiset(hostile.values, hostile.name);
+    }
+    std::mt19937_64 random(31);
+    for (const std::size_t n : {0, 1, 2, 7, 64, 1000}) {
+        expectOrderOfAMultiset(distinguishableTies(n, random),
+                               std::to_string(n) + " values with distinguishable ties");
+        expectOrderOfAMultiset(randomValues(n, true, random), std::to_string(n) + " tied values");
+        expectOrderOfAMultiset(randomBits(n, random), std::to_string(n) + " random bit patterns");
+        expectOrderOfAMultiset(neighbours(n, random), std::to_string(n) + " neighbours");
     }
 }
 
