@@ -1,5 +1,7 @@
 #include "signalcore/filters/fitting/MittagLeffler.h"
 
+#include "signalcore/filters/fitting/LogGamma.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -48,7 +50,7 @@ double powerSeries(double z, double alpha) {
     double sum = 1.0;
     double largest = 1.0;
     for (int k = 1; k < s_max_series_terms; ++k) {
-        const double magnitude = std::exp(k * logModulus - std::lgamma(alpha * k + 1.0));
+        const double magnitude = std::exp(k * logModulus - logGamma(alpha * k + 1.0));
         const double term = z < 0.0 && k % 2 == 1 ? -magnitude : magnitude;
         sum += term;
         largest = std::max(largest, magnitude);

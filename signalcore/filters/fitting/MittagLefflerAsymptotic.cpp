@@ -1,5 +1,7 @@
 #include "signalcore/filters/fitting/MittagLefflerAsymptotic.h"
 
+#include "signalcore/filters/fitting/LogGamma.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -31,8 +33,7 @@ MittagLefflerAsymptotic::MittagLefflerAsymptotic(double alpha)
     // from x^K >= Gamma(alpha (K + 1)) scale / (pi m rounding) on.
     const double logFactor = std::log(scale / (pi * margin)) - s_log_rounding;
     for (int k = 1; k <= s_max_terms; ++k) {
-        const double start =
-            std::max(1.0, std::exp((std::lgamma(alpha * (k + 1)) + logFactor) / k));
+        const double start = std::max(1.0, std::exp((logGamma(alpha * (k + 1)) + logFactor) / k));
         m_starts.push_back(start);
         m_coefficients.push_back((k % 2 == 1 ? 1.0 : -1.0) * reciprocalGamma(alpha * k));
     }

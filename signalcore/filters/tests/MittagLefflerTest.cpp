@@ -91,6 +91,35 @@ TEST(MittagLeffler, LargeExponentsUseTheSeries) {
     EXPECT_TRUE(std::isnan(mittagleffler::eval(-std::numeric_limits<double>::infinity(), 100.0)));
 }
 
+// The sign of Gamma that lgamma leaves in the process-wide signgam is
+// written by every call, from every thread at once when records are
+// processed in parallel: the evaluations keep that sign to themselves.
+struct GammaSignCase {
+    const char* name;
+    void (*evaluate)();
+};
+
+void PrintTo(const GammaSignCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LogGammaSign : public ::testing::TestWithParam<GammaSignCase> {};
+
+TEST_P(LogGammaSign, LeavesTheProcessWideSignAlone) {
+    constexpr int s_untouched = 12345;
+    signgam = s_untouched;
+    GetParam().evaluate();
+    EXPECT_EQ(signgam, s_untouched);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Evaluations, LogGammaSign,
+    ::testing::Values(
+        GammaSignCase{"SeriesOfALargeExponent", [] { mittagleffler::eval(-1.0, 3.7e98); }},
+        GammaSignCase{"AsymptoticExpansionBelowOne", [] { MittagLefflerAsymptotic(0.6); }},
+        GammaSignCase{"RelaxationAboveOne", [] { ColeColeRelaxation(1.5)(3.0); }}),
+    [](const ::testing::TestParamInfo<GammaSignCase>& info) { return info.param.name; });
+
 TEST(MittagLeffler, NegativeAlphaThrows) {
     try {
         mittagleffler::eval(-1.0, -0.1);
