@@ -180,7 +180,7 @@ FrontPairing::Pass FrontPairing::reconcileClocks() {
         m_correction = absDiff(m_tv, m_ti);
     } else {
         const HighPrecisionTime vMarkTime = m_v.timeOf(vMark);
-        const std::uint64_t iMark = m_i.firstMark(m_i.indexOf(vMarkTime), m_i.end);
+        const std::uint64_t iMark = m_i.markNearest(vMarkTime);
         if (iMark != s_no_front)
             m_dephasing = vMarkTime - m_i.timeOf(iMark);
         if (!m_dephasing.isEqual(HighPrecisionTime(), m_tolerance)) {

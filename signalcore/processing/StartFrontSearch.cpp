@@ -138,6 +138,11 @@ std::uint64_t SearchSide::firstMark(std::uint64_t from, std::uint64_t to) const 
     return s_no_front;
 }
 
+std::uint64_t SearchSide::markNearest(const HighPrecisionTime& time) const {
+    const HighPrecisionTime halfSecond = HighPrecisionTime::s_second / 2;
+    return firstMark(indexOf(time - halfSecond), end);
+}
+
 HighPrecisionTime matchingTolerance(const SearchSide& v, const SearchSide& i, std::int64_t factor) {
     return std::max(v.sampleTime(), i.sampleTime()) * factor;
 }

@@ -58,6 +58,9 @@ public:
 
     // The first PPS mark in [from, to), s_no_front when there is none.
     std::uint64_t firstMark(std::uint64_t from, std::uint64_t to) const;
+    // The mark of the GPS second nearest to `time`: the first mark from half
+    // a second before it, s_no_front when there is none.
+    std::uint64_t markNearest(const HighPrecisionTime& time) const;
 
     // The sample range [first, end) searched.
     std::uint64_t first;

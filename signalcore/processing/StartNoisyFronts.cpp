@@ -2,6 +2,7 @@
 #include "journal/Journal.h"
 #include "signalcore/processing/StartFrontSearch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace startsync {
@@ -74,7 +75,9 @@ bool NoisyPlacement::vIndexOf(std::uint64_t i, std::uint64_t& v) const {
     return true;
 }
 
-// An I front whose V index falls before V sample 0 gives way to the next.
+// An I front whose V index falls before V sample 0 gives way to the next,
+// half a period later. The detector reports a front only from a few
+// samples before it on, so the search for it starts 7/16 of a period on.
 bool NoisyPlacement::placeFirst(std::uint64_t from) {
     while (!m_progress.IsCancelled()) {
         m_i_front = m_i.firstFront(m_detector, from, m_progress);
@@ -82,7 +85,7 @@ bool NoisyPlacement::placeFirst(std::uint64_t from) {
             return false;
         if (vIndexOf(m_i_front, m_v_front))
             return m_v.holdsPeriodFrom(m_v_front);
-        from = m_i_front + m_i.half();
+        from = m_i_front + std::max<std::uint64_t>(1, 7 * m_i.period() / 16);
     }
     return false;
 }

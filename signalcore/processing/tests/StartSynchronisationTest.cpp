@@ -13,38 +13,28 @@
 namespace {
 
 using namespace synctest;
-using squarewave::Injection;
-using squarewave::Recorder;
-
-Injection injection(double period, int halfPeriods, double firstSwitch = 5.1234, int factor = 4) {
-    Injection i;
-    i.period = period;
-    i.halfPeriods = halfPeriods;
-    i.firstSwitch = firstSwitch;
-    i.factor = factor;
-    return i;
-}
+using recordings::Waveform;
 
 // Recorders that run from before the first switch to a period after the
 // injection.
 double spanOf(const Injection& i) {
-    return i.end() + i.period;
+    return endOf(i) + i.period;
 }
 
 // Stack boundaries on every switch-on and, for a factor-4 injection, at the
 // end of its last half period: there the detector's half-period difference
 // rises as at a switch-on, while at the end of a factor-2 injection it falls.
 int boundariesOf(const Injection& i) {
-    return i.halfPeriods + (i.factor == 4 ? 1 : 0);
+    return static_cast<int>(generated::boundaryPositions(i, Recorder()).size());
 }
 
 // The detector searches a long record from half a period on: every switch
 // here lies later than that in each recorder.
-void expectFrontsAt(const std::vector<std::uint64_t>& fronts, const Side& side,
-                    const Injection& injection, int firstSwitch, const std::string& what) {
+void expectFrontsAt(const std::vector<std::uint64_t>& fronts, const Side& side, int firstSwitch,
+                    const std::string& what) {
     for (std::size_t n = 0; n < fronts.size(); ++n) {
         EXPECT_NEAR(static_cast<double>(fronts[n]),
-                    side.switchIndex(injection, firstSwitch + static_cast<int>(n)), 2.0)
+                    side.switchIndex(static_cast<std::size_t>(firstSwitch) + n), 2.0)
             << what << " front " << n;
     }
 }
@@ -72,13 +62,13 @@ TEST_P(FrontPairing, PairsTheFrontsOfTheSameSwitchesAndFindsTheClockOffset) {
     BTFrontDetector detector;
     DummyProgressCallback progress;
     int offset = 99;
-    const auto [iFronts, vFronts] = startsync::pairFronts(
-        v.channel(c.injection), i.channel(c.injection), detector, 4, offset, progress);
+    const auto [iFronts, vFronts] =
+        startsync::pairFronts(v.channel(), i.channel(), detector, 4, offset, progress);
     EXPECT_EQ(offset, c.ppsOffset);
     ASSERT_EQ(iFronts.size(), vFronts.size());
     EXPECT_EQ(static_cast<int>(iFronts.size()), boundariesOf(c.injection) - c.firstISwitch);
-    expectFrontsAt(iFronts, i, c.injection, c.firstISwitch, "I");
-    expectFrontsAt(vFronts, v, c.injection, c.firstVSwitch, "V");
+    expectFrontsAt(iFronts, i, c.firstISwitch, "I");
+    expectFrontsAt(vFronts, v, c.firstVSwitch, "V");
 }
 
 const Injection s_8s = injection(8.0, 20);
@@ -89,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     Scenarios, FrontPairing,
     ::testing::Values(PairingCase{"SeparateStartsOneClock", s_8s, recorder(0.0, spanOf(s_8s)),
                                   recorder(0.7, spanOf(s_8s)), 0, 0},
-                      PairingCase{"FactorTwo", injection(8.0, 20, 5.1234, 2), recorder(0.0, 90.0),
-                                  recorder(0.7, 90.0), 0, 0},
+                      PairingCase{"FactorTwo", injection(8.0, 20, 5.1234, Waveform::Factor2),
+                                  recorder(0.0, 90.0), recorder(0.7, 90.0), 0, 0},
                       PairingCase{"VClockOneSecondLate", s_8s, recorder(0.0, spanOf(s_8s)),
                                   recorder(0.5, spanOf(s_8s), 0.01, 1.0), 1, 0},
                       PairingCase{"VClockOneSecondEarly", s_8s, recorder(0.0, spanOf(s_8s)),
@@ -129,13 +119,13 @@ TEST(FrontPairingLog, AcceptedOffsetAndDephasingAreReported) {
     BTFrontDetector detector;
     DummyProgressCallback progress;
     int offset = 0;
-    startsync::pairFronts(v.channel(s_8s), i.channel(s_8s), detector, 4, offset, progress);
+    startsync::pairFronts(v.channel(), i.channel(), detector, 4, offset, progress);
     const std::vector<std::string> lines = debugLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "PPS offset of 1s detected");
 
     const Side dephased = voltageSide(s_8s, recorder(0.0, spanOf(s_8s), 0.01, -0.07));
-    startsync::pairFronts(dephased.channel(s_8s), i.channel(s_8s), detector, 4, offset, progress);
+    startsync::pairFronts(dephased.channel(), i.channel(), detector, 4, offset, progress);
     const std::vector<std::string> dephasing = debugLines();
     ASSERT_FALSE(dephasing.empty());
     double seconds = 0.0;
@@ -143,7 +133,7 @@ TEST(FrontPairingLog, AcceptedOffsetAndDephasingAreReported) {
     EXPECT_NEAR(seconds, -0.07, 0.011);
 
     const Side within = voltageSide(s_8s, recorder(0.0, spanOf(s_8s), 0.01, -0.03));
-    startsync::pairFronts(within.channel(s_8s), i.channel(s_8s), detector, 4, offset, progress);
+    startsync::pairFronts(within.channel(), i.channel(), detector, 4, offset, progress);
     EXPECT_TRUE(debugLines().empty());
 }
 
@@ -172,10 +162,7 @@ TEST_P(AmbiguousOffset, IsRefused) {
     int offset = 0;
     debugLines();
     expectMessage<std::domain_error>(
-        [&] {
-            startsync::pairFronts(v.channel(c.injection), i.channel(c.injection), detector, 4,
-                                  offset, progress);
-        },
+        [&] { startsync::pairFronts(v.channel(), i.channel(), detector, 4, offset, progress); },
         "ambiguous PPS offset");
     const std::vector<std::string> lines = debugLines();
     ASSERT_FALSE(lines.empty());
@@ -197,57 +184,52 @@ TEST(FrontPairingEnds, NoPairsWhenVLeadsIWithoutPPS) {
     DummyProgressCallback progress;
     int offset = 0;
     const auto pairs =
-        startsync::pairFronts(v.channel(s_8s), i.channel(s_8s), detector, 4, offset, progress);
+        startsync::pairFronts(v.channel(), i.channel(), detector, 4, offset, progress);
     EXPECT_TRUE(pairs.first.empty());
     EXPECT_TRUE(pairs.second.empty());
 }
 
 TEST(FrontPairingEnds, FewerThanFourPairsGiveNone) {
-    const Injection shortRun = injection(8.0, 2); // three boundaries
+    const Injection shortRun = injection(8.0, 2); // two switch-ons and the end
     const Side i = currentSide(shortRun, recorder(0.0, spanOf(shortRun)));
     const Side v = voltageSide(shortRun, recorder(0.0, spanOf(shortRun)));
     BTFrontDetector detector;
     DummyProgressCallback progress;
     int offset = 0;
-    const auto pairs = startsync::pairFronts(v.channel(shortRun), i.channel(shortRun), detector, 4,
-                                             offset, progress);
+    const auto pairs =
+        startsync::pairFronts(v.channel(), i.channel(), detector, 4, offset, progress);
     EXPECT_TRUE(pairs.first.empty());
     EXPECT_TRUE(pairs.second.empty());
-    EXPECT_TRUE(startsync::findFronts(i.channel(shortRun), detector, progress).empty());
-    EXPECT_TRUE(startsync::placeFrontsFromI(v.channel(shortRun), i.channel(shortRun), detector,
-                                            offset, progress)
+    EXPECT_TRUE(startsync::findFronts(i.channel(), detector, progress).empty());
+    EXPECT_TRUE(startsync::placeFrontsFromI(v.channel(), i.channel(), detector, offset, progress)
                     .first.empty());
 }
 
-// A short burst of three half periods, then silence, then the injection:
+// A short burst of one period, then silence, then the injection:
 // the search goes on past the burst and finds the injection.
 TEST(FrontPairingEnds, SearchGoesOnAfterTooShortARun) {
-    const Injection burst = injection(8.0, 3, 3.0234);
-    const Injection main = injection(8.0, 12, 40.0234);
-    const Recorder r = recorder(0.0, spanOf(main));
-    Side i = currentSide(main, r);
-    Side v = voltageSide(main, r);
-    const std::vector<double> burstI = squarewave::current(burst, r);
-    const std::vector<double> burstV = squarewave::voltage(burst, r, 2.0);
-    for (std::size_t k = 0; k < r.samples; ++k) {
-        i.data[k] += burstI[k];
-        v.data[k] += burstV[k];
-    }
+    Injection both = injection(8.0, 12, 40.0234);
+    both.sequences.insert(both.sequences.begin(), {3.0234, 1});
+    const Recorder r = recorder(0.0, spanOf(both));
+    const Side i = currentSide(both, r);
+    const Side v = voltageSide(both, r);
+    // The burst's two switch-ons and its end come first.
+    const int main = 3;
     BTFrontDetector detector;
     DummyProgressCallback progress;
     int offset = 0;
     const auto [iFronts, vFronts] =
-        startsync::pairFronts(v.channel(main), i.channel(main), detector, 4, offset, progress);
+        startsync::pairFronts(v.channel(), i.channel(), detector, 4, offset, progress);
     EXPECT_EQ(iFronts.size(), 13u);
-    expectFrontsAt(iFronts, i, main, 0, "I");
-    expectFrontsAt(vFronts, v, main, 0, "V");
-    const auto fronts = startsync::findFronts(v.channel(main), detector, progress);
+    expectFrontsAt(iFronts, i, main, "I");
+    expectFrontsAt(vFronts, v, main, "V");
+    const auto fronts = startsync::findFronts(v.channel(), detector, progress);
     EXPECT_EQ(fronts.size(), 13u);
-    expectFrontsAt(fronts, v, main, 0, "V alone");
+    expectFrontsAt(fronts, v, main, "V alone");
     const auto noisy =
-        startsync::placeFrontsFromI(v.channel(main), i.channel(main), detector, offset, progress);
+        startsync::placeFrontsFromI(v.channel(), i.channel(), detector, offset, progress);
     EXPECT_EQ(noisy.first.size(), 13u);
-    expectFrontsAt(noisy.first, i, main, 0, "I of the noisy form");
+    expectFrontsAt(noisy.first, i, main, "I of the noisy form");
 }
 
 // A detector that always reports a front before where it was asked to look.
@@ -267,13 +249,11 @@ TEST(FrontPairingEnds, ADetectorThatGoesBackEndsEverySearch) {
     BackwardDetector detector;
     DummyProgressCallback progress;
     int offset = 0;
-    EXPECT_TRUE(
-        startsync::pairFronts(v.channel(s_8s), i.channel(s_8s), detector, 4, offset, progress)
-            .first.empty());
-    EXPECT_TRUE(startsync::findFronts(v.channel(s_8s), detector, progress).empty());
-    EXPECT_TRUE(
-        startsync::placeFrontsFromI(v.channel(s_8s), i.channel(s_8s), detector, offset, progress)
-            .first.empty());
+    EXPECT_TRUE(startsync::pairFronts(v.channel(), i.channel(), detector, 4, offset, progress)
+                    .first.empty());
+    EXPECT_TRUE(startsync::findFronts(v.channel(), detector, progress).empty());
+    EXPECT_TRUE(startsync::placeFrontsFromI(v.channel(), i.channel(), detector, offset, progress)
+                    .first.empty());
 }
 
 TEST(FrontPairingErrors, RangesShorterThanAPeriodOrApartInTime) {
@@ -282,25 +262,22 @@ TEST(FrontPairingErrors, RangesShorterThanAPeriodOrApartInTime) {
     BTFrontDetector detector;
     DummyProgressCallback progress;
     int offset = 0;
-    startsync::SyncChannel shortV = v.channel(s_8s);
+    startsync::SyncChannel shortV = v.channel();
     shortV.end = shortV.first + 9 * shortV.period / 10;
     expectMessage<std::domain_error>(
-        [&] { startsync::pairFronts(shortV, i.channel(s_8s), detector, 4, offset, progress); },
+        [&] { startsync::pairFronts(shortV, i.channel(), detector, 4, offset, progress); },
         "data contain less than a period");
-    EXPECT_TRUE(startsync::placeFrontsFromI(shortV, i.channel(s_8s), detector, offset, progress)
-                    .first.empty());
+    EXPECT_TRUE(
+        startsync::placeFrontsFromI(shortV, i.channel(), detector, offset, progress).first.empty());
     EXPECT_TRUE(startsync::findFronts(shortV, detector, progress).empty());
 
     const Side later = voltageSide(s_8s, recorder(500.0, spanOf(s_8s)));
     expectMessage<std::domain_error>(
-        [&] {
-            startsync::pairFronts(later.channel(s_8s), i.channel(s_8s), detector, 4, offset,
-                                  progress);
-        },
+        [&] { startsync::pairFronts(later.channel(), i.channel(), detector, 4, offset, progress); },
         "v and i data does not overlap");
-    EXPECT_TRUE(startsync::placeFrontsFromI(later.channel(s_8s), i.channel(s_8s), detector, offset,
-                                            progress)
-                    .first.empty());
+    EXPECT_TRUE(
+        startsync::placeFrontsFromI(later.channel(), i.channel(), detector, offset, progress)
+            .first.empty());
 }
 
 struct NoisyCase {
@@ -323,16 +300,16 @@ TEST_P(NoisyPlacement, PlacesTheVFrontsAtTheTimesOfTheIFronts) {
     DummyProgressCallback progress;
     int offset = 7;
     const auto [iFronts, vFronts] =
-        startsync::placeFrontsFromI(v.channel(s_8s), i.channel(s_8s), detector, offset, progress);
+        startsync::placeFrontsFromI(v.channel(), i.channel(), detector, offset, progress);
     EXPECT_EQ(offset, 0);
     ASSERT_EQ(iFronts.size(), vFronts.size());
     EXPECT_EQ(static_cast<int>(iFronts.size()), boundariesOf(s_8s));
-    expectFrontsAt(iFronts, i, s_8s, 0, "I");
+    expectFrontsAt(iFronts, i, 0, "I");
     // The V index of an I front's time lies within a V sample of the switch,
     // plus the I front's own two samples.
     for (std::size_t n = 0; n < vFronts.size(); ++n) {
-        EXPECT_NEAR(static_cast<double>(vFronts[n]), v.switchIndex(s_8s, static_cast<int>(n)),
-                    2.0 * c.i.sampleTime / c.v.sampleTime + 1.0)
+        EXPECT_NEAR(static_cast<double>(vFronts[n]), v.switchIndex(n),
+                    2.0 * c.i.sampleTime.toSeconds() / c.v.sampleTime.toSeconds() + 1.0)
             << n;
     }
 }

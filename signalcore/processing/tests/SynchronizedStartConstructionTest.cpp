@@ -17,28 +17,24 @@ namespace {
 using namespace synctest;
 using fakes::dipole;
 using fakes::FakeChannel;
-using squarewave::Injection;
-using squarewave::Recorder;
+using recordings::Waveform;
 
 constexpr double s_r3 = 2.0; // channel 3
 constexpr double s_r7 = 5.0; // channel 7
 
-Injection injection(double firstSwitch = 5.1234, int factor = 4, int halfPeriods = 20) {
-    Injection i;
-    i.firstSwitch = firstSwitch;
-    i.factor = factor;
-    i.halfPeriods = halfPeriods;
-    return i;
+// 20 half periods of 8 s.
+Injection injection(double firstSwitch = 5.1234, Waveform waveform = Waveform::Factor4) {
+    return synctest::injection(8.0, 20, firstSwitch, waveform);
 }
 
 double spanOf(const Injection& i) {
-    return i.end() + i.period;
+    return endOf(i) + i.period;
 }
 
 // Stack boundaries on every switch-on and, for a factor-4 injection, at the
 // end of its last half period (see the front search tests).
 std::size_t boundariesOf(const Injection& i) {
-    return static_cast<std::size_t>(i.halfPeriods + (i.factor == 4 ? 1 : 0));
+    return generated::boundaryPositions(i, Recorder()).size();
 }
 
 // Channels 3 and 7 of one V recorder and the I channel of another.
@@ -55,7 +51,7 @@ Start makeStart(const Injection& injection, const Recorder& iRecorder, const Rec
             voltageSide(injection, vRecorder, s_r3, 10),
             {},
             nullptr};
-    std::vector<double> v7 = squarewave::voltage(injection, vRecorder, s_r7);
+    std::vector<double> v7 = voltage(injection, vRecorder, s_r7);
     s.channels[3] = std::make_shared<FakeChannel>(s.v.status, 3, dipole(0.0, 10.0), s.v.data);
     s.channels[7] = std::make_shared<FakeChannel>(s.v.status, 7, dipole(10.0, 20.0), std::move(v7));
     s.current = std::make_shared<FakeChannel>(s.i.status, 1, dipole(0.0, 1.0), s.i.data, false);
@@ -87,13 +83,12 @@ void expectStacks(const IV_SynchronizedStart& start, const ConstructionCase& c, 
     const auto& vStacks = start.getVStackSamples();
     ASSERT_EQ(iStacks.size(), boundariesOf(c.injection));
     ASSERT_EQ(vStacks.size(), iStacks.size());
-    const double clockShift = c.noisy ? (c.v.clockOffset - c.i.clockOffset) / c.v.sampleTime : 0.0;
-    const double vTolerance = c.noisy ? 2.0 * c.i.sampleTime / c.v.sampleTime + 1.0 : 2.0;
+    const double vDt = c.v.sampleTime.toSeconds();
+    const double clockShift = c.noisy ? (c.v.clockOffset - c.i.clockOffset).toSeconds() / vDt : 0.0;
+    const double vTolerance = c.noisy ? 2.0 * c.i.sampleTime.toSeconds() / vDt + 1.0 : 2.0;
     for (std::size_t k = 0; k < iStacks.size(); ++k) {
-        const int n = static_cast<int>(k);
-        EXPECT_NEAR(static_cast<double>(iStacks[k]), i.switchIndex(c.injection, n), 2.0) << k;
-        EXPECT_NEAR(static_cast<double>(vStacks[k]), v.switchIndex(c.injection, n) - clockShift,
-                    vTolerance)
+        EXPECT_NEAR(static_cast<double>(iStacks[k]), i.switchIndex(k), 2.0) << k;
+        EXPECT_NEAR(static_cast<double>(vStacks[k]), v.switchIndex(k) - clockShift, vTolerance)
             << k;
     }
     EXPECT_EQ(start.getNStack(), vStacks.size() - 1);
@@ -120,14 +115,15 @@ TEST_P(Construction, FindsStacksInjectionAndClockState) {
     EXPECT_EQ(start.ppsOffset(), c.ppsOffset);
     EXPECT_FALSE(start.hasLostPPS());
     EXPECT_EQ(start.getPeriod().getPeriod(), HighPrecisionTime::s_second * 8);
-    EXPECT_EQ(start.getPeriod().getInjectionType(),
-              c.injection.factor == 4 ? InjectionType::RhoAndIP : InjectionType::RhoOnly);
+    EXPECT_EQ(start.getPeriod().getInjectionType(), c.injection.waveform == Waveform::Factor4
+                                                        ? InjectionType::RhoAndIP
+                                                        : InjectionType::RhoOnly);
     expectStacks(start, c, s.i, s.v);
 
     // Half the peak-to-peak value over pairs of stacks: the full levels.
-    EXPECT_NEAR(start.getCoarseIn(), c.injection.amplitude, 1e-9 * c.injection.amplitude);
-    EXPECT_NEAR(start.getCoarseVp(3), s_r3 * c.injection.amplitude, 1e-3 * s_r3 * 1000.0);
-    EXPECT_NEAR(start.getCoarseVp(7), s_r7 * c.injection.amplitude, 1e-3 * s_r7 * 1000.0);
+    EXPECT_NEAR(start.getCoarseIn(), c.injection.current, 1e-9 * c.injection.current);
+    EXPECT_NEAR(start.getCoarseVp(3), s_r3 * c.injection.current, 1e-3 * s_r3 * 1000.0);
+    EXPECT_NEAR(start.getCoarseVp(7), s_r7 * c.injection.current, 1e-3 * s_r7 * 1000.0);
     EXPECT_EQ(start.getVOverloadSamples(3), 0u);
     EXPECT_EQ(start.getVFFT(7).size(), (start.getVStopSample() - start.getVStartSample()) / 2 + 1);
     EXPECT_EQ(start.getIFFT().size(), (start.getIStopSample() - start.getIStartSample()) / 2 + 1);
@@ -166,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Default options: no window set, the whole recordings are used.
         ConstructionCase{"DefaultOptions", s_4, recorder(0.0, spanOf(s_4)),
                          recorder(0.7, spanOf(s_4))},
-        ConstructionCase{"FactorTwo", injection(5.1234, 2), recorder(0.0, 90.0),
+        ConstructionCase{"FactorTwo", injection(5.1234, Waveform::Factor2), recorder(0.0, 90.0),
                          recorder(0.7, 90.0)},
         ConstructionCase{"VClockOneSecondLate", s_4, recorder(0.0, spanOf(s_4)),
                          recorder(0.5, spanOf(s_4), 0.01, 1.0), false, false, false, 1},
@@ -189,15 +185,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConstructionWindow, OnlyTheStacksInsideASetWindow) {
     const Start s = makeStart(s_4, recorder(0.0, spanOf(s_4)), recorder(0.0, spanOf(s_4)));
     SyncOptions options;
-    options.windowStart = squarewave::clockTime(20.0);
-    options.windowStop = squarewave::clockTime(70.0);
+    options.windowStart = clockTime(20.0);
+    options.windowStop = clockTime(70.0);
     const IV_SynchronizedStart start(s.channels, s.current, options, false);
     const auto& stacks = start.getVStackSamples();
     ASSERT_FALSE(stacks.empty());
     // Switch 4 at 21.12 s is the first after the window start; switch 16 at
     // 69.12 s the last whose front lies before its end.
-    EXPECT_NEAR(static_cast<double>(stacks.front()), s.v.switchIndex(s_4, 4), 2.0);
-    EXPECT_NEAR(static_cast<double>(stacks.back()), s.v.switchIndex(s_4, 16), 2.0);
+    EXPECT_NEAR(static_cast<double>(stacks.front()), s.v.switchIndex(4), 2.0);
+    EXPECT_NEAR(static_cast<double>(stacks.back()), s.v.switchIndex(16), 2.0);
 }
 
 TEST(ConstructionWithoutI, FrontsOfTheVChannelsAndTheTransmitterCurrent) {
@@ -217,15 +213,15 @@ TEST(ConstructionWithoutI, FrontsOfTheVChannelsAndTheTransmitterCurrent) {
     const auto& stacks = start.getVStackSamples();
     ASSERT_EQ(stacks.size(), boundariesOf(s_4));
     for (std::size_t k = 0; k < stacks.size(); ++k)
-        EXPECT_NEAR(static_cast<double>(stacks[k]), s.v.switchIndex(s_4, static_cast<int>(k)), 2.0);
-    EXPECT_NEAR(start.getCoarseVp(3), s_r3 * s_4.amplitude, 1e-3 * s_r3 * s_4.amplitude);
+        EXPECT_NEAR(static_cast<double>(stacks[k]), s.v.switchIndex(k), 2.0);
+    EXPECT_NEAR(start.getCoarseVp(3), s_r3 * s_4.current, 1e-3 * s_r3 * s_4.current);
 }
 
 // One V channel with fronts among four: 1 of 4 is too few, 2 of 4 enough.
 TEST(ConstructionWithoutI, HalfOfTheChannelsMustShowTheFronts) {
     const Recorder r = recorder(0.0, spanOf(s_4));
     const Start s = makeStart(s_4, r, r);
-    const std::vector<double> flat(r.samples, 0.0);
+    const std::vector<double> flat(r.sampleCount, 0.0);
     auto channels = s.channels;
     channels.erase(7);
     for (std::uint64_t c : {4u, 5u, 6u})
@@ -240,12 +236,12 @@ TEST(ConstructionWithoutI, HalfOfTheChannelsMustShowTheFronts) {
 TEST(ConstructionWithoutI, AWindowBeyondTheSamplesIsShortened) {
     const Recorder r = recorder(0.0, spanOf(s_4));
     const Start s = makeStart(s_4, r, r);
-    s.v.status->nsample = r.samples + 500;
+    s.v.status->nsample = r.sampleCount + 500;
     SyncOptions options;
-    options.windowStart = squarewave::clockTime(0.001);
-    options.windowStop = squarewave::clockTime(r.trueTime(r.samples + 400));
+    options.windowStart = clockTime(0.001);
+    options.windowStop = r.start + r.sampleTime * static_cast<std::int64_t>(r.sampleCount + 400);
     const IV_SynchronizedStart start(s.channels, options, false);
-    EXPECT_LE(start.getVStopSample(), r.samples);
+    EXPECT_LE(start.getVStopSample(), r.sampleCount);
 }
 
 struct ErrorCase {
@@ -272,8 +268,8 @@ TEST_P(ConstructionError, IsReportedWithItsMessage) {
 
 SyncOptions windowed(double from, double to) {
     SyncOptions options;
-    options.windowStart = squarewave::clockTime(from);
-    options.windowStop = squarewave::clockTime(to);
+    options.windowStart = clockTime(from);
+    options.windowStop = clockTime(to);
     return options;
 }
 
@@ -350,16 +346,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"WindowShorterThanHalfAPeriod", throwsOnly<std::runtime_error>([] {
                       const Start s = standard();
                       SyncOptions options = forced8s();
-                      options.windowStart = squarewave::clockTime(10.0);
-                      options.windowStop = squarewave::clockTime(11.0);
+                      options.windowStart = clockTime(10.0);
+                      options.windowStop = clockTime(11.0);
                       IV_SynchronizedStart(s.channels, s.current, options, false);
                   }),
                   "not supposed to be possible"},
         ErrorCase{"WindowShorterThanHalfAPeriodWithoutI", throwsOnly<std::runtime_error>([] {
                       const Start s = standard();
                       SyncOptions options = forced8s();
-                      options.windowStart = squarewave::clockTime(10.0);
-                      options.windowStop = squarewave::clockTime(11.0);
+                      options.windowStart = clockTime(10.0);
+                      options.windowStop = clockTime(11.0);
                       IV_SynchronizedStart(s.channels, options, false);
                   }),
                   "not supposed to be possible"},
@@ -386,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
 // transition: the detector's half-period difference stays flat and it sees
 // no front. The message says why.
 TEST(ConstructionError, StepsOnSampleBoundariesAreExplained) {
-    const Injection onGrid = injection(5.0, 2);
+    const Injection onGrid = injection(5.0, Waveform::Factor2);
     const Start s = makeStart(onGrid, recorder(0.0, spanOf(onGrid)), recorder(0.0, spanOf(onGrid)));
     try {
         IV_SynchronizedStart(s.channels, s.current, SyncOptions(), false);
