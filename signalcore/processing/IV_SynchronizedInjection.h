@@ -15,6 +15,13 @@
 #include <utility>
 #include <vector>
 
+class FrontDetector;
+class IV_Channel;
+class IV_Injection;
+class IV_OrganizedData;
+class ProgressCallback;
+class SmoothingFilter;
+
 // One V channel brought into step with the I channel of its injection, or a
 // V channel alone: both sample vectors, the sample index of every front in
 // each (the stack boundaries), the times of the first fronts, the clock
@@ -69,6 +76,57 @@ public:
     // The value of getStackIndex for a time in no stack.
     static constexpr std::uint64_t s_no_stack = stackboundaries::s_no_stack;
 
+    using Channel = std::shared_ptr<IV_Channel>;
+    using Injection = std::shared_ptr<IV_Injection>;
+    using OrganizedData = std::shared_ptr<IV_OrganizedData>;
+
+    // A V channel synchronised with the I channel of its injection, over the
+    // samples [first, last) of each: the period taken from `injection` (null
+    // to detect it from the data), a smoothed copy of V searched for fronts,
+    // the fronts paired (or placed from the I fronts alone when the channels
+    // share a recorder, when their periods differ or when `useIWave` asks
+    // for it), stacked half period by half period. Throws std::range_error
+    // for a range outside its channel, std::domain_error when the data do
+    // not overlap, hold less than a period or show no front, and
+    // std::runtime_error for an invalid period. A cancelled construction
+    // returns the object as far as it got. Each constructor may be called
+    // without progress, which then goes to a DummyProgressCallback.
+    IV_SynchronizedInjection(const Channel& v, std::uint64_t vFirst, std::uint64_t vLast,
+                             const Channel& i, std::uint64_t iFirst, std::uint64_t iLast,
+                             const FrontDetector& detector, const InjectionData* injection,
+                             const SmoothingFilter& smoothing, bool useIWave, bool computeFFT,
+                             ProgressCallback& progress = noProgress());
+    // A V channel alone; the transmitter current of its start stands for I.
+    // Also throws std::runtime_error "invalid forced injection period" for
+    // a forced injection type that cannot be used.
+    IV_SynchronizedInjection(const Channel& v, std::uint64_t vFirst, std::uint64_t vLast,
+                             const FrontDetector& detector, const InjectionData* injection,
+                             const SmoothingFilter& smoothing, bool computeFFT,
+                             ProgressCallback& progress = noProgress());
+    // The same from channel `vChannel` (`iChannel`) of an injection.
+    IV_SynchronizedInjection(const Injection& v, std::uint64_t vChannel, std::uint64_t vFirst,
+                             std::uint64_t vLast, const Injection& i, std::uint64_t iChannel,
+                             std::uint64_t iFirst, std::uint64_t iLast,
+                             const FrontDetector& detector, const InjectionData* injection,
+                             const SmoothingFilter& smoothing, bool useIWave, bool computeFFT,
+                             ProgressCallback& progress = noProgress());
+    IV_SynchronizedInjection(const Injection& v, std::uint64_t vChannel, std::uint64_t vFirst,
+                             std::uint64_t vLast, const FrontDetector& detector,
+                             const InjectionData* injection, const SmoothingFilter& smoothing,
+                             bool computeFFT, ProgressCallback& progress = noProgress());
+    // The same from injection `vInjection` (`iInjection`) of organised data.
+    IV_SynchronizedInjection(const OrganizedData& v, std::uint64_t vInjection,
+                             std::uint64_t vChannel, std::uint64_t vFirst, std::uint64_t vLast,
+                             const OrganizedData& i, std::uint64_t iInjection,
+                             std::uint64_t iChannel, std::uint64_t iFirst, std::uint64_t iLast,
+                             const FrontDetector& detector, const InjectionData* injection,
+                             const SmoothingFilter& smoothing, bool useIWave, bool computeFFT,
+                             ProgressCallback& progress = noProgress());
+    IV_SynchronizedInjection(const OrganizedData& v, std::uint64_t vInjection,
+                             std::uint64_t vChannel, std::uint64_t vFirst, std::uint64_t vLast,
+                             const FrontDetector& detector, const InjectionData* injection,
+                             const SmoothingFilter& smoothing, bool computeFFT,
+                             ProgressCallback& progress = noProgress());
     // The synchronisation builds the fields and hands them here.
     explicit IV_SynchronizedInjection(Fields fields);
 
@@ -145,6 +203,10 @@ public:
     std::uint64_t getStackIndex(const HighPrecisionTime& t) const;
 
 private:
+    // The progress of a construction called without one: a
+    // DummyProgressCallback, which keeps no state.
+    static ProgressCallback& noProgress();
+
     using SynchronizedProcessing::fit_data;
     using SynchronizedProcessing::getNextPeriodFront;
     using SynchronizedProcessing::getNextPhaseFront;

@@ -3,7 +3,9 @@
 #include "signalcore/processing/ProcessSquareOptions.h"
 #include "signalcore/processing/SyncOptions.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 class DeviceStatus;
 
@@ -32,10 +34,22 @@ struct Options {
 // keeps. Implementations are owned and destroyed through their own type.
 class OffsetCallback {
 public:
+    // The move in whole seconds, truncated toward zero: a move below one
+    // second arrives as 0.
     virtual void offsettingStartTime(std::shared_ptr<const DeviceStatus> status, bool applied,
                                      int seconds) = 0;
+    // The exact move, in signed nanoseconds (positive: the start time moved
+    // earlier). The driver tells every move through this operation; unless
+    // overridden it hands the whole seconds to offsettingStartTime.
+    virtual void offsettingStartTimeBy(std::shared_ptr<const DeviceStatus> status, bool applied,
+                                       std::int64_t nanoseconds) {
+        offsettingStartTime(std::move(status), applied,
+                            static_cast<int>(nanoseconds / s_nanoseconds_per_second));
+    }
 
 protected:
+    static constexpr std::int64_t s_nanoseconds_per_second = 1'000'000'000;
+
     OffsetCallback() = default;
     OffsetCallback(const OffsetCallback&) = default;
     OffsetCallback(OffsetCallback&&) = default;

@@ -45,15 +45,17 @@ bool similar(double first, double second) {
 
 } // namespace
 
+IV_SynchronizedStart::FilterList filtersOf(const SmoothingFilter& smoothing) {
+    if (const auto* chain = dynamic_cast<const ChainSmoothingFilter*>(&smoothing))
+        return chain->getNamesAndParams();
+    return {{smoothing.getTypeName(), smoothing.getScale()}};
+}
+
 void setUp(const VChannels& v, const SyncOptions& options, Fields& fields) {
     if (v.empty())
         throw std::range_error("cannot synchronize 0 V Chans");
     fields.frontDetectorName = options.frontDetector->getTypeName();
-    const SmoothingFilter& smoothing = *options.smoothingFilter;
-    if (const auto* chain = dynamic_cast<const ChainSmoothingFilter*>(&smoothing))
-        fields.dataFilters = chain->getNamesAndParams();
-    else
-        fields.dataFilters = {{smoothing.getTypeName(), smoothing.getScale()}};
+    fields.dataFilters = filtersOf(*options.smoothingFilter);
 }
 
 const DeviceStatus& vStatusOf(const VChannels& v) {
@@ -84,11 +86,16 @@ Window sampleWindow(const SyncOptions& options, const BareDeviceStatus& status,
         return {0, samples};
     const Window window{positionOf(options.windowStart, status),
                         positionOf(options.windowStop, status)};
+    checkWindow(window, samples, minMessage, maxMessage);
+    return window;
+}
+
+void checkWindow(Window window, std::uint64_t samples, const char* minMessage,
+                 const char* maxMessage) {
     if (window.max < window.min)
         throw std::range_error(minMessage);
     if (window.max > samples)
         throw std::range_error(maxMessage);
-    return window;
 }
 
 HighPrecisionTime votePeriod(const VChannels& v, Window window,
@@ -118,15 +125,18 @@ HighPrecisionTime votePeriod(const VChannels& v, Window window,
 }
 
 InjectionData injectionOf(const SyncOptions& options, const HighPrecisionTime& period) {
-    if (!options.injectionData)
+    return injectionOf(options.injectionData.get(), period);
+}
+
+InjectionData injectionOf(const InjectionData* forced, const HighPrecisionTime& period) {
+    if (!forced)
         return InjectionData(period);
-    const InjectionData& forced = *options.injectionData;
-    const auto periodData = forced.getPeriodData();
-    if (forced.getInjectionType() == InjectionType::Undefined && periodData)
+    const auto periodData = forced->getPeriodData();
+    if (forced->getInjectionType() == InjectionType::Undefined && periodData)
         return InjectionData(period, periodData);
     if (periodData)
         throw std::runtime_error("invalid forced injection period");
-    return InjectionData(period, forced.getInjectionType());
+    return InjectionData(period, forced->getInjectionType());
 }
 
 void trimHalfPeriod(Window& window, std::uint64_t period) {
@@ -180,17 +190,25 @@ void detectInjectionType(Fields& fields, const std::vector<double>& x,
     const std::uint64_t s0 = stacks.front();
     const auto [first, last] = rangeOf(x, s0, stacks.back());
     const auto [low, high] = midQuantileBounds(first, last, bandDenominator, bandHalfWidth);
+    const InjectionType type =
+        typeFromQuarters(x, s0, period, (high - low) * factor, detector, progress);
+    if (type != InjectionType::Undefined)
+        fields.injection.setInjectionType(type);
+}
+
+InjectionType typeFromQuarters(const std::vector<double>& x, std::uint64_t s0, std::uint64_t period,
+                               double threshold, const FrontDetector& detector,
+                               ProgressCallback& progress) {
     const std::uint64_t front =
-        detector.detect(progress, x, s0 + 7 * period / 16, (high - low) * factor, period).first;
+        detector.detect(progress, x, s0 + 7 * period / 16, threshold, period).first;
     if (front == FrontDetector::notFound().first || front > s0 + 9 * period / 16)
-        return;
+        return InjectionType::Undefined;
     const double a = medianOf(x, s0, s0 + period);
     const double b = medianOf(x, s0, s0 + period / 4) - a;
     const double c = medianOf(x, s0 + period / 4, s0 + period / 2) - a;
     const double d = medianOf(x, s0 + period / 2, s0 + 3 * period / 4) - a;
     const double e = medianOf(x, s0 + 3 * period / 4, s0 + period) - a;
-    fields.injection.setInjectionType(similar(b, c) && similar(d, e) ? InjectionType::RhoOnly
-                                                                     : InjectionType::RhoAndIP);
+    return similar(b, c) && similar(d, e) ? InjectionType::RhoOnly : InjectionType::RhoAndIP;
 }
 
 bool marksInFirstStacks(const std::vector<bool>& marks, const std::vector<std::uint64_t>& stacks) {
@@ -205,20 +223,21 @@ bool marksInFirstStacks(const std::vector<bool>& marks, const std::vector<std::u
 }
 
 Coarse coarsePass(const std::vector<double>& x, const std::vector<std::uint64_t>& stacks,
-                  const std::vector<bool>& overloads, std::uint64_t nStack) {
+                  const std::vector<bool>& overloads, std::uint64_t nStack, std::uint64_t span) {
     Coarse coarse;
     double sum = 0.0;
     double previousMin = std::numeric_limits<double>::max();
     double previousMax = std::numeric_limits<double>::lowest();
     for (std::size_t j = 0; j + 1 < stacks.size(); ++j) {
-        const auto [first, last] = rangeOf(x, stacks[j], stacks[j + 1]);
+        const std::uint64_t end = span == 0 ? stacks[j + 1] : stacks[j] + span;
+        const auto [first, last] = rangeOf(x, stacks[j], end);
         double minimum = std::numeric_limits<double>::max();
         double maximum = std::numeric_limits<double>::lowest();
         for (auto value = first; value != last; ++value) {
             minimum = std::min(minimum, *value);
             maximum = std::max(maximum, *value);
         }
-        const std::uint64_t to = std::min<std::uint64_t>(stacks[j + 1], overloads.size());
+        const std::uint64_t to = std::min<std::uint64_t>(end, overloads.size());
         for (std::uint64_t k = std::min<std::uint64_t>(stacks[j], to); k < to; ++k)
             coarse.overloads += overloads[k] ? 1 : 0;
         if (j % 2 == 1)

@@ -23,6 +23,9 @@ struct Window {
     std::uint64_t max = 0;
 };
 
+// The smoothing as (type name, scale) pairs: the links of a chain in order,
+// or the filter itself.
+IV_SynchronizedStart::FilterList filtersOf(const SmoothingFilter& smoothing);
 // The detector name and the smoothing filters of the options. Throws
 // std::range_error "cannot synchronize 0 V Chans" for an empty map.
 void setUp(const VChannels& v, const SyncOptions& options, Fields& fields);
@@ -33,6 +36,10 @@ const DeviceStatus& vStatusOf(const VChannels& v);
 // std::logic_error when a channel belongs to another start.
 void addChannels(const VChannels& v, const SyncOptions& options, const Quadrupole* current,
                  Fields& fields);
+// Throws std::range_error with `minMessage` for a window that ends before
+// it starts and `maxMessage` for one that ends after `samples`.
+void checkWindow(Window window, std::uint64_t samples, const char* minMessage,
+                 const char* maxMessage);
 // The options' window in samples of one recording of `samples` samples,
 // the whole recording when no window is set. Throws std::range_error with
 // `minMessage` for a window that ends before it starts and `maxMessage` for
@@ -47,6 +54,8 @@ HighPrecisionTime votePeriod(const VChannels& v, Window window,
 // Throws std::runtime_error "invalid forced injection period" for forced
 // period data with a type.
 InjectionData injectionOf(const SyncOptions& options, const HighPrecisionTime& period);
+// The same for a forced injection, null for none.
+InjectionData injectionOf(const InjectionData* forced, const HighPrecisionTime& period);
 // Narrows the window by half a period at each end when it stays non-empty.
 void trimHalfPeriod(Window& window, std::uint64_t period);
 // The number of whole periods (rounded) in the window. Throws
@@ -57,6 +66,11 @@ std::uint64_t periodsIn(Window window, const HighPrecisionTime& sampleTime,
 std::uint64_t referenceChannel(const Fields& fields, Window window, std::uint64_t periods);
 // The error when no front is found in the named signal.
 std::runtime_error noFrontFound(const std::string& signal);
+// The injection type from the quarters of the period from front s0 of x:
+// Undefined when no front of the opposite phase follows half a period later.
+InjectionType typeFromQuarters(const std::vector<double>& x, std::uint64_t s0, std::uint64_t period,
+                               double threshold, const FrontDetector& detector,
+                               ProgressCallback& progress);
 // Sets the injection type from the quarters of the first period after the
 // first stack sample when it is still undecided.
 void detectInjectionType(Fields& fields, const std::vector<double>& x,
@@ -72,8 +86,10 @@ struct Coarse {
     std::uint64_t overloads = 0;
     double amplitude = 0.0;
 };
+// The samples scanned for stack j run to the next stack sample, or over
+// `span` samples when it is not zero.
 Coarse coarsePass(const std::vector<double>& x, const std::vector<std::uint64_t>& stacks,
-                  const std::vector<bool>& overloads, std::uint64_t nStack);
+                  const std::vector<bool>& overloads, std::uint64_t nStack, std::uint64_t span = 0);
 // The spectrum of x between the first and the last stack sample.
 IV_SynchronizedStart::Spectrum spectrumOverStacks(const std::vector<double>& x,
                                                   const std::vector<std::uint64_t>& stacks);

@@ -1,0 +1,104 @@
+#include "commonkit/ProgressCallback.h"
+#include "electrodegeometry/DeviceType.h"
+#include "signalcore/model/IV_Channel.h"
+#include "signalcore/model/InjectionResult.h"
+#include "signalcore/processing/IV_SynchronizedStart.h"
+#include "signalcore/processing/driver/Processor.h"
+#include "signalcore/processing/driver/StartTimeCorrection.h"
+
+#include <stdexcept>
+
+namespace Processor {
+
+namespace {
+
+// An empty list for every V channel; throws when the channels do not share
+// the status of the first one.
+VStartResults emptyLists(const VChannels& v) {
+    VStartResults results;
+    const auto status = v.begin()->second->getBareDeviceStatus();
+    for (const auto& [number, channel] : v) {
+        if (channel->getBareDeviceStatus() != status)
+            throw std::runtime_error("can only process a single V start from a single device");
+        results.try_emplace(number);
+    }
+    return results;
+}
+
+bool holdsSamples(const VChannels& v) {
+    return v.begin()->second->getBareDeviceStatus()->getNsample() != 0;
+}
+
+// Appends each channel's result of one start; a channel the start gave no
+// result for gets no element for it.
+void appendResults(VStartResults& results, const StartResults& start) {
+    for (const auto& [number, result] : start)
+        results.at(number).push_back(result);
+}
+
+// The result of the largest Vp above 0, if any.
+std::shared_ptr<InjectionResult> strongest(const StartResults& results) {
+    std::shared_ptr<InjectionResult> found;
+    double vp = 0.0;
+    for (const auto& entry : results) {
+        if (entry.second->getPolarizationVoltage() > vp) {
+            vp = entry.second->getPolarizationVoltage();
+            found = entry.second;
+        }
+    }
+    return found;
+}
+
+// A Velst unit recording alone cannot tell the sign of the current: the
+// strongest result of the start, whose resistivity must be positive (or
+// negative under `reversePolarity`), decides it for the whole start.
+void orientVelstStart(const StartResults& results, const DeviceStatus& status,
+                      const Options& options) {
+    if (!isVelst(status.getDevice()->getType()))
+        return;
+    const auto reference = strongest(results);
+    const double sign = options.reversePolarity ? -1.0 : 1.0;
+    if (!reference || !(sign * reference->getResistivity() < 0.0))
+        return;
+    for (const auto& entry : results)
+        entry.second->reversePolarity();
+}
+
+} // namespace
+
+VStartResults processVStart(std::shared_ptr<IV_Channel> i, const VChannels& v,
+                            const Options& options, OffsetCallback& offsets,
+                            ProgressCallback& progress) {
+    if (v.empty())
+        return {};
+    VStartResults results = emptyLists(v);
+    if (!holdsSamples(v))
+        return results;
+    SynchronizedStarts starts;
+    syncVChannels(starts, i, v, options, false, progress);
+    if (!options.sync.useIWave)
+        correction::correctStartTime(starts, i, v, options, offsets, progress);
+    for (const auto& start : starts)
+        appendResults(results, processVChannels(start, options, progress));
+    return results;
+}
+
+VStartResults processVStart(const VChannels& v, const Options& options,
+                            ProgressCallback& progress) {
+    if (v.empty())
+        return {};
+    VStartResults results = emptyLists(v);
+    if (!holdsSamples(v))
+        return results;
+    SynchronizedStarts starts;
+    syncVChannels(starts, v, options, progress);
+    const auto status = v.begin()->second->getDeviceStatus();
+    for (const auto& start : starts) {
+        const StartResults startResults = processVChannels(start, options, progress);
+        appendResults(results, startResults);
+        orientVelstStart(startResults, *status, options);
+    }
+    return results;
+}
+
+} // namespace Processor
