@@ -1,31 +1,35 @@
+#include "journal/Journal.h"
+#include "platform/fft/DftiDescriptor.h"
+#include "signalcore/model/SignalTools.h"
+
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <numbers>
 #include <ostream>
 #include <stdexcept>
 
-#include "journal/Journal.h"
-#include "platform/fft/DftiDescriptor.h"
-#include "signalcore/model/SignalTools.h"
-
 namespace {
 
 const char* const s_empty_data = "cannot compute period of empty data set";
 
-// Held by compute_fft for each forward transform.
+// Held by compute_fft while it makes and commits the descriptor of each
+// forward transform. Running a committed descriptor is safe on any number
+// of threads, so the transforms themselves run side by side.
 std::mutex s_fft_lock;
 
-}  // namespace
+} // namespace
 
 std::vector<std::complex<double>> compute_fft(std::vector<double>::const_iterator first,
                                               std::vector<double>::const_iterator last) {
     if (first == last)
         throw std::length_error(s_empty_data);
     const auto length = static_cast<std::uint64_t>(last - first);
-    std::lock_guard lock(s_fft_lock);
+    std::unique_lock lock(s_fft_lock);
     try {
         DFTI_DESCRIPTOR descriptor(length);
         descriptor.commit();
+        lock.unlock();
         std::vector<std::complex<double>> spectrum(descriptor.getSpectrumLength());
         descriptor.computeForward(&*first, spectrum.data());
         return spectrum;
@@ -51,12 +55,30 @@ std::vector<double> compute_inverse_fft(std::vector<std::complex<double>>::const
 
 std::complex<double> compute_dft_bin(std::vector<double>::const_iterator first,
                                      std::vector<double>::const_iterator last, unsigned k) {
-    const auto count = static_cast<double>(last - first);
-    std::complex<double> sum;
-    double d = 0.0;
-    for (auto sample = first; sample != last; ++sample, d += 1.0) {
-        const double theta = d * (-2.0 * std::numbers::pi * k) / count;
-        sum += *sample * std::complex<double>(std::cos(theta), std::sin(theta));
+    // The phase factor of each term is turned on from the one before and
+    // computed afresh every s_fresh_phase terms, so that its error stays
+    // that of a few roundings while a sine and a cosine are taken for only
+    // one term in s_fresh_phase.
+    constexpr std::ptrdiff_t s_fresh_phase = 32;
+    const auto n = last - first;
+    const auto count = static_cast<double>(n);
+    const double turn = -2.0 * std::numbers::pi * k;
+    const double stepCos = std::cos(turn / count);
+    const double stepSin = std::sin(turn / count);
+    double re = 0.0;
+    double im = 0.0;
+    for (std::ptrdiff_t d = 0; d < n; d += s_fresh_phase) {
+        const double theta = static_cast<double>(d) * turn / count;
+        double c = std::cos(theta);
+        double s = std::sin(theta);
+        const std::ptrdiff_t end = std::min(n, d + s_fresh_phase);
+        for (std::ptrdiff_t j = d; j < end; ++j) {
+            re += first[j] * c;
+            im += first[j] * s;
+            const double turned = c * stepCos - s * stepSin;
+            s = s * stepCos + c * stepSin;
+            c = turned;
+        }
     }
-    return sum;
+    return {re, im};
 }

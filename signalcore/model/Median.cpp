@@ -1,5 +1,7 @@
 #include "signalcore/model/Median.h"
 
+#include "signalcore/filters/SampleOrder.h"
+
 #include <algorithm>
 
 double median(std::vector<double>::const_iterator first, std::vector<double>::const_iterator last) {
@@ -8,11 +10,11 @@ double median(std::vector<double>::const_iterator first, std::vector<double>::co
     if (n == 0)
         return 0.0;
     const auto upper = copy.begin() + static_cast<std::ptrdiff_t>(n / 2);
-    std::nth_element(copy.begin(), upper, copy.end());
+    std::nth_element(copy.begin(), upper, copy.end(), SampleLess());
     const double upperValue = *upper;
     if (n % 2 != 0)
         return upperValue;
-    const auto lower = upper - 1;
-    std::nth_element(copy.begin(), lower, copy.end());
-    return (*lower + upperValue) / 2.0;
+    // The lower middle value is the largest of those before the upper one.
+    const double lowerValue = *std::max_element(copy.begin(), upper, SampleLess());
+    return (lowerValue + upperValue) / 2.0;
 }

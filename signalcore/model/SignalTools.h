@@ -8,7 +8,8 @@
 
 // The non-negative-frequency half of the discrete Fourier transform of the
 // samples, unscaled: N / 2 + 1 bins, X[k] = sum_n x[n] e^(-2 pi i k n / N).
-// Forward transforms run one at a time, process-wide. Throws
+// Any number of threads may transform at once; the making of each transform
+// descriptor is serialised process-wide. Throws
 // std::length_error "cannot compute period of empty data set" for an empty
 // range, and the FFT layer's exception when no transform can be planned.
 std::vector<std::complex<double>> compute_fft(std::vector<double>::const_iterator first,
@@ -21,7 +22,8 @@ std::vector<std::complex<double>> compute_fft(std::vector<double>::const_iterato
 std::vector<double> compute_inverse_fft(std::vector<std::complex<double>>::const_iterator first,
                                         std::vector<std::complex<double>>::const_iterator last);
 
-// One DFT coefficient, sum_d x[d] e^(-2 pi i k d / N), computed term by term.
+// One DFT coefficient, sum_d x[d] e^(-2 pi i k d / N), summed term by term
+// (no FFT).
 std::complex<double> compute_dft_bin(std::vector<double>::const_iterator first,
                                      std::vector<double>::const_iterator last, unsigned k);
 

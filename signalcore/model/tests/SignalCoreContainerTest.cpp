@@ -2,9 +2,11 @@
 
 #include "signalcore/model/Median.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -123,6 +125,9 @@ TEST(SignalCoreContainerTest, MoveHandsOverTheBlock) {
     EXPECT_EQ(other.getData(1, 0), 4.0);
 }
 
+const double s_nan = std::numeric_limits<double>::quiet_NaN();
+const double s_inf = std::numeric_limits<double>::infinity();
+
 struct MedianCase {
     std::vector<double> values;
     double expected;
@@ -134,14 +139,23 @@ TEST_P(MedianTest, MiddleOfTheSortedCopyAndInputUnchanged) {
     const std::vector<double> values = GetParam().values;
     const std::vector<double> before = values;
     EXPECT_EQ(median(values.begin(), values.end()), GetParam().expected);
-    EXPECT_EQ(values, before);
+    // Bit for bit, NaNs included.
+    ASSERT_EQ(values.size(), before.size());
+    EXPECT_EQ(std::memcmp(values.data(), before.data(), values.size() * sizeof(double)), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MedianTest,
-                         ::testing::Values(MedianCase{{3, 1, 2}, 2.0},
-                                           MedianCase{{4, 1, 3, 2}, 2.5}, MedianCase{{}, 0.0},
-                                           MedianCase{{5}, 5.0},
-                                           MedianCase{{9, -1, 9, 9, -1, 0}, 4.5},
-                                           MedianCase{{2, 2, 2, 8}, 2.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MedianTest,
+    ::testing::Values(MedianCase{{3, 1, 2}, 2.0}, MedianCase{{4, 1, 3, 2}, 2.5},
+                      MedianCase{{}, 0.0}, MedianCase{{5}, 5.0},
+                      MedianCase{{9, -1, 9, 9, -1, 0}, 4.5}, MedianCase{{2, 2, 2, 8}, 2.0},
+                      // NaNs sort after every number.
+                      MedianCase{{s_nan, 1, 3}, 3.0}, MedianCase{{s_nan, 5, 1, 2}, 3.5},
+                      MedianCase{{s_inf, -s_inf, 0}, 0.0}));
+
+TEST(MedianTest, OfMostlyNaNsIsNaN) {
+    const std::vector<double> values = {s_nan, 1.0, s_nan, s_nan, 2.0};
+    EXPECT_TRUE(std::isnan(median(values.begin(), values.end())));
+}
 
 } // namespace

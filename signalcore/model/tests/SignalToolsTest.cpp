@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -210,6 +212,85 @@ TEST(SignalTools, DftBinMatchesTheSpectrum) {
         EXPECT_NEAR(bin.real(), spectrum[k].real(), 1e-12);
         EXPECT_NEAR(bin.imag(), spectrum[k].imag(), 1e-12);
     }
+}
+
+// The bin with each phase reduced exactly, (d k mod N) / N of a turn, and
+// summed in long double: an independent reference for long ranges, where
+// the phase of the last terms is large.
+Complex referenceBin(const std::vector<double>& x, unsigned k) {
+    const auto n = static_cast<std::uint64_t>(x.size());
+    long double re = 0.0L;
+    long double im = 0.0L;
+    for (std::uint64_t d = 0; d < n; ++d) {
+        const long double theta =
+            -2.0L * std::numbers::pi_v<long double> * static_cast<long double>((d * k) % n) / n;
+        re += x[d] * std::cos(theta);
+        im += x[d] * std::sin(theta);
+    }
+    return {static_cast<double>(re), static_cast<double>(im)};
+}
+
+struct DftBinCase {
+    const char* name;
+    std::size_t length;
+    unsigned k;
+};
+
+void PrintTo(const DftBinCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DftBin : public testing::TestWithParam<DftBinCase> {};
+
+// The phase d (-2 pi k) / N of term d carries a rounding of its own size,
+// so term d may be off by |x[d]| (|phase| + a few) roundings: the bound
+// that the term-by-term sum of the definition meets.
+TEST_P(DftBin, MatchesTheExactlyReducedSum) {
+    const std::vector<double> x = randomSamples(GetParam().length, GetParam().k + 11);
+    const Complex bin = compute_dft_bin(x.begin(), x.end(), GetParam().k);
+    const Complex reference = referenceBin(x, GetParam().k);
+    const double turn = 2.0 * std::numbers::pi * GetParam().k / static_cast<double>(x.size());
+    double bound = 0.0;
+    for (std::size_t d = 0; d < x.size(); ++d)
+        bound += std::abs(x[d]) * (turn * static_cast<double>(d) + 64.0);
+    bound *= std::numeric_limits<double>::epsilon();
+    EXPECT_NEAR(bin.real(), reference.real(), bound);
+    EXPECT_NEAR(bin.imag(), reference.imag(), bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, DftBin,
+    testing::Values(DftBinCase{"OneSample", 1, 1}, DftBinCase{"ShorterThanARefresh", 31, 4},
+                    DftBinCase{"RefreshBoundary", 64, 3}, DftBinCase{"ZeroBin", 1000, 0},
+                    DftBinCase{"Nyquist", 1000, 500}, DftBinCase{"BeyondNyquist", 999, 998},
+                    DftBinCase{"LongLowBin", 1'000'003, 7},
+                    DftBinCase{"LongHighBin", 1'000'003, 900}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What one term does to the sum: a NaN spoils both parts, an infinity
+// leaves no finite part, huge values keep their scale.
+TEST(SignalTools, DftBinOfHostileSamples) {
+    std::vector<double> x = randomSamples(100, 5);
+    x[40] = std::numeric_limits<double>::quiet_NaN();
+    const Complex withNaN = compute_dft_bin(x.begin(), x.end(), 3);
+    EXPECT_TRUE(std::isnan(withNaN.real()));
+    EXPECT_TRUE(std::isnan(withNaN.imag()));
+
+    x[40] = std::numeric_limits<double>::infinity();
+    const Complex withInfinity = compute_dft_bin(x.begin(), x.end(), 3);
+    EXPECT_FALSE(std::isfinite(withInfinity.real()));
+    EXPECT_FALSE(std::isfinite(withInfinity.imag()));
+
+    std::vector<double> huge = randomSamples(100, 6);
+    for (double& v : huge)
+        v *= 1e300;
+    const Complex bin = compute_dft_bin(huge.begin(), huge.end(), 9);
+    std::vector<double> unit = huge;
+    for (double& v : unit)
+        v /= 1e300;
+    const Complex reference = referenceBin(unit, 9);
+    EXPECT_NEAR(bin.real() / 1e300, reference.real(), 1e-12);
+    EXPECT_NEAR(bin.imag() / 1e300, reference.imag(), 1e-12);
 }
 
 TEST(SignalTools, RadixTwoEmptyAndPadding) {
