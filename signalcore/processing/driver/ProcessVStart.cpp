@@ -16,6 +16,8 @@ namespace {
 // the status of the first one.
 VStartResults emptyLists(const VChannels& v) {
     VStartResults results;
+    if (v.empty())
+        return results;
     const auto status = v.begin()->second->getBareDeviceStatus();
     for (const auto& [number, channel] : v) {
         if (channel->getBareDeviceStatus() != status)
@@ -25,8 +27,9 @@ VStartResults emptyLists(const VChannels& v) {
     return results;
 }
 
+// Whether the V start has samples to synchronise (an empty map has none).
 bool holdsSamples(const VChannels& v) {
-    return v.begin()->second->getBareDeviceStatus()->getNsample() != 0;
+    return !v.empty() && v.begin()->second->getBareDeviceStatus()->getNsample() != 0;
 }
 
 // Appends each channel's result of one start; a channel the start gave no
@@ -69,8 +72,6 @@ void orientVelstStart(const StartResults& results, const DeviceStatus& status,
 VStartResults processVStart(std::shared_ptr<IV_Channel> i, const VChannels& v,
                             const Options& options, OffsetCallback& offsets,
                             ProgressCallback& progress) {
-    if (v.empty())
-        return {};
     VStartResults results = emptyLists(v);
     if (!holdsSamples(v))
         return results;
@@ -85,8 +86,6 @@ VStartResults processVStart(std::shared_ptr<IV_Channel> i, const VChannels& v,
 
 VStartResults processVStart(const VChannels& v, const Options& options,
                             ProgressCallback& progress) {
-    if (v.empty())
-        return {};
     VStartResults results = emptyLists(v);
     if (!holdsSamples(v))
         return results;

@@ -10,6 +10,7 @@
 #include "testsupport/recordings/Oracle.h"
 #include "testsupport/recordings/RecordingModel.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -88,6 +89,18 @@ struct Recording {
                 recordings::samplePosition(setup.voltageRecorder, setup.injection.origin, end)};
     }
 };
+
+// The V clock a second ahead, and the V PPS marks lost until shortly
+// before the third sequence: the first two sequences pair on their lag
+// (PPS offset 0), the third shows the clock error.
+inline Recording withPpsFromTheThirdSequence(const Shape& shape) {
+    Recording recording(shape);
+    const auto thirdSequence =
+        static_cast<std::size_t>(recording.sequenceSpan(shape, 2).first) - 200;
+    std::fill(recording.model.voltageStatus->pps.begin(),
+              recording.model.voltageStatus->pps.begin() + thirdSequence, false);
+    return recording;
+}
 
 // Tells which moves the driver reports, in both forms.
 struct SecondsSpy : Processor::OffsetCallback {

@@ -189,11 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, PpsVoteRunTest,
 TEST(ResynchronisationTest, RebuildsAStartAfterTheStartsKeptBeforeIt) {
     Shape shape;
     shape.clockOffset = HighPrecisionTime::s_second;
-    const Recording recording(shape);
-    const auto thirdSequence =
-        static_cast<std::size_t>(recording.sequenceSpan(shape, 2).first) - 200;
-    std::fill(recording.model.voltageStatus->pps.begin(),
-              recording.model.voltageStatus->pps.begin() + thirdSequence, false);
+    const Recording recording = withPpsFromTheThirdSequence(shape);
     SecondsSpy spy;
     const auto results = processWithI(recording, {}, spy);
     EXPECT_TRUE(spy.moves.empty());

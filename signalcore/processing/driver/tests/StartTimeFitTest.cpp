@@ -57,6 +57,22 @@ void makeUnfittable(IV_Channel& channel) {
     data[data.size() / 2] = NAN;
 }
 
+// processVStart leaves the V start time where it was, tells no move, and
+// gives both sequences of every channel placed from the I wave.
+void expectUncorrectedNoisyStarts(const Recording& recording, const HighPrecisionTime& before) {
+    NanosecondSpy spy;
+    const auto results =
+        Processor::processVStart(recording.model.currentChannel, recording.model.voltageChannels,
+                                 Processor::Options(), spy, noProgress());
+    EXPECT_TRUE(spy.statuses.empty());
+    EXPECT_EQ(recording.model.voltageStatus->getStartTime(), before);
+    for (const auto& [number, list] : results) {
+        ASSERT_EQ(list.size(), 2u) << "channel " << number;
+        for (const auto& result : list)
+            EXPECT_TRUE(result->isNoisy()) << "channel " << number;
+    }
+}
+
 struct AgreementCase {
     std::string name;
     // Per V channel, in tenths of a millisecond; none: a channel that cannot
@@ -152,17 +168,7 @@ TEST(FitVChannelsTest, NoFittableChannelLeavesTheStartUncorrected) {
     for (const auto& entry : recording.model.voltageChannels)
         makeUnfittable(*entry.second);
     const HighPrecisionTime before = recording.model.voltageStatus->getStartTime();
-    NanosecondSpy spy;
-    const auto results =
-        Processor::processVStart(recording.model.currentChannel, recording.model.voltageChannels,
-                                 Processor::Options(), spy, noProgress());
-    EXPECT_TRUE(spy.statuses.empty());
-    EXPECT_EQ(recording.model.voltageStatus->getStartTime(), before);
-    for (const auto& [number, list] : results) {
-        ASSERT_EQ(list.size(), 2u) << "channel " << number;
-        for (const auto& result : list)
-            EXPECT_TRUE(result->isNoisy()) << "channel " << number;
-    }
+    expectUncorrectedNoisyStarts(recording, before);
 }
 
 struct MoveCase {
@@ -232,17 +238,7 @@ TEST(FittedMoveTest, MoveThatPairsNoStartIsUndone) {
                                                             recording.model.currentChannel,
                                                             Processor::Options(), noProgress())),
                 3e8, 5e6);
-    NanosecondSpy spy;
-    const auto results =
-        Processor::processVStart(recording.model.currentChannel, recording.model.voltageChannels,
-                                 Processor::Options(), spy, noProgress());
-    EXPECT_TRUE(spy.statuses.empty());
-    EXPECT_EQ(recording.model.voltageStatus->getStartTime(), before);
-    for (const auto& [number, list] : results) {
-        ASSERT_EQ(list.size(), 2u) << "channel " << number;
-        for (const auto& result : list)
-            EXPECT_TRUE(result->isNoisy()) << "channel " << number;
-    }
+    expectUncorrectedNoisyStarts(recording, before);
 }
 
 } // namespace

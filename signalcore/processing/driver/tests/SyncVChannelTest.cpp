@@ -110,11 +110,7 @@ class ResyncWalkTest : public testing::TestWithParam<ResyncCase> {};
 TEST_P(ResyncWalkTest, RebuildsTheInjectionsThatShowAPpsOffset) {
     Shape shape;
     shape.clockOffset = HighPrecisionTime::s_second;
-    const Recording recording(shape);
-    const auto thirdSequence =
-        static_cast<std::size_t>(recording.sequenceSpan(shape, 2).first) - 200;
-    std::fill(recording.model.voltageStatus->pps.begin(),
-              recording.model.voltageStatus->pps.begin() + thirdSequence, false);
+    const Recording recording = withPpsFromTheThirdSequence(shape);
     const auto injections = injectionsOf(recording, Road::WithI, 1, {}, GetParam().resync);
     // An injection rebuilt from the I wave is placed by the uncorrected clock.
     expectInSequences(recording, shape, injections, {0, 1, 2}, 101.0);
