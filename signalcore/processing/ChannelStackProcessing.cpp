@@ -12,6 +12,7 @@
 #include "signalcore/processing/SynchronizedProcessing.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -48,7 +49,7 @@ SampleIterator at(const std::vector<double>& samples, std::uint64_t index) {
 // channel when there is one.
 struct SynchronizedProcessing::ChannelDrift {
     std::vector<double> v;
-    std::vector<double> i;
+    std::shared_ptr<const std::vector<double>> i;
 };
 
 void SynchronizedProcessing::checkStackProcessing(const ChannelSource& channel,
@@ -109,7 +110,7 @@ ComputedInjectionResult SynchronizedProcessing::newResult(const ChannelSource& c
 
 SynchronizedProcessing::ChannelDrift
 SynchronizedProcessing::extractDrift(const ChannelSource& channel, const StackSettings& settings,
-                                     ProgressCallback& progress) {
+                                     ProgressCallback& progress, SharedISide* shared) {
     progress.SetRange(100, 0, 1);
     progress.SetPos(0);
     progress.SetBarText(settings.extractingTextId);
@@ -130,8 +131,14 @@ SynchronizedProcessing::extractDrift(const ChannelSource& channel, const StackSe
     try {
         ChannelDrift drift;
         drift.v = removeDrift(channel.vData, channel.vSampleTime, channel.vStackSamples);
-        if (channel.hasI())
-            drift.i = removeDrift(channel.iData, channel.iSampleTime, channel.iStackSamples);
+        if (channel.hasI() && shared && shared->drift) {
+            drift.i = shared->drift;
+        } else if (channel.hasI()) {
+            drift.i = std::make_shared<const std::vector<double>>(
+                removeDrift(channel.iData, channel.iSampleTime, channel.iStackSamples));
+            if (shared)
+                shared->drift = drift.i;
+        }
         return drift;
     } catch (const std::exception& error) {
         Journal::error() << "cannot extract PS of V channel " << channel.vChannel->getChannel()
@@ -143,7 +150,7 @@ SynchronizedProcessing::extractDrift(const ChannelSource& channel, const StackSe
 bool SynchronizedProcessing::processStacks(const ChannelSource& channel,
                                            const StackSettings& settings, const ChannelDrift& drift,
                                            ComputedInjectionResult& result,
-                                           ProgressCallback& progress) {
+                                           ProgressCallback& progress, SharedISide* shared) {
     const HighPrecisionTime& dtV = channel.vSampleTime;
     const InjectionAnalysisScheme scheme = schemeOf(channel.injection, settings.windowing);
     const std::uint64_t onTime = onTimeOf(channel.injection, channel.injection.getPeriod(dtV));
@@ -165,8 +172,15 @@ bool SynchronizedProcessing::processStacks(const ChannelSource& channel,
             return vInside;
         const std::uint64_t iFront = channel.iStackSamples.at(k);
         const std::uint64_t iEnd = channel.iStackSamples.at(k + 1);
-        return vInside && iFront <= iEnd && iEnd <= drift.i.size();
+        return vInside && iFront <= iEnd && iEnd <= drift.i->size();
     };
+    std::vector<StackPhase> phases(channel.nStack);
+    for (std::uint64_t k = 0; k < channel.nStack; ++k)
+        phases[k] =
+            settings.rejectedStacks.contains(k) || !readable(k) ? StackPhase::None : phaseOf(k);
+    // The I period of the same stacks has been reduced for another channel.
+    const bool iPeriodReduced =
+        channel.hasI() && shared && shared->reduced && shared->phases == phases;
     StackValueSets sets(result.getPosResult().getAsc().getMIp().size(),
                         result.getPosResult().getAsc().getCurve().size(),
                         result.getVStackData().size(), result.getIStackData().size());
@@ -178,27 +192,26 @@ bool SynchronizedProcessing::processStacks(const ChannelSource& channel,
     progress.SetBarText(settings.stacksTextId);
     for (std::uint64_t k = 0; k < channel.nStack; ++k) {
         const std::uint64_t front = channel.vStackSamples.at(k);
-        const bool rejected = settings.rejectedStacks.contains(k) || !readable(k);
-        const StackPhase phase = rejected ? StackPhase::None : phaseOf(k);
+        const StackPhase phase = phases[k];
         result.m_stack_samples_v.emplace_back(front, phase);
         if (channel.hasI())
             result.m_stack_samples_i.emplace_back(channel.iStackSamples.at(k), phase);
-        if (rejected)
+        if (phase == StackPhase::None)
             continue;
 
         // An empty I range at the start of the one-value I data stands for
         // a V channel alone: the current is its transmitter current.
         const std::uint64_t end = channel.vStackSamples.at(k + 1);
         const auto iFirst =
-            channel.hasI() ? at(drift.i, channel.iStackSamples.at(k)) : channel.iData.cbegin();
-        const auto iLast = channel.hasI() ? at(drift.i, channel.iStackSamples.at(k + 1)) : iFirst;
+            channel.hasI() ? at(*drift.i, channel.iStackSamples.at(k)) : channel.iData.cbegin();
+        const auto iLast = channel.hasI() ? at(*drift.i, channel.iStackSamples.at(k + 1)) : iFirst;
         bool fitFailed = false;
         const ComputedIPResult stack = processSquarePhase(
             channel.injection, at(drift.v, front), at(drift.v, end), dtV, scheme, iFirst, iLast,
             channel.iSampleTime, fitFailed, settings.statFunction, settings.computeType);
         sets.of(phase).add(stack, channel.hasI());
         StackValueSets::addPeriodSamples(sets.vPeriod, drift.v, front, phase);
-        if (channel.hasI())
+        if (channel.hasI() && !iPeriodReduced)
             StackValueSets::addPeriodSamples(sets.iPeriod, channel.iData,
                                              channel.iStackSamples.at(k), phase);
         // The level that the post-processing and the drift removal took away.
@@ -211,15 +224,23 @@ bool SynchronizedProcessing::processStacks(const ChannelSource& channel,
         progress.Step();
     }
     reduceStackValues(sets, settings.statFunction, channel.hasI(), result);
+    if (iPeriodReduced) {
+        result.m_i_stack_data = shared->period;
+        result.m_i_stack_error = shared->periodError;
+    } else if (channel.hasI()) {
+        reduceIPeriod(sets, settings.statFunction, result);
+        if (shared)
+            *shared = {shared->drift, phases, result.m_i_stack_data, result.m_i_stack_error, true};
+    }
     return true;
 }
 
 std::optional<ComputedInjectionResult>
 SynchronizedProcessing::processChannel(const ChannelSource& channel, const StackSettings& settings,
-                                       ProgressCallback& progress) {
-    const ChannelDrift drift = extractDrift(channel, settings, progress);
+                                       ProgressCallback& progress, SharedISide* shared) {
+    const ChannelDrift drift = extractDrift(channel, settings, progress, shared);
     ComputedInjectionResult result = newResult(channel, settings);
-    if (!processStacks(channel, settings, drift, result, progress))
+    if (!processStacks(channel, settings, drift, result, progress, shared))
         return std::nullopt;
     fitColeColeParts(result, settings.fitColeCole, channel.vSampleTime.toSeconds(),
                      settings.fittingTextId, progress);

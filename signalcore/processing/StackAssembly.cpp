@@ -55,8 +55,13 @@ void SynchronizedProcessing::reduceStackValues(const StackValueSets& sets,
         reduceEach(values->descendingWindows, statistic, desc.m_m_ip, desc.m_m_ip_error);
     }
     reduceEach(sets.vPeriod, statistic, result.m_v_stack_data, result.m_v_stack_error);
-    if (withI)
-        reduceEach(sets.iPeriod, statistic, result.m_i_stack_data, result.m_i_stack_error);
+}
+
+void SynchronizedProcessing::reduceIPeriod(const StackValueSets& sets,
+                                           StatisticFunctionType statFunction,
+                                           ComputedInjectionResult& result) {
+    reduceEach(sets.iPeriod, makeSetStatisticFunction(statFunction), result.m_i_stack_data,
+               result.m_i_stack_error);
 }
 
 void SynchronizedProcessing::fitColeColeParts(ComputedInjectionResult& result, bool fit,

@@ -134,14 +134,28 @@ protected:
     // voltage window.
     static void checkStackProcessing(const ChannelSource& channel, const StackSettings& settings);
 
+    // What the channels of one start share in their stack processing, made
+    // by the first channel that needs it: the I samples with the drift
+    // removed, and the I period reduced over the stacks accepted (taken
+    // again only by a channel that accepts the same stacks).
+    struct SharedISide {
+        std::shared_ptr<const std::vector<double>> drift;
+        std::vector<StackPhase> phases;
+        std::vector<double> period;
+        std::vector<double> periodError;
+        bool reduced = false;
+    };
+
     // The result of one channel: the drift removed, every accepted stack
     // processed, the values reduced, the Cole-Cole model fitted when asked,
     // the polarity with positive current first. Nothing when the progress
     // callback answers cancelled during the stacks. Throws
-    // DriftExtractionFailure.
+    // DriftExtractionFailure. `shared`, when given, carries the I side from
+    // one channel of a start to the next.
     static std::optional<ComputedInjectionResult> processChannel(const ChannelSource& channel,
                                                                  const StackSettings& settings,
-                                                                 ProgressCallback& progress);
+                                                                 ProgressCallback& progress,
+                                                                 SharedISide* shared = nullptr);
 
 private:
     struct ChannelDrift;
@@ -149,16 +163,19 @@ private:
     static ComputedInjectionResult newResult(const ChannelSource& channel,
                                              const StackSettings& settings);
     static ChannelDrift extractDrift(const ChannelSource& channel, const StackSettings& settings,
-                                     ProgressCallback& progress);
+                                     ProgressCallback& progress, SharedISide* shared);
     // False when the processing was cancelled.
     static bool processStacks(const ChannelSource& channel, const StackSettings& settings,
                               const ChannelDrift& drift, ComputedInjectionResult& result,
-                              ProgressCallback& progress);
-    // Every value set reduced by the statistic into the result's values and
-    // errors; without I channel the injected currents and the I period are
-    // left alone. An empty set gives (0, 0).
+                              ProgressCallback& progress, SharedISide* shared);
+    // Every value set but the I period reduced by the statistic into the
+    // result's values and errors; without I channel the injected currents
+    // are left alone. An empty set gives (0, 0).
     static void reduceStackValues(const StackValueSets& sets, StatisticFunctionType statFunction,
                                   bool withI, ComputedInjectionResult& result);
+    // The I period's value sets reduced into the result's I stack data.
+    static void reduceIPeriod(const StackValueSets& sets, StatisticFunctionType statFunction,
+                              ComputedInjectionResult& result);
     // With `fit`, the Cole-Cole model fitted to the four parts (positive and
     // negative ascending, then descending) while a progress pump runs;
     // without, each part gets M 0, tau 1, c 0 and errors 0.

@@ -46,10 +46,11 @@ IV_SynchronizedStart::processSquare(const ProcessSquareOptions& options,
         return results;
     checkStackProcessing(channelSource(0), settings);
     bool anyDrift = false;
+    SharedISide iSide; // the same I channel and stacks for every channel
     for (const auto& [channel, position] : m_fields.channelIndex) {
         std::optional<ComputedInjectionResult> result;
         try {
-            result = processChannel(channelSource(position), settings, progress);
+            result = processChannel(channelSource(position), settings, progress, &iSide);
         } catch (const DriftExtractionFailure&) {
             continue; // the cause is logged; the other channels go on
         }

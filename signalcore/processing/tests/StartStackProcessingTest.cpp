@@ -393,6 +393,32 @@ TEST(InjectionStackProcessing, PairGivesTheResultOfItsChannelInAStart) {
     EXPECT_EQ(result.getPSExtractor(), "AlternatingFilter");
 }
 
+// The channels of a start share the I side only over the same stacks: a
+// channel that cannot read its last stack reduces the I period over fewer
+// stacks than the channel after it, which must not take that reduction.
+TEST(InjectionStackProcessing, ChannelsOfOtherStacksReduceTheirOwnIPeriod) {
+    Recording r = recording(6, 3.0, 0.1);
+    // A current that differs from stack to stack.
+    for (std::size_t t = 0; t < r.i.size(); ++t)
+        r.i[t] += 1e-4 * static_cast<double>(t * t % 9973);
+    IV_SynchronizedStart::Fields start = fields(6, r);
+    start.vData[0].resize(start.vStackSamples.back() - 1);
+    const auto results = IV_SynchronizedStart(start).processSquare(ProcessSquareOptions(), {});
+    ASSERT_EQ(results.at(3).getNStack(), 5u);
+    ASSERT_EQ(results.at(7).getNStack(), 6u);
+    const AlternatingFilter extractor;
+    const ChainPostProcessingFilter none;
+    for (const auto& [channel, position] : start.channelIndex) {
+        SCOPED_TRACE(channel);
+        const ComputedInjectionResult alone =
+            pairOf(start, position)
+                .processSquare(&extractor, IPWindowing::Arithmetic, {},
+                               StatisticFunctionType::Average, false,
+                               PolarizationComputeType::Standard, none);
+        expectSameResult(alone, results.at(channel));
+    }
+}
+
 TEST(InjectionStackProcessing, VChannelAlone) {
     const Recording r = recording(4);
     const IV_SynchronizedStart::Fields start = vOnly(4, r, 1.5);
