@@ -141,7 +141,9 @@ TEST_P(MedianTest, MiddleOfTheSortedCopyAndInputUnchanged) {
     EXPECT_EQ(median(values.begin(), values.end()), GetParam().expected);
     // Bit for bit, NaNs included.
     ASSERT_EQ(values.size(), before.size());
-    EXPECT_EQ(std::memcmp(values.data(), before.data(), values.size() * sizeof(double)), 0);
+    if (!values.empty()) {
+        EXPECT_EQ(std::memcmp(values.data(), before.data(), values.size() * sizeof(double)), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
