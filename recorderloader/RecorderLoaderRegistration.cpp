@@ -1,0 +1,1 @@
+// Registration of the library's readers (filled in as the readers land).
