@@ -49,7 +49,7 @@ CurrentImages imagesOfCurrentDipole(const GeographicPoint& a, const GeographicPo
         return {imageAboveLevelGround(a), imageAboveLevelGround(b)};
     }
     const double scale = 2.0 / (up * up + horizontal);
-    const auto mirror = [&](const GeographicPoint& location) {
+    const auto mirror = [&, east = east, north = north, up = up](const GeographicPoint& location) {
         const double depth = location.depth();
         return GeographicPoint(location, -depth * up * east * scale, -depth * up * north * scale,
                                0.0, -depth * scale * horizontal);

@@ -51,11 +51,11 @@ bool kindIsVmn(const std::string& path, const std::string& lower) {
     throw std::invalid_argument("invalid file: " + path);
 }
 
+// After the last separator of either kind: BIN files join a recorded folder
+// and a name with a backslash, whatever separators the folder holds.
 std::size_t fileNameStart(const std::string& lower) {
-    std::size_t slash = lower.rfind('/');
-    if (slash == std::string::npos)
-        slash = lower.rfind('\\');
-    return slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t separator = lower.find_last_of("/\\");
+    return separator == std::string::npos ? 0 : separator + 1;
 }
 
 // The serial number in a folder named f<serial>dat just above the name.

@@ -1,0 +1,42 @@
+// Writes the seeds of the readers' fuzz targets: one folder per target under
+// the folder given, each file one small valid input made by the test
+// encoders.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+void writeSeed(const std::filesystem::path& folder, const std::string& name,
+               const std::string& bytes) {
+    std::filesystem::create_directories(folder);
+    std::ofstream out(folder / name, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write seed " + (folder / name).string());
+}
+
+void writeFileNameSeeds(const std::filesystem::path& folder) {
+    const std::vector<std::string> names = {
+        "/data/f3456dat/vp12@010224_235959.vmn", "/data/in12-3456@010224_235959.iab",
+        "C:\\data\\f3456dat\\vp12@010224_235959.VRW", "/d/in1-65537@010224_235959.irw",
+        "/home/inbox/x@0102.iab"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        writeSeed(folder, "name" + std::to_string(i), names[i]);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <seeds folder>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path root = argv[1];
+    std::filesystem::remove_all(root);
+    writeFileNameSeeds(root / "filename");
+    return 0;
+}
