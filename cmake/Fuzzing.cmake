@@ -32,13 +32,14 @@ function(suite_add_fuzzer name)
                        TIMEOUT 600)
 endfunction()
 
-# suite_fuzz_seeds(<target>): the program that writes every fuzzer's seeds
-# (one folder per fuzzer name under its argument), run once before them.
+# suite_fuzz_seeds(<target>): a program that writes the seeds of some
+# fuzzers, each into the folder <its argument>/<fuzzer name> (replacing what
+# that folder held); run before every fuzzer.
 function(suite_fuzz_seeds target)
   if(NOT SUITE_SANITIZER STREQUAL "fuzzer")
     return()
   endif()
   add_dependencies(fuzzers ${target})
-  add_test(NAME fuzz_seeds COMMAND ${target} ${SUITE_FUZZ_SEEDS_DIR})
-  set_tests_properties(fuzz_seeds PROPERTIES LABELS fuzz FIXTURES_SETUP fuzz_seeds)
+  add_test(NAME fuzz_seeds_${target} COMMAND ${target} ${SUITE_FUZZ_SEEDS_DIR})
+  set_tests_properties(fuzz_seeds_${target} PROPERTIES LABELS fuzz FIXTURES_SETUP fuzz_seeds)
 endfunction()

@@ -12,11 +12,18 @@ namespace {
 
 void writeSeed(const std::filesystem::path& folder, const std::string& name,
                const std::string& bytes) {
-    std::filesystem::create_directories(folder);
     std::ofstream out(folder / name, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write seed " + (folder / name).string());
+}
+
+// Empties (or makes) the seed folder of one fuzzer.
+std::filesystem::path seedFolder(const std::filesystem::path& root, const std::string& fuzzer) {
+    const std::filesystem::path folder = root / fuzzer;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 void writeFileNameSeeds(const std::filesystem::path& folder) {
@@ -36,7 +43,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path root = argv[1];
-    std::filesystem::remove_all(root);
-    writeFileNameSeeds(root / "filename");
+    writeFileNameSeeds(seedFolder(root, "filename"));
     return 0;
 }
