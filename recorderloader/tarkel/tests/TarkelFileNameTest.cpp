@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"BothNumbersInName", "/data/in12-3456@010224_235959.iab", false, 3456, 12, true},
         NameCase{"BackslashSeparators", "C:\\data\\f3456dat\\vp12@010224_235959.vmn", true, 3456,
                  12, true},
-        NameCase{"MixedSeparators", "D:/survey/f3456dat\\vp12@010224_235959.vmn", true, 3456,
-                 12, true},
+        NameCase{"MixedSeparators", "D:/survey/f3456dat\\vp12@010224_235959.vmn", true, 3456, 12,
+                 true},
         NameCase{"UpperCaseRawExtension", "/data/IN7-81@010224_235959.IRW", false, 81, 7, true},
         NameCase{"VrwIsVoltage", "vp3-4@010224_235959.vrw", true, 4, 3, true},
         NameCase{"NoAtSignDecodesNothing", "/data/f3456dat/vp12.vmn", true, untouched, untouched,
@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Folders above the name never lend their "in" or "vp" to a serial.
         NameCase{"FolderNamedInboxIgnored", "/home/inbox/x@010224_235959.iab", false, untouched,
                  untouched, true},
-        NameCase{"FolderNamedVpIgnored", "/vp/f3456dat/u5@010224_235959.vmn", true, 3456,
-                 untouched, true},
+        NameCase{"FolderNamedVpIgnored", "/vp/f3456dat/u5@010224_235959.vmn", true, 3456, untouched,
+                 true},
         NameCase{"FolderWithDashIgnored", "/in-1/vp12@010224_235959.vmn", true, untouched, 12,
                  true}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.label; });
