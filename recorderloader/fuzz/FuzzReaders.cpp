@@ -64,6 +64,8 @@ InputFile::InputFile(const std::uint8_t* data, std::size_t size, const std::stri
         throw std::runtime_error("cannot write the fuzz input file " + pattern);
 }
 
-InputFile::~InputFile() { std::remove(m_path.c_str()); }
+InputFile::~InputFile() {
+    std::remove(m_path.c_str());
+}
 
 } // namespace fuzzing

@@ -1,7 +1,7 @@
 // Writes the seeds of the readers' fuzz targets: one folder per target under
 // the folder given, each file one small valid input made by the test
 // encoders.
-#include "testsupport/recorderfiles/BinEncoder.h"
+#include "testsupport/recorderfiles/SmallRecorderFiles.h"
 #include "testsupport/recorderfiles/TarkelEncoder.h"
 
 #include <cstdio>
@@ -38,38 +38,23 @@ void writeFileNameSeeds(const std::filesystem::path& folder) {
         writeSeed(folder, "name" + std::to_string(i), names[i]);
 }
 
-std::string tarkelRecording(std::size_t channels, std::uint32_t firstCounter,
-                            std::size_t pages) {
-    recorderfiles::TarkelHeaderPage header;
-    header.channelCount = static_cast<std::uint32_t>(channels);
-    std::vector<std::string> encoded = {recorderfiles::encodeTarkelHeaderPage(header)};
-    const std::size_t perPage = 128 / (channels + 1);
-    recorderfiles::TarkelDataPage page;
-    for (std::size_t p = 0; p < pages; ++p) {
-        page.records = recorderfiles::countingTarkelRecords(
-            static_cast<std::uint32_t>(firstCounter + p * perPage), perPage, channels);
-        page.records.front().pps = true;
-        encoded.push_back(recorderfiles::encodeTarkelDataPage(page));
-    }
-    return recorderfiles::tarkelFile(encoded);
-}
-
 void writeTarkelSeeds(const std::filesystem::path& folder) {
-    writeSeed(folder, "one-channel", tarkelRecording(1, 0, 2));
-    writeSeed(folder, "three-channels", tarkelRecording(3, 1, 3));
-    writeSeed(folder, "two-starts", tarkelRecording(2, 0, 2) + tarkelRecording(2, 0, 1));
-    writeSeed(folder, "header-only", tarkelRecording(1, 0, 0));
+    using recorderfiles::smallTarkelRecording;
+    writeSeed(folder, "one-channel", smallTarkelRecording(1, 2));
+    writeSeed(folder, "three-channels", smallTarkelRecording(3, 3));
+    writeSeed(folder, "two-starts", smallTarkelRecording(2, 2) + smallTarkelRecording(2, 1));
+    writeSeed(folder, "header-only", smallTarkelRecording(1, 0));
     writeSeed(folder, "unknown-page-first",
-              recorderfiles::encodeTarkelBarePage('X', "RAW", 0) + tarkelRecording(1, 0, 1));
+              recorderfiles::encodeTarkelBarePage('X', "RAW", 0) + smallTarkelRecording(1, 1));
 }
 
 void writeBinSeeds(const std::filesystem::path& folder) {
-    testsupport::BinRecord second;
-    second.arrayCode = 3;
-    second.channel = 2;
-    second.overload = true;
-    writeSeed(folder, "two-records", testsupport::encodeBinFile({}, {{}, second}));
-    writeSeed(folder, "no-record", testsupport::encodeBinFile({}, {}));
+    writeSeed(folder, "two-records", recorderfiles::smallBinFile());
+}
+
+void writeBinxSeeds(const std::filesystem::path& folder) {
+    writeSeed(folder, "two-records", recorderfiles::smallBinxFile());
+    writeSeed(folder, "file-version-5", recorderfiles::smallBinxFile(5));
 }
 
 } // namespace
@@ -83,5 +68,6 @@ int main(int argc, char** argv) {
     writeFileNameSeeds(seedFolder(root, "filename"));
     writeTarkelSeeds(seedFolder(root, "tarkel"));
     writeBinSeeds(seedFolder(root, "bin"));
+    writeBinxSeeds(seedFolder(root, "binx"));
     return 0;
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Builds QVT recordings byte by byte from their layout table, for the tests
+// of the QVT reader. Every field is settable; the defaults describe a valid
+// file of two channels of four samples at 1000 samples per second.
+namespace testsupport {
+
+inline constexpr std::size_t qvtHeaderBytes = 2048;
+// Bytes 56 to 2047 of the header are not read; they hold this filler.
+inline constexpr char qvtHeaderFiller = static_cast<char>(0xA5);
+
+struct QvtRecording {
+    std::uint32_t word0 = 0x10007;  // bytes 0-3: user serial 7; not 0, samples as they are
+    std::int32_t start = 1'000'000; // bytes 4-7: device seconds
+    std::uint64_t channelCount = 2; // bytes 8-15
+    double gain0 = -1000.0;         // bytes 16-23
+    double offset0 = 0.0;           // bytes 24-31
+    double gain1 = -1000.0;         // bytes 32-39
+    double offset1 = 0.0;           // bytes 40-47
+    std::uint32_t rate = 1000;      // bytes 48-51
+    std::uint32_t sampleCount = 4;  // bytes 52-55
+    // From byte 2048: one int32 per channel in turn (channel 0, 1, 0, 1 ...).
+    std::vector<std::int32_t> values = {10, -20, 11, -21, 12, -22, 13, -23};
+    // Bytes written after the values (a part of a value, for example).
+    std::string trailing;
+};
+
+// Sets the channel count, the sample count and the interleaved values from
+// one column of raw samples per channel (all of the same length).
+void setQvtChannels(QvtRecording& recording,
+                    const std::vector<std::vector<std::int32_t>>& channels);
+
+std::string encodeQvt(const QvtRecording& recording);
+
+} // namespace testsupport
