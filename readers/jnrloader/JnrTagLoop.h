@@ -1,0 +1,49 @@
+#pragma once
+
+#include "commonkit/ProgressCallback.h"
+#include "readers/jnrloader/JNR_Start.h"
+#include "readers/jnrloader/JnrContinuity.h"
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+// Reads the tagged stream of a JNR file into starts. Scanning looks for a
+// start tag (1), skipping padding and any other value 4 bytes at a time and
+// dropping the last start at a restart tag (5); a start's data loop appends
+// its records (3, 4) under the continuity rule until its footer (2), a new
+// start or any other value. The reading stops at the end of the stream, on
+// cancellation, on a break in the continuity and on a record that cannot be
+// read; the starts read so far are kept.
+//
+// A start header that cannot be read while scanning, and a footer that
+// cannot be read, throw their errors (JNR_FileHeader), as do the counter
+// and sample-period errors of the continuity.
+class JnrTagLoop {
+public:
+    // `path` names the file in the log messages.
+    JnrTagLoop(std::istream& in, ProgressCallback& progress, const std::string& path);
+
+    std::vector<JNR_Start> run();
+
+private:
+    // Where a start's data loop leaves the reading.
+    enum class Next { Scan, Stop, NewStart };
+
+    bool readTag(std::uint32_t& tag);
+    void dropLastStart();
+    // The data loop of the last start, and of the starts that follow it
+    // without footer.
+    Next readStarts();
+    Next readStartRecords();
+    bool appendRecord(bool extraValue, const JNR_FileHeader::FullScales& fullScales,
+                      JnrContinuity& continuity);
+    bool appendFollowingStart();
+
+    std::istream& m_in;
+    ProgressCallback& m_progress;
+    const std::string& m_path;
+    int m_passes = 0;
+    std::vector<JNR_Start> m_starts;
+};
