@@ -27,8 +27,9 @@ constexpr std::size_t s_channels = 3;
 constexpr std::size_t s_records_per_page = 128 / (s_channels + 1);
 
 std::string writeRecording() {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "bench_vp12-3456@010224_235959.vmn";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tarkel_bench";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "vp12-3456@010224_235959.vmn";
     std::ofstream out(path, std::ios::binary);
     recorderfiles::TarkelHeaderPage header;
     header.channelCount = s_channels;
@@ -49,7 +50,9 @@ const std::string& recordingPath() {
     return path;
 }
 
-std::size_t heapInUse() { return mallinfo2().uordblks; }
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
 
 void countBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *

@@ -1,20 +1,10 @@
 #include "recorderloader/tarkel/IAB_VMN_RawPage.h"
 
 #include <bit>
-#include <stdexcept>
 
 bool IAB_VMN_RawPage::readFrom(std::istream& in) {
     in.read(reinterpret_cast<char*>(m_bytes.data()), s_size_in_bytes);
     return static_cast<std::size_t>(in.gcount()) == s_size_in_bytes;
-}
-
-std::uint32_t IAB_VMN_RawPage::littleEndian(std::size_t offset, std::size_t width) const {
-    if (offset > s_size_in_bytes || width > s_size_in_bytes - offset)
-        throw std::out_of_range("invalid array<T, N> subscript");
-    std::uint32_t value = 0;
-    for (std::size_t i = width; i-- > 0;)
-        value = (value << 8) | m_bytes[offset + i];
-    return value;
 }
 
 std::uint8_t IAB_VMN_RawPage::uint8At(std::size_t offset) const {
@@ -39,10 +29,4 @@ std::int32_t IAB_VMN_RawPage::int32At(std::size_t offset) const {
 
 float IAB_VMN_RawPage::float32At(std::size_t offset) const {
     return std::bit_cast<float>(uint32At(offset));
-}
-
-std::uint32_t IAB_VMN_RawPage::word(std::size_t index) const {
-    if (index >= s_size_in_int)
-        throw std::out_of_range("invalid array<T, N> subscript");
-    return uint32At(index * 4);
 }
