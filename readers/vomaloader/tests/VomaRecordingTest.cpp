@@ -4,42 +4,24 @@
 #include "readers/vomaloader/tests/VomaTestSupport.h"
 #include "testsupport/readerfiles/qvtvoma/VoltageSurvey.h"
 
-#include <array>
-#include <cmath>
-#include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
-using testsupport::VomaRecording;
-
-// One count of channel c is worth W(104 + 4c) / (W(112 + 4c) * 1000):
-// 0.0025 for channel 0 (5 / 2000), -0.0015 for channel 1 (-3 / 2000).
-constexpr std::array<double, 2> s_counts_worth = {5.0 / 2000.0, -3.0 / 2000.0};
-
 using VomaRecordingTest = vomatest::VomaFileTest;
 
 TEST_F(VomaRecordingTest, GivesBackTheGeneratedSamplesAndTimes) {
     const HighPrecisionTime start(1'700'000'000, 0);
-    const recordings::Survey survey =
-        testsupport::twoChannelVoltageSurvey(start, HighPrecisionTime::s_hundredth, 2500);
-    std::array<std::vector<std::int32_t>, 2> raw;
-    for (std::size_t channel = 0; channel < 2; ++channel)
-        for (const double value : survey.voltages[channel].samples)
-            raw[channel].push_back(
-                static_cast<std::int32_t>(std::llround(value / s_counts_worth[channel])));
-    VomaRecording recording;
-    recording.start = 1'700'000'000;
-    recording.rate = 100;
-    recording.ppsWord = 0;
-    recording.w104 = 5;
-    recording.w112 = 2;
-    recording.w108 = -3;
-    recording.w116 = 2;
-    testsupport::setVomaChannels(recording, raw[0], raw[1]);
+    const recordings::SurveySetup setup =
+        testsupport::twoChannelVoltageSetup(start, HighPrecisionTime::s_hundredth, 2500);
+    const recordings::Survey survey = recordings::generate(setup);
+    // One count of channel c is worth W(104 + 4c) / (W(112 + 4c) * 1000):
+    // 0.0025 for channel 0 (5 / 2000), -0.0015 for channel 1 (-3 / 2000).
+    const testsupport::VomaScaling scaling{.w104 = 5, .w108 = -3, .w112 = 2, .w116 = 2};
 
-    VOMA_File reader(writeRecording(recording));
+    VOMA_File reader(
+        writeBytes(testsupport::encodeVomaRecording(survey, setup.voltageRecorder, scaling)));
     EXPECT_EQ(reader.getStartTime(0), start);
     EXPECT_EQ(reader.getSampleTime(0), HighPrecisionTime::s_hundredth);
     ASSERT_EQ(reader.getNsample(0), 2500u);
@@ -49,7 +31,8 @@ TEST_F(VomaRecordingTest, GivesBackTheGeneratedSamplesAndTimes) {
         reader.fillData(0, channel, values);
         const std::vector<double>& expected = survey.voltages[channel].samples;
         ASSERT_EQ(values.size(), expected.size());
-        const double tolerance = std::abs(s_counts_worth[channel]) * (0.5 + 1e-9);
+        // The encoder stores the count nearest to each sample.
+        const double tolerance = testsupport::vomaQuantum(scaling, channel) * (0.5 + 1e-9);
         for (std::size_t j = 0; j < values.size(); ++j) {
             ASSERT_NEAR(values[j], expected[j], tolerance)
                 << "channel " << channel << " sample " << j;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "testsupport/recordings/Recordings.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,5 +39,27 @@ void setQvtChannels(QvtRecording& recording,
                     const std::vector<std::vector<std::int32_t>>& channels);
 
 std::string encodeQvt(const QvtRecording& recording);
+
+// How a unit scales its counts: count r of channel c stands for the value
+// (-gain c / 1000) * (r * f + offset c), where f = 1, or f = 6.25e6 / 8388607
+// when the unit stores the counts before that multiplication and says so
+// with a word 0 of 0.
+struct QvtScaling {
+    std::array<double, 2> gains = {-1000.0, -1000.0};
+    std::array<double, 2> offsets = {0.0, 0.0};
+    bool countsToBeMultiplied = false;
+};
+
+// The quantum of a channel, what one count is worth: |gain| / 1000 * f.
+double qvtQuantum(const QvtScaling& scaling, std::size_t channel);
+
+// A generated recording as the unit writes it: the V channels (one or two)
+// as the counts nearest to their samples, the recorder's start (a whole
+// second) and rate, and as word 0 the recorder's user serial number, or 0
+// when the counts are to be multiplied. Throws std::invalid_argument for a
+// recording the format cannot hold, std::out_of_range for a count beyond 32
+// bits.
+std::string encodeQvtRecording(const recordings::Survey& survey,
+                               const recordings::Recorder& recorder, const QvtScaling& scaling);
 
 } // namespace testsupport

@@ -2,9 +2,9 @@
 
 namespace testsupport {
 
-recordings::Survey twoChannelVoltageSurvey(const HighPrecisionTime& start,
-                                           const HighPrecisionTime& sampleTime,
-                                           std::uint64_t sampleCount) {
+recordings::SurveySetup twoChannelVoltageSetup(const HighPrecisionTime& start,
+                                               const HighPrecisionTime& sampleTime,
+                                               std::uint64_t sampleCount) {
     recordings::SurveySetup setup;
     setup.injection.origin = start;
     setup.injection.period = 8.0;
@@ -27,7 +27,7 @@ recordings::Survey twoChannelVoltageSurvey(const HighPrecisionTime& start,
     second.mEast = 10.0;
     second.nEast = 20.0;
     setup.channels = {first, second};
-    return recordings::generate(setup);
+    return setup;
 }
 
 } // namespace testsupport

@@ -7,13 +7,13 @@
 
 namespace testsupport {
 
-// A generated recording of a voltage unit with two channels of different
-// earths, drifts and noise, starting at `start` (a whole second, so that the
-// PPS marks fall on every second's first sample) with its clock right; an
-// 8 s injection of 1000 mA runs from 1.0037 s on. The two readers' round
-// trips encode its samples.
-recordings::Survey twoChannelVoltageSurvey(const HighPrecisionTime& start,
-                                           const HighPrecisionTime& sampleTime,
-                                           std::uint64_t sampleCount);
+// The setup of a voltage unit with two channels of different earths, drifts
+// and noise, starting at `start` (a whole second, so that the PPS marks fall
+// on every second's first sample) with its clock right; an 8 s injection of
+// 1000 mA runs from 1.0037 s on, recorded by a current unit on the same
+// sample grid. The readers' round trips encode what it generates.
+recordings::SurveySetup twoChannelVoltageSetup(const HighPrecisionTime& start,
+                                               const HighPrecisionTime& sampleTime,
+                                               std::uint64_t sampleCount);
 
 } // namespace testsupport

@@ -1,10 +1,31 @@
 #include "testsupport/readerfiles/qvtvoma/VomaEncoder.h"
 
 #include "testsupport/readerfiles/qvtvoma/LittleEndianBytes.h"
+#include "testsupport/readerfiles/qvtvoma/RecordingCounts.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace testsupport {
+
+namespace {
+
+// Count r of a channel stands for r * worth.
+double countWorth(const VomaScaling& scaling, std::size_t channel) {
+    const std::array<std::int32_t, 2> numerators = {scaling.w104, scaling.w108};
+    const std::array<std::int32_t, 2> denominators = {scaling.w112, scaling.w116};
+    return numerators.at(channel) / (denominators.at(channel) * 1000.0);
+}
+
+// The marks of a PPS word of 0: samples 0, rate, 2 * rate ...
+std::vector<bool> everySecondMarks(std::uint64_t sampleCount, std::int32_t rate) {
+    std::vector<bool> marks(sampleCount, false);
+    for (std::uint64_t j = 0; j < sampleCount; j += static_cast<std::uint64_t>(rate))
+        marks[j] = true;
+    return marks;
+}
+
+} // namespace
 
 void setVomaChannels(VomaRecording& recording, const std::vector<std::int32_t>& channel0,
                      const std::vector<std::int32_t>& channel1) {
@@ -44,6 +65,32 @@ std::string encodeVoma(const VomaRecording& recording) {
         appendLittleEndian(bytes, pair[1]);
     }
     return bytes + recording.trailing;
+}
+
+double vomaQuantum(const VomaScaling& scaling, std::size_t channel) {
+    return std::abs(countWorth(scaling, channel));
+}
+
+std::string encodeVomaRecording(const recordings::Survey& survey,
+                                const recordings::Recorder& recorder, const VomaScaling& scaling) {
+    if (survey.voltages.size() != 2)
+        throw std::invalid_argument("a VOMA unit records two channels");
+    VomaRecording recording;
+    recording.start = static_cast<std::int32_t>(wholeStartSecond(recorder));
+    recording.rate = samplesPerSecond(recorder);
+    if (survey.voltagePps != everySecondMarks(recorder.sampleCount, recording.rate))
+        throw std::invalid_argument("a VOMA unit marks the PPS on every second's first sample");
+    recording.userSerial = recorder.userSerial;
+    recording.serial = recorder.serial;
+    recording.ppsWord = 0;
+    recording.w104 = scaling.w104;
+    recording.w108 = scaling.w108;
+    recording.w112 = scaling.w112;
+    recording.w116 = scaling.w116;
+    setVomaChannels(recording,
+                    nearestCounts(survey.voltages[0], recorder, countWorth(scaling, 0), 0.0),
+                    nearestCounts(survey.voltages[1], recorder, countWorth(scaling, 1), 0.0));
+    return encodeVoma(recording);
 }
 
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testsupport/recordings/Recordings.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -49,5 +51,28 @@ void setVomaChannels(VomaRecording& recording, const std::vector<std::int32_t>& 
                      const std::vector<std::int32_t>& channel1);
 
 std::string encodeVoma(const VomaRecording& recording);
+
+// The scale words of the counts: count r of channel c stands for the value
+// r * W(104 + 4c) / (W(112 + 4c) * 1000).
+struct VomaScaling {
+    std::int32_t w104 = 1;
+    std::int32_t w108 = 1;
+    std::int32_t w112 = 1;
+    std::int32_t w116 = 1;
+};
+
+// The quantum of a channel, what one count is worth:
+// |W(104 + 4c) / (W(112 + 4c) * 1000)|.
+double vomaQuantum(const VomaScaling& scaling, std::size_t channel);
+
+// A generated recording as the unit writes it: the two V channels as the
+// counts nearest to their samples, the recorder's start (a whole second),
+// rate and serial numbers, and the PPS word 0, which puts a mark on the
+// first sample of every second: the survey's voltage PPS marks must be
+// those. Every other field keeps its default. Throws std::invalid_argument
+// for a recording the format cannot hold, std::out_of_range for a count
+// beyond 32 bits.
+std::string encodeVomaRecording(const recordings::Survey& survey,
+                                const recordings::Recorder& recorder, const VomaScaling& scaling);
 
 } // namespace testsupport
