@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+namespace orvex {
+struct TMeasure;
+struct TZMeasure;
+} // namespace orvex
+
 // One measurement record of a BINX file, answered as a result. The stored
 // fields are the public `record`, which the writers of BINX files fill; the
 // window count is derived when a record is read. Getters that take isV
@@ -38,6 +43,12 @@ public:
     // std::runtime_error "error reading file" when the record is cut short.
     BINX_Data(std::istream& in, const std::vector<std::string>& recorderNames);
     BINX_Data(BinxInput& in, const std::vector<std::string>& recorderNames);
+    // A measure of an Orvex measure download (SamrelOrvex_File::TMeasure or
+    // SamrelOrvex_File::TZMeasure, the latter with its time). Throws
+    // std::out_of_range "invalid stack count" when the measure's stack count
+    // is not a number that a stack count can hold.
+    explicit BINX_Data(const orvex::TMeasure& measure);
+    BINX_Data(const orvex::TZMeasure& measure, const HighPrecisionTime& time);
 
     BinxRecord record;
 

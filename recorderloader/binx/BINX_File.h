@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class SamrelOrvex_File;
+
 // One BINX result file in memory: its header, its two lists of file names
 // and its records, which it owns. Read from a ".binx" path, or built empty,
 // filled and written. Movable (the source is left without records or names),
@@ -38,6 +40,16 @@ public:
     // the failure is logged as a warning ("BINX record <position> not read:
     // <reason>").
     BINX_File(const std::string& path, ProgressCallback& progress);
+    // The measures of an Orvex download as records, those with a time first,
+    // each list in its order; the file has no name and a default header. A
+    // cancellation stops the conversion, keeping the records built. A measure
+    // that cannot be converted is logged as a warning ("measure <position>
+    // not converted: <reason>") and ends its list: for the measures with a
+    // time the conversion goes on with the others, for those without it ends.
+    explicit BINX_File(const SamrelOrvex_File& download);
+    BINX_File(const SamrelOrvex_File& download, ProgressCallback& progress);
+    BINX_File(const std::vector<orvex::TZMeasure>& zMeasures,
+              const std::vector<orvex::TMeasure>& measures, ProgressCallback& progress);
     BINX_File(BINX_File&&) = default;
     BINX_File& operator=(BINX_File&&) = default;
     BINX_File(const BINX_File&) = delete;

@@ -291,34 +291,35 @@ BinxEncodedRecord distinctRecord(int seed) {
     X(version)                                                                                                     \
     X(vStartDate)                                                                                                  \
     X(iStartDate)                                                                                                  \
-    X(overloadFlag) X(stackCount) X(selfPotential) X(vp) X(injectedCurrent) X(m) X(                                \
-        windowChargeabilities) X(geometricFactor) X(resistivity) X(relativeDeviation) X(mError)                    \
-        X(rsCheck) X(vab) X(txBattery) X(txTemperature) X(rxBattery) X(rxTemperature) X(                           \
-            stackCurve) X(origFile) X(txCurrent) X(vabMaxTx) X(electrodeArrayCode) X(stackMin)                     \
-            X(stackMax) X(crenErrorRho) X(crenErrorM) X(injectionTime) X(vDelay) X(                                \
-                firstWindowStart) X(windowWidths) X(computeFilter) X(trigSynchro)                                  \
-                X(samplingRateCode) X(vmnRequest) X(vabRequest) X(typeOfTxRegulation) X(                           \
-                    injectionMode) X(gainAuto) X(timeSet) X(timeMode) X(typeOfSwitch)                              \
-                    X(startSynchro) X(gmtOffset) X(mErrorUnitCode) X(seqFile) X(typeOfSequence) X(                 \
-                        auxiliaryA) X(trigSyncChannel) X(auxiliaryB) X(quadripoleMeasured)                         \
-                        X(firstQuadripoleId) X(lastQuadripoleId) X(electrodeCount) X(                              \
-                            firstElectrodeId) X(lastElectrodeId) X(spacing) X(vChannel) X(iChannel)                \
-                            X(gapFiller) X(inputRangeFlag) X(gainIndex) X(gain) X(offset) X(                       \
-                                alarm) X(typeOfRemote) X(shutdownRs) X(com0Enabled) X(com1Enabled)                 \
-                                X(rs485Enabled) X(wifiEnabled) X(gpsEnabled) X(lastDataStored) X(                  \
-                                    statusC0) X(ignore) X(vGpsX) X(vGpsY) X(deviceCode) X(iNameIndex)              \
-                                    X(vNameIndex) X(projectNameIndex) X(keyText1) X(keyText2) X(                   \
-                                        coleColeTau) X(coleColeM) X(coleColeC) X(ppsFlag1)                         \
-                                        X(quadripoleCount) X(remoteQuadripoleCount) X(gapFillerCount) X(           \
-                                            minInjectionCount) X(skippedQuadripoleCount) X(skippedElectrodeCount)  \
-                                            X(injectionCount) X(waitRsCheck) X(rsCheckStored) X(rsCheckSaved) X(   \
-                                                externalBattery) X(statusC1) X(statusC2) X(txInAsked)              \
-                                                X(monitoring) X(switchError) X(scriptCmdIndex) X(statusW1) X(      \
-                                                    trigOffset) X(vUserSerial) X(statusW2toW5) X(abUsed)           \
-                                                    X(mnUsed) X(statusC3) X(statusC4) X(switchQuosh) X(            \
-                                                        copyOrMoveOnUsb) X(statusC5toC7) X(ppsFlag2)               \
-                                                        X(numberOfSamrel) X(samrelNumber) X(multiTxKey) X(         \
-                                                            typeOfSyncMultiSeq) X(switchFirstElectrodeId)          \
+    X(overloadFlag)                                                                                                \
+    X(stackCount) X(selfPotential) X(vp) X(injectedCurrent) X(m) X(windowChargeabilities) X(                       \
+        geometricFactor) X(resistivity) X(relativeDeviation) X(mError) X(rsCheck) X(vab) X(txBattery)              \
+        X(txTemperature) X(rxBattery) X(rxTemperature) X(stackCurve) X(origFile) X(txCurrent) X(                   \
+            vabMaxTx) X(electrodeArrayCode) X(stackMin) X(stackMax) X(crenErrorRho) X(crenErrorM)                  \
+            X(injectionTime) X(vDelay) X(firstWindowStart) X(windowWidths) X(computeFilter) X(                     \
+                trigSynchro) X(samplingRateCode) X(vmnRequest) X(vabRequest) X(typeOfTxRegulation)                 \
+                X(injectionMode) X(gainAuto) X(timeSet) X(timeMode) X(typeOfSwitch) X(                             \
+                    startSynchro) X(gmtOffset) X(mErrorUnitCode) X(seqFile) X(typeOfSequence)                      \
+                    X(auxiliaryA) X(trigSyncChannel) X(auxiliaryB) X(quadripoleMeasured) X(                        \
+                        firstQuadripoleId) X(lastQuadripoleId) X(electrodeCount) X(firstElectrodeId)               \
+                        X(lastElectrodeId) X(spacing) X(vChannel) X(iChannel) X(gapFiller) X(                      \
+                            inputRangeFlag) X(gainIndex) X(gain) X(offset) X(alarm) X(typeOfRemote) X(shutdownRs)  \
+                            X(com0Enabled) X(com1Enabled) X(rs485Enabled) X(wifiEnabled) X(gpsEnabled) X(          \
+                                lastDataStored) X(statusC0) X(ignore) X(vGpsX)                                     \
+                                X(vGpsY) X(deviceCode) X(iNameIndex) X(                                            \
+                                    vNameIndex) X(projectNameIndex) X(keyText1) X(keyText2) X(coleColeTau)         \
+                                    X(coleColeM) X(coleColeC) X(ppsFlag1) X(quadripoleCount) X(                    \
+                                        remoteQuadripoleCount) X(gapFillerCount) X(minInjectionCount)              \
+                                        X(skippedQuadripoleCount) X(skippedElectrodeCount) X(                      \
+                                            injectionCount) X(waitRsCheck) X(rsCheckStored) X(rsCheckSaved)        \
+                                            X(externalBattery) X(statusC1) X(statusC2) X(txInAsked) X(             \
+                                                monitoring) X(switchError) X(scriptCmdIndex) X(statusW1)           \
+                                                X(trigOffset) X(vUserSerial) X(statusW2toW5) X(abUsed) X(          \
+                                                    mnUsed) X(statusC3) X(statusC4) X(switchQuosh)                 \
+                                                    X(copyOrMoveOnUsb) X(statusC5toC7) X(ppsFlag2) X(              \
+                                                        numberOfSamrel) X(samrelNumber) X(multiTxKey)              \
+                                                        X(typeOfSyncMultiSeq) X(                                   \
+                                                            switchFirstElectrodeId)                                \
                                                             X(switchLastElectrodeId) X(waterDepth) X(              \
                                                                 spacing10cm) X(sounderOffsetCm)                    \
                                                                 X(delayBeforeAcquisition) X(                       \
