@@ -1,0 +1,16 @@
+#pragma once
+
+#include "chartbridge/ChartSettings.h"
+
+#include <qcustomplot.h>
+#include <vector>
+
+namespace chart {
+
+// Rebuilds the plot's layout, axes and plottables from the settings: titles,
+// one axis rect per y axis (top first, sharing one x range), the subsets'
+// graphs, the legend, the contour map with its colour scale and the
+// annotations. Ranges are left to the caller. Returns the axis rects.
+std::vector<QCPAxisRect*> buildScene(QCustomPlot& plot, const ChartSettings& settings);
+
+} // namespace chart

@@ -1,0 +1,329 @@
+#include "chartbridge/QCustomPlotKit.h"
+
+#include "OffscreenApplication.h"
+#include "chartbridge/GraphContainer.h"
+#include "chartbridge/IsoSurface.h"
+#include "commonkit/tests/JournalCapture.h"
+#include "testsupport/TemporaryDirectory.h"
+
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <qcustomplot.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double s_null = GraphContainer::s_nullvalue;
+
+// A chart pane as the viewer makes one.
+class ChartPane : public GraphContainer {
+public:
+    ChartPane() : GraphContainer(GraphType::twoDimensional) {}
+};
+
+class RenderedChart : public testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(640, 480);
+        chart.OnCreate(QRect(0, 0, 640, 480), &window, 42);
+        plot = window.findChild<QCustomPlot*>("42");
+        ASSERT_NE(plot, nullptr);
+        drainJournal();
+    }
+    QImage render() {
+        chart.redraw();
+        return plot->toPixmap().toImage();
+    }
+    QPoint pixelOf(double x, double y, int rect = 0) const {
+        QCPAxisRect* axes = plot->axisRect(rect);
+        return QPoint(static_cast<int>(std::lround(axes->axis(QCPAxis::atBottom)->coordToPixel(x))),
+                      static_cast<int>(std::lround(axes->axis(QCPAxis::atLeft)->coordToPixel(y))));
+    }
+
+    QApplication& application = offscreenApplication();
+    QWidget window;
+    ChartPane chart;
+    QCustomPlot* plot = nullptr;
+};
+
+QMouseEvent leftButton(QEvent::Type type) {
+    return QMouseEvent(type, QPointF(100, 100), QPointF(100, 100), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+}
+
+} // namespace
+
+TEST_F(RenderedChart, PlottedPointHasItsSubsetsColour) {
+    chart.setNSubsets(2);
+    chart.setNPoints(5);
+    chart.fillGraph(std::vector<double>{0, 1, 2, 3, 4}, std::vector<double>{0, 1, 2, 3, 4}, 0);
+    chart.fillGraph(std::vector<double>{0, 1, 2, 3, 4}, std::vector<double>{4, 3, 1, 0.5, 0}, 1);
+    chart.setColor(220, 0, 0, 255, 0);
+    chart.setColor(0, 0, 220, 255, 1);
+    for (unsigned subset = 0; subset < 2; ++subset) {
+        chart.setPlottingMethod(GraphContainer::PlottingMethod::points, subset,
+                                GraphContainer::PointType::filledSquare);
+    }
+    const QImage image = render();
+    const QColor red(220, 0, 0);
+    const QColor blue(0, 0, 220);
+    EXPECT_EQ(image.pixelColor(pixelOf(1, 1)), red);
+    EXPECT_EQ(image.pixelColor(pixelOf(3, 3)), red);
+    EXPECT_EQ(image.pixelColor(pixelOf(1, 3)), blue);
+    EXPECT_EQ(image.pixelColor(pixelOf(2, 1)), blue);
+    // Between the points nothing of either subset is drawn.
+    const QColor between = image.pixelColor(pixelOf(2.3, 1.7));
+    EXPECT_NE(between, red);
+    EXPECT_NE(between, blue);
+}
+
+TEST_F(RenderedChart, NullValueLeavesAGap) {
+    chart.setNSubsets(1);
+    chart.setNPoints(9); // the last two x are padding: no point at all
+    chart.fillGraph(std::vector<double>{0, 1, 2, 3, 4, 5, 6},
+                    std::vector<double>{1, 1, 1, s_null, 1, 1, 1}, 0);
+    chart.setColor(0, 128, 0, 255, 0);
+    chart.setLineType(GraphContainer::LineType::thickSolid, 0);
+    const QImage image = render();
+    const QColor green(0, 128, 0);
+    EXPECT_EQ(image.pixelColor(pixelOf(1.5, 1)), green);
+    EXPECT_EQ(image.pixelColor(pixelOf(3, 1)), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(pixelOf(4.5, 1)), green);
+    EXPECT_EQ(plot->axisRect(0)->axis(QCPAxis::atBottom)->range(), QCPRange(0, 6));
+}
+
+TEST_F(RenderedChart, DateTimeAxisShowsTheDatesInUtc) {
+    // Every hour from 2024-03-15 12:00 to 2024-03-17 12:00 UTC.
+    chart.setNSubsets(1);
+    chart.setNPoints(49);
+    std::vector<double> x;
+    std::vector<double> y;
+    for (int hour = 0; hour <= 48; ++hour) {
+        x.push_back(1710504000.0 + 3600.0 * hour);
+        y.push_back(hour % 2);
+    }
+    chart.fillGraph(x, y, 0);
+    chart.enabledDateTimeMode(true);
+    render();
+    const QVector<QString> labels = plot->axisRect(0)->axis(QCPAxis::atBottom)->tickVectorLabels();
+    ASSERT_GE(labels.size(), 2);
+    std::set<QString> days;
+    for (const QString& label : labels) {
+        days.insert(label.left(10));
+    }
+    EXPECT_TRUE(days.contains("2024-03-16")) << labels.join(" | ").toStdString();
+    for (const QString& day : days) {
+        EXPECT_TRUE(day == "2024-03-15" || day == "2024-03-16" || day == "2024-03-17")
+            << day.toStdString();
+    }
+    // Midnight between the first two days is a label of its own.
+    EXPECT_TRUE(labels.contains("2024-03-16\n00:00:00.000")) << labels.join(" | ").toStdString();
+}
+
+TEST_F(RenderedChart, FullHdExportIsA1920By1080Png) {
+    chart.setNSubsets(1);
+    chart.setNPoints(2);
+    chart.fillGraph(std::vector<double>{0, 1}, std::vector<double>{0, 1}, 0);
+    chart.redraw();
+    const testsupport::TemporaryDirectory folder;
+    const std::filesystem::path path = folder.path() / "chart.png";
+    chart.exportFullHd(path);
+    EXPECT_TRUE(drainJournal().empty());
+    QFile file(QString::fromStdString(path.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    const QImage image(QString::fromStdString(path.string()));
+    EXPECT_EQ(image.size(), QSize(1920, 1080));
+    chart.exportFullHd(folder.path() / "missing" / "chart.png");
+    EXPECT_EQ(drainJournal(), std::vector<std::string>{"Cannot open window export image\n"});
+}
+
+TEST_F(RenderedChart, UserZoomIsReportedAndUndoneByADoubleClick) {
+    chart.setNSubsets(1);
+    chart.setNPoints(11);
+    std::vector<double> x;
+    for (int i = 0; i <= 10; ++i) {
+        x.push_back(i);
+    }
+    chart.fillGraph(x, x, 0);
+    render();
+    QMouseEvent release = leftButton(QEvent::MouseButtonRelease);
+    const QPoint from = pixelOf(2, 8);
+    const QPoint to = pixelOf(4, 2);
+    emit plot->selectionRect()->accepted(QRect(from, to), &release);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(chart.isZoom());
+    double minimum = 0;
+    double maximum = 0;
+    chart.getZoom(minimum, maximum);
+    EXPECT_NEAR(minimum, 2, 0.05);
+    EXPECT_NEAR(maximum, 4, 0.05);
+    chart.redraw(); // a redraw keeps what the user chose
+    chart.getZoom(minimum, maximum);
+    EXPECT_NEAR(minimum, 2, 0.05);
+    QMouseEvent doubleClick = leftButton(QEvent::MouseButtonDblClick);
+    emit plot->mouseDoubleClick(&doubleClick);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(chart.isZoom());
+    chart.getZoom(minimum, maximum);
+    EXPECT_EQ(minimum, 0.0);
+    EXPECT_EQ(maximum, 10.0);
+}
+
+TEST_F(RenderedChart, ZoomSetByTheProgramStaysThroughRedraws) {
+    chart.setNSubsets(1);
+    chart.setNPoints(2);
+    chart.fillGraph(std::vector<double>{0, 100}, std::vector<double>{0, 1}, 0);
+    chart.setZoom(20, 30);
+    render();
+    double minimum = 0;
+    double maximum = 0;
+    chart.getZoom(minimum, maximum);
+    EXPECT_EQ(minimum, 20.0);
+    EXPECT_EQ(maximum, 30.0);
+}
+
+TEST_F(RenderedChart, StackedAxesShareTheHeightAndTheXRange) {
+    chart.setNSubsets(3);
+    chart.setNPoints(2);
+    chart.fillGraph(std::vector<double>{0, 10}, std::vector<double>{0, 1}, 0);
+    chart.fillGraph(std::vector<double>{0, 10}, std::vector<double>{0, 2}, 1);
+    chart.fillGraph(std::vector<double>{5, 20}, std::vector<double>{100, 200}, 2);
+    chart.setAxises({2, 1}, {0.75F, 0.25F});
+    chart.setLabel("V1", 0);
+    chart.setLabel("V2", 1);
+    chart.setLegend(1, true);
+    chart.setLegend(0, true);
+    render();
+    ASSERT_EQ(plot->axisRectCount(), 2);
+    QCPAxisRect* top = plot->axisRect(0);
+    QCPAxisRect* bottom = plot->axisRect(1);
+    EXPECT_NEAR(static_cast<double>(top->outerRect().height()) / bottom->outerRect().height(), 3.0,
+                0.3);
+    EXPECT_EQ(top->axis(QCPAxis::atBottom)->range(), QCPRange(0, 20));
+    EXPECT_EQ(bottom->axis(QCPAxis::atBottom)->range(), QCPRange(0, 20));
+    EXPECT_EQ(top->graphs().size(), 2);
+    EXPECT_EQ(bottom->graphs().size(), 1);
+    EXPECT_GT(bottom->axis(QCPAxis::atLeft)->range().upper, 200.0);
+    auto* legend = qobject_cast<QCPLegend*>(top->insetLayout()->elementAt(0));
+    ASSERT_NE(legend, nullptr);
+    ASSERT_EQ(legend->itemCount(), 2);
+    EXPECT_EQ(static_cast<QCPPlottableLegendItem*>(legend->item(0))->plottable()->name(), "V2");
+    EXPECT_EQ(static_cast<QCPPlottableLegendItem*>(legend->item(1))->plottable()->name(), "V1");
+}
+
+TEST(QCustomPlotKit, PopupMenuSpeaksTheChartsLanguageAndUndoesTheZoom) {
+    offscreenApplication();
+    struct Listener : chart::ChartListener {
+        std::vector<unsigned> codes;
+        void notify(unsigned code) override { codes.push_back(code); }
+    } listener;
+    QWidget window;
+    chart::QCustomPlotKit kit(
+        chart::ChartWindow{chart::GraphType::twoDimensional, QRect(0, 0, 100, 100), &window, 1});
+    kit.setListener(&listener);
+    EXPECT_EQ(kit.createPopupMenu()->actions().at(0)->text(), "Undo zoom");
+    kit.setLanguage(AppLanguage::French);
+    const std::unique_ptr<QMenu> menu = kit.createPopupMenu();
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().at(0)->text(), "Annuler le zoom");
+    menu->actions().at(0)->trigger();
+    EXPECT_TRUE(listener.codes.empty()); // reported once the event is over
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listener.codes, std::vector<unsigned>{GraphContainer::s_undo_zoom_notification});
+}
+
+TEST(QCustomPlotKit, WritesOnlyInsideTheChartsArrays) {
+    offscreenApplication();
+    QWidget window;
+    chart::QCustomPlotKit kit(
+        chart::ChartWindow{chart::GraphType::twoDimensional, QRect(), &window, 1});
+    kit.setSubsetCount(2);
+    kit.setPointCount(3);
+    EXPECT_THROW(kit.setSubsetData(chart::Dimension::x, 2, {1, 2, 3}), std::out_of_range);
+    EXPECT_THROW(kit.setSubsetData(chart::Dimension::y, 0, {1, 2, 3, 4}), std::out_of_range);
+    EXPECT_THROW(kit.subsetData(chart::Dimension::x, 2), std::out_of_range);
+    kit.setSubsetData(chart::Dimension::z, 1, {1, 2, 3});
+    EXPECT_EQ(kit.subsetData(chart::Dimension::z, 1), (std::vector<double>{1, 2, 3}));
+    EXPECT_THROW(
+        kit.setContourData(chart::ContourData{2, 2, {1, 2, 3}, {1, 2, 3, 4}, {1, 2, 3, 4}}),
+        std::length_error);
+}
+
+namespace {
+
+class RenderedSurface : public testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(800, 500);
+        surface.OnCreate(QRect(0, 0, 800, 500), &window, 5);
+        plot = window.findChild<QCustomPlot*>("5");
+        ASSERT_NE(plot, nullptr);
+    }
+    QPoint pixelOf(double x, double y) const {
+        QCPAxisRect* axes = plot->axisRect(0);
+        return QPoint(static_cast<int>(std::lround(axes->axis(QCPAxis::atBottom)->coordToPixel(x))),
+                      static_cast<int>(std::lround(axes->axis(QCPAxis::atLeft)->coordToPixel(y))));
+    }
+
+    QApplication& application = offscreenApplication();
+    QWidget window;
+    IsoSurface surface;
+    QCustomPlot* plot = nullptr;
+    double minimum = 0;
+    double maximum = 0;
+    IsoSurface::Legend legend;
+};
+
+} // namespace
+
+TEST_F(RenderedSurface, FlatValuesFillTheHullInBlue) {
+    surface.updateGraph({{0, 0, 1}, {10, 0, 1}, {10, 4, 1}, {0, 4, 1}}, {}, true,
+                        CommonKit::gradiant::EGradiant::Rainbow, minimum, maximum, legend);
+    const QImage image = plot->toPixmap().toImage();
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{5, -2}, {1, -1}, {9, -3.5}}) {
+        EXPECT_EQ(image.pixelColor(pixelOf(x, y)), QColor(0, 0, 255)) << x << ", " << y;
+    }
+    EXPECT_EQ(image.pixelColor(pixelOf(5, 0.15)), QColor(Qt::white)); // above the hull
+}
+
+// The bands meet without seams or blending: inside the hull every pixel
+// (away from the measured point's dot) has one of the band colours.
+TEST_F(RenderedSurface, EveryPixelInsideTakesABandColour) {
+    const std::vector<IsoSurface::Coords> points = {
+        {0, 0, 0}, {10, 0, 100}, {10, 4, 100}, {0, 4, 0}, {5, 2, 30}};
+    surface.updateGraph(points, {}, true, CommonKit::gradiant::EGradiant::Rainbow, minimum, maximum,
+                        legend);
+    const spacial::Grid grid = spacial::fillGrid(points);
+    double low = grid.minimum;
+    double high = grid.maximum;
+    IsoSurface::Legend unused;
+    std::set<QRgb> bandColours;
+    for (const chart::PackedColor color :
+         contour::colorContours(grid, low, high, true, CommonKit::gradiant::getRainbow(), low, high,
+                                unused)
+             .bandColors) {
+        bandColours.insert(qRgb(chart::redOf(color), chart::greenOf(color), chart::blueOf(color)));
+    }
+    const QImage image = plot->toPixmap().toImage();
+    const QPoint topLeft = pixelOf(0.3, -0.2);
+    const QPoint bottomRight = pixelOf(9.7, -3.8);
+    const QPoint dot = pixelOf(5, -2);
+    std::set<QRgb> seen;
+    for (int x = topLeft.x(); x <= bottomRight.x(); x += 3) {
+        for (int y = topLeft.y(); y <= bottomRight.y(); y += 3) {
+            if (std::abs(x - dot.x()) < 8 && std::abs(y - dot.y()) < 8) {
+                continue;
+            }
+            const QRgb pixel = image.pixel(x, y);
+            seen.insert(pixel);
+            ASSERT_TRUE(bandColours.contains(pixel)) << "pixel " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(seen.size(), 30U); // values 0 to 100 span most of the 98 bands
+}
