@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/h5/Attribute.h"
+#include "platform/h5/Exceptions.h"
+#include "platform/h5/PropertyLists.h"
+
+#include <cstdint>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+namespace h5 {
+
+// An open one-dimensional dataset of records. Rows are read and written
+// through a memory type (a whole record, or a compound of some of its
+// members), which HDF5 converts to and from the stored type by member name.
+class DataSet : public AttributeOwner {
+public:
+    using AttributeOwner::AttributeOwner;
+
+    // The current and the maximum number of rows; a dataset that is not
+    // one-dimensional throws DataSpaceException.
+    std::uint64_t rows() const;
+    std::uint64_t maximumRows() const;
+    void resize(std::uint64_t rows);
+
+    DataType storedType() const;
+    DataSetCreationProperties creationProperties() const;
+    DataSetAccessProperties accessProperties() const;
+
+    // Rows first .. first + count - 1 as records of the memory type, which
+    // must be as large as Record. Checked before anything is allocated: the
+    // rows must lie inside the dataset, and a large read must be backed by
+    // stored data (see checkReadable). Records start value-initialised, so
+    // members that the stored type lacks read as 0.
+    template <class Record>
+    std::vector<Record> read(std::uint64_t first, std::uint64_t count,
+                             const DataType& memoryType) const {
+        static_assert(std::is_trivially_copyable_v<Record>);
+        checkRecordSize(memoryType, sizeof(Record));
+        checkReadable(first, count, sizeof(Record));
+        std::vector<Record> records(count);
+        readInto(first, count, memoryType, records.data());
+        return records;
+    }
+
+    // Writes the records over rows first .. first + records.size() - 1.
+    template <class Record>
+    void write(std::uint64_t first, std::span<const Record> records, const DataType& memoryType) {
+        static_assert(std::is_trivially_copyable_v<Record>);
+        checkRecordSize(memoryType, sizeof(Record));
+        writeFrom(first, records.size(), memoryType, records.data());
+    }
+
+private:
+    static void checkRecordSize(const DataType& memoryType, std::size_t recordSize);
+    // Refuses rows outside the dataset, and a read of more than 64 MiB whose
+    // rows would decode from more than 1032 times the bytes stored for the
+    // dataset (deflate's largest ratio): a file that claims far more rows
+    // than it holds gives DataSetException instead of a huge allocation.
+    void checkReadable(std::uint64_t first, std::uint64_t count, std::size_t recordSize) const;
+    void readInto(std::uint64_t first, std::uint64_t count, const DataType& memoryType,
+                  void* buffer) const;
+    void writeFrom(std::uint64_t first, std::uint64_t count, const DataType& memoryType,
+                   const void* buffer);
+    DataSpace space() const;
+};
+
+} // namespace h5

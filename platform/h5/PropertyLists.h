@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/h5/Object.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace h5 {
+
+// The property lists that creating and opening objects take. A default
+// constructed list is a new list of its class with HDF5's defaults; one
+// built from an identifier takes over a list that HDF5 returned (the
+// properties an object was created or opened with).
+
+struct FileSpaceStrategy {
+    H5F_fspace_strategy_t strategy = H5F_FSPACE_STRATEGY_FSM_AGGR;
+    bool persist = false;
+    std::uint64_t threshold = 1;
+
+    bool operator==(const FileSpaceStrategy&) const = default;
+};
+
+class FileCreationProperties : public Object {
+public:
+    FileCreationProperties();
+    using Object::Object;
+
+    void setFileSpaceStrategy(const FileSpaceStrategy& strategy);
+    FileSpaceStrategy fileSpaceStrategy() const;
+};
+
+struct Filter {
+    H5Z_filter_t id = H5Z_FILTER_NONE;
+    std::vector<unsigned> parameters;
+
+    bool operator==(const Filter&) const = default;
+};
+
+// What dataset and group creation lists share: the filter pipeline.
+// Adding a filter that the HDF5 library does not provide throws
+// PropertyException (HDF5 itself would skip it silently).
+class FilterPipelineProperties : public Object {
+public:
+    using Object::Object;
+
+    void addShuffle();
+    void addDeflate(unsigned level);
+    // The filters in the order they are applied on writing.
+    std::vector<Filter> filters() const;
+};
+
+class DataSetCreationProperties : public FilterPipelineProperties {
+public:
+    DataSetCreationProperties();
+    using FilterPipelineProperties::FilterPipelineProperties;
+
+    // Chunks of `rows` rows (one dimension).
+    void setChunkRows(std::uint64_t rows);
+    // The rows of a chunk; 0 for a dataset that is not chunked.
+    std::uint64_t chunkRows() const;
+    // HDF5's hint that the dataset will carry no attributes.
+    void setNoAttributesHint();
+    bool noAttributesHint() const;
+};
+
+class GroupCreationProperties : public FilterPipelineProperties {
+public:
+    GroupCreationProperties();
+    using FilterPipelineProperties::FilterPipelineProperties;
+};
+
+struct ChunkCache {
+    std::size_t slots = 0;
+    std::size_t bytes = 0;
+    double preemption = 0.0;
+
+    bool operator==(const ChunkCache&) const = default;
+};
+
+class DataSetAccessProperties : public Object {
+public:
+    DataSetAccessProperties();
+    using Object::Object;
+
+    void setChunkCache(const ChunkCache& cache);
+    ChunkCache chunkCache() const;
+};
+
+} // namespace h5

@@ -1,0 +1,196 @@
+#include "projectstore/storage/StatusRecord.h"
+
+#include <cstddef>
+
+static_assert(sizeof(Project_Status_t) == 328);
+static_assert(offsetof(Project_Status_t, ID) == 0);
+static_assert(offsetof(Project_Status_t, deviceID) == 8);
+static_assert(offsetof(Project_Status_t, startIndex) == 16);
+static_assert(offsetof(Project_Status_t, gmt_offset) == 24);
+static_assert(offsetof(Project_Status_t, multi_tx) == 28);
+static_assert(offsetof(Project_Status_t, rx_bat) == 32);
+static_assert(offsetof(Project_Status_t, rx_temp) == 40);
+static_assert(offsetof(Project_Status_t, tx_bat) == 48);
+static_assert(offsetof(Project_Status_t, tx_temp) == 56);
+static_assert(offsetof(Project_Status_t, gps_lat) == 64);
+static_assert(offsetof(Project_Status_t, gps_long) == 72);
+static_assert(offsetof(Project_Status_t, gps_alt) == 80);
+static_assert(offsetof(Project_Status_t, local_x) == 88);
+static_assert(offsetof(Project_Status_t, local_y) == 96);
+static_assert(offsetof(Project_Status_t, sample_time_s) == 104);
+static_assert(offsetof(Project_Status_t, start_time_s) == 112);
+static_assert(offsetof(Project_Status_t, sample_time_ns) == 120);
+static_assert(offsetof(Project_Status_t, start_time_ns) == 124);
+static_assert(offsetof(Project_Status_t, n_sample) == 128);
+static_assert(offsetof(Project_Status_t, tx_current) == 136);
+static_assert(offsetof(Project_Status_t, raw_orientation) == 144);
+static_assert(offsetof(Project_Status_t, VAB) == 152);
+static_assert(offsetof(Project_Status_t, VABMaxTx) == 160);
+static_assert(offsetof(Project_Status_t, spacing) == 168);
+static_assert(offsetof(Project_Status_t, trigSynchro) == 176);
+static_assert(offsetof(Project_Status_t, trigOffset) == 180);
+static_assert(offsetof(Project_Status_t, stackMin) == 184);
+static_assert(offsetof(Project_Status_t, stackMax) == 188);
+static_assert(offsetof(Project_Status_t, crenErrorRho) == 192);
+static_assert(offsetof(Project_Status_t, crenErrorM) == 200);
+static_assert(offsetof(Project_Status_t, quadMeasured) == 208);
+static_assert(offsetof(Project_Status_t, quadN) == 212);
+static_assert(offsetof(Project_Status_t, remoteQuadN) == 216);
+static_assert(offsetof(Project_Status_t, gapFillerN) == 220);
+static_assert(offsetof(Project_Status_t, injectionMinN) == 224);
+static_assert(offsetof(Project_Status_t, skippedQuadN) == 228);
+static_assert(offsetof(Project_Status_t, skippedElecN) == 232);
+static_assert(offsetof(Project_Status_t, firstQuadId) == 236);
+static_assert(offsetof(Project_Status_t, lastQuadId) == 240);
+static_assert(offsetof(Project_Status_t, elecN) == 244);
+static_assert(offsetof(Project_Status_t, firstElecId) == 248);
+static_assert(offsetof(Project_Status_t, lastElecId) == 252);
+static_assert(offsetof(Project_Status_t, injectionN) == 256);
+static_assert(offsetof(Project_Status_t, samrelN) == 260);
+static_assert(offsetof(Project_Status_t, switchFirstElecId) == 264);
+static_assert(offsetof(Project_Status_t, switchLastElecId) == 268);
+static_assert(offsetof(Project_Status_t, TXVersion) == 272);
+static_assert(offsetof(Project_Status_t, RXVersion) == 276);
+static_assert(offsetof(Project_Status_t, continuousSurveyMarker) == 280);
+static_assert(offsetof(Project_Status_t, computeFilter) == 281);
+static_assert(offsetof(Project_Status_t, VMNRequest) == 282);
+static_assert(offsetof(Project_Status_t, VABRequest) == 283);
+static_assert(offsetof(Project_Status_t, TXRegType) == 284);
+static_assert(offsetof(Project_Status_t, timeSet) == 285);
+static_assert(offsetof(Project_Status_t, timeMode) == 286);
+static_assert(offsetof(Project_Status_t, switchType) == 287);
+static_assert(offsetof(Project_Status_t, startSynchro) == 288);
+static_assert(offsetof(Project_Status_t, sequenceType) == 289);
+static_assert(offsetof(Project_Status_t, remoteType) == 290);
+static_assert(offsetof(Project_Status_t, scriptCmdIndex) == 291);
+static_assert(offsetof(Project_Status_t, waitRSCheck) == 292);
+static_assert(offsetof(Project_Status_t, continuousSurvey) == 293);
+static_assert(offsetof(Project_Status_t, continuousSurveyGps) == 294);
+static_assert(offsetof(Project_Status_t, copyOrMoveUsb) == 295);
+static_assert(offsetof(Project_Status_t, typeOfSyncMultiSeq) == 296);
+static_assert(offsetof(Project_Status_t, statRegC) == 297);
+static_assert(offsetof(Project_Status_t, statRegI) == 298);
+static_assert(offsetof(Project_Status_t, statRegP) == 299);
+static_assert(offsetof(Project_Status_t, emergency) == 300);
+static_assert(offsetof(Project_Status_t, overCurrent) == 301);
+static_assert(offsetof(Project_Status_t, openLine) == 302);
+static_assert(offsetof(Project_Status_t, overHeat) == 303);
+static_assert(offsetof(Project_Status_t, lowBat) == 304);
+static_assert(offsetof(Project_Status_t, gainAuto) == 305);
+static_assert(offsetof(Project_Status_t, alarm) == 306);
+static_assert(offsetof(Project_Status_t, shutdownRS) == 307);
+static_assert(offsetof(Project_Status_t, com0) == 308);
+static_assert(offsetof(Project_Status_t, com1) == 309);
+static_assert(offsetof(Project_Status_t, RS485) == 310);
+static_assert(offsetof(Project_Status_t, wifi) == 311);
+static_assert(offsetof(Project_Status_t, gps) == 312);
+static_assert(offsetof(Project_Status_t, lastDataStored) == 313);
+static_assert(offsetof(Project_Status_t, RSCheckStored) == 314);
+static_assert(offsetof(Project_Status_t, RSCheckSaved) == 315);
+static_assert(offsetof(Project_Status_t, TXInAsked) == 316);
+static_assert(offsetof(Project_Status_t, monitoring) == 317);
+static_assert(offsetof(Project_Status_t, batExt) == 318);
+static_assert(offsetof(Project_Status_t, switchError) == 319);
+static_assert(offsetof(Project_Status_t, switchQuosh) == 320);
+static_assert(offsetof(Project_Status_t, TXBatExt) == 321);
+static_assert(offsetof(Project_Status_t, elecDispo) == 322);
+static_assert(offsetof(Project_Status_t, TXused) == 323);
+
+h5::CompoundType createStatusType() {
+    using h5::DataType;
+    using S = Project_Status_t;
+    return h5::CompoundType(
+        {{"ID", DataType::uint64(), offsetof(S, ID)},
+         {"deviceID", DataType::uint64(), offsetof(S, deviceID)},
+         {"startIndex", DataType::uint64(), offsetof(S, startIndex)},
+         {"gmt_offset", DataType::int32(), offsetof(S, gmt_offset)},
+         {"multi_tx", DataType::int32(), offsetof(S, multi_tx)},
+         {"rx_bat", DataType::float64(), offsetof(S, rx_bat)},
+         {"rx_temp", DataType::float64(), offsetof(S, rx_temp)},
+         {"tx_bat", DataType::float64(), offsetof(S, tx_bat)},
+         {"tx_temp", DataType::float64(), offsetof(S, tx_temp)},
+         {"gps_lat", DataType::float64(), offsetof(S, gps_lat)},
+         {"gps_long", DataType::float64(), offsetof(S, gps_long)},
+         {"gps_alt", DataType::float64(), offsetof(S, gps_alt)},
+         {"local_x", DataType::float64(), offsetof(S, local_x)},
+         {"local_y", DataType::float64(), offsetof(S, local_y)},
+         {"sample_time_s", DataType::int64(), offsetof(S, sample_time_s)},
+         {"start_time_s", DataType::int64(), offsetof(S, start_time_s)},
+         {"sample_time_ns", DataType::int32(), offsetof(S, sample_time_ns)},
+         {"start_time_ns", DataType::int32(), offsetof(S, start_time_ns)},
+         {"n_sample", DataType::uint64(), offsetof(S, n_sample)},
+         {"tx_current", DataType::float64(), offsetof(S, tx_current)},
+         {"raw_orientation", DataType::float64(), offsetof(S, raw_orientation)},
+         {"VAB", DataType::float64(), offsetof(S, VAB)},
+         {"VABMaxTx", DataType::float64(), offsetof(S, VABMaxTx)},
+         {"spacing", DataType::float64(), offsetof(S, spacing)},
+         {"trigSynchro", DataType::uint32(), offsetof(S, trigSynchro)},
+         {"trigOffset", DataType::uint32(), offsetof(S, trigOffset)},
+         {"stackMin", DataType::uint32(), offsetof(S, stackMin)},
+         {"stackMax", DataType::uint32(), offsetof(S, stackMax)},
+         {"crenErrorRho", DataType::float64(), offsetof(S, crenErrorRho)},
+         {"crenErrorM", DataType::float64(), offsetof(S, crenErrorM)},
+         {"quadMeasured", DataType::int32(), offsetof(S, quadMeasured)},
+         {"quadN", DataType::int32(), offsetof(S, quadN)},
+         {"remoteQuadN", DataType::int32(), offsetof(S, remoteQuadN)},
+         {"gapFillerN", DataType::int32(), offsetof(S, gapFillerN)},
+         {"injectionMinN", DataType::int32(), offsetof(S, injectionMinN)},
+         {"skippedQuadN", DataType::int32(), offsetof(S, skippedQuadN)},
+         {"skippedElecN", DataType::int32(), offsetof(S, skippedElecN)},
+         {"firstQuadId", DataType::int32(), offsetof(S, firstQuadId)},
+         {"lastQuadId", DataType::int32(), offsetof(S, lastQuadId)},
+         {"elecN", DataType::int32(), offsetof(S, elecN)},
+         {"firstElecId", DataType::int32(), offsetof(S, firstElecId)},
+         {"lastElecId", DataType::int32(), offsetof(S, lastElecId)},
+         {"injectionN", DataType::int32(), offsetof(S, injectionN)},
+         {"samrelN", DataType::uint32(), offsetof(S, samrelN)},
+         {"switchFirstElecId", DataType::int32(), offsetof(S, switchFirstElecId)},
+         {"switchLastElecId", DataType::int32(), offsetof(S, switchLastElecId)},
+         {"TXVersion", DataType::int32(), offsetof(S, TXVersion)},
+         {"RXVersion", DataType::int32(), offsetof(S, RXVersion)},
+         {"continuousSurveyMarker", DataType::uint8(), offsetof(S, continuousSurveyMarker)},
+         {"computeFilter", DataType::uint8(), offsetof(S, computeFilter)},
+         {"VMNRequest", DataType::uint8(), offsetof(S, VMNRequest)},
+         {"VABRequest", DataType::uint8(), offsetof(S, VABRequest)},
+         {"TXRegType", DataType::uint8(), offsetof(S, TXRegType)},
+         {"timeSet", DataType::uint8(), offsetof(S, timeSet)},
+         {"timeMode", DataType::uint8(), offsetof(S, timeMode)},
+         {"switchType", DataType::uint8(), offsetof(S, switchType)},
+         {"startSynchro", DataType::uint8(), offsetof(S, startSynchro)},
+         {"sequenceType", DataType::uint8(), offsetof(S, sequenceType)},
+         {"remoteType", DataType::uint8(), offsetof(S, remoteType)},
+         {"scriptCmdIndex", DataType::uint8(), offsetof(S, scriptCmdIndex)},
+         {"waitRSCheck", DataType::uint8(), offsetof(S, waitRSCheck)},
+         {"continuousSurvey", DataType::uint8(), offsetof(S, continuousSurvey)},
+         {"continuousSurveyGps", DataType::uint8(), offsetof(S, continuousSurveyGps)},
+         {"copyOrMoveUsb", DataType::uint8(), offsetof(S, copyOrMoveUsb)},
+         {"typeOfSyncMultiSeq", DataType::uint8(), offsetof(S, typeOfSyncMultiSeq)},
+         {"statRegC", DataType::uint8(), offsetof(S, statRegC)},
+         {"statRegI", DataType::uint8(), offsetof(S, statRegI)},
+         {"statRegP", DataType::uint8(), offsetof(S, statRegP)},
+         {"emergency", DataType::boolean(), offsetof(S, emergency)},
+         {"overCurrent", DataType::boolean(), offsetof(S, overCurrent)},
+         {"openLine", DataType::boolean(), offsetof(S, openLine)},
+         {"overHeat", DataType::boolean(), offsetof(S, overHeat)},
+         {"lowBat", DataType::boolean(), offsetof(S, lowBat)},
+         {"gainAuto", DataType::boolean(), offsetof(S, gainAuto)},
+         {"alarm", DataType::boolean(), offsetof(S, alarm)},
+         {"shutdownRS", DataType::boolean(), offsetof(S, shutdownRS)},
+         {"com0", DataType::boolean(), offsetof(S, com0)},
+         {"com1", DataType::boolean(), offsetof(S, com1)},
+         {"RS485", DataType::boolean(), offsetof(S, RS485)},
+         {"wifi", DataType::boolean(), offsetof(S, wifi)},
+         {"gps", DataType::boolean(), offsetof(S, gps)},
+         {"lastDataStored", DataType::boolean(), offsetof(S, lastDataStored)},
+         {"RSCheckStored", DataType::boolean(), offsetof(S, RSCheckStored)},
+         {"RSCheckSaved", DataType::boolean(), offsetof(S, RSCheckSaved)},
+         {"TXInAsked", DataType::boolean(), offsetof(S, TXInAsked)},
+         {"monitoring", DataType::boolean(), offsetof(S, monitoring)},
+         {"batExt", DataType::boolean(), offsetof(S, batExt)},
+         {"switchError", DataType::boolean(), offsetof(S, switchError)},
+         {"switchQuosh", DataType::boolean(), offsetof(S, switchQuosh)},
+         {"TXBatExt", DataType::boolean(), offsetof(S, TXBatExt)},
+         {"elecDispo", DataType::uint8(), offsetof(S, elecDispo)},
+         {"TXused", DataType::boolean(), offsetof(S, TXused)}},
+        sizeof(S));
+}

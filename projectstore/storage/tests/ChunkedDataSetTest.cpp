@@ -1,0 +1,140 @@
+#include "projectstore/storage/ChunkedDataSet.h"
+
+#include "platform/h5/File.h"
+#include "platform/h5/Group.h"
+#include "projectstore/storage/ResultDataRecords.h"
+#include "testsupport/TemporaryDirectory.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The filters of a pipeline in their order, as "shuffle" and "deflate <level>".
+std::vector<std::string> describe(const std::vector<h5::Filter>& filters) {
+    std::vector<std::string> names;
+    for (const h5::Filter& filter : filters) {
+        if (filter.id == H5Z_FILTER_SHUFFLE)
+            names.push_back("shuffle");
+        else if (filter.id == H5Z_FILTER_DEFLATE && filter.parameters.size() == 1)
+            names.push_back("deflate " + std::to_string(filter.parameters.front()));
+        else
+            names.push_back("filter " + std::to_string(filter.id));
+    }
+    return names;
+}
+
+const std::string s_shuffle = "shuffle";
+const std::string s_deflate9 = "deflate 9";
+constexpr std::uint64_t s_unlimited = h5::DataSpace::s_unlimited;
+
+struct Creation {
+    const char* name;
+    ChunkedDataSetOptions options;
+    std::uint64_t chunkRows; // 0: not chunked
+    std::uint64_t rows;
+    std::uint64_t maximumRows;
+    std::vector<std::string> filters;
+};
+
+class ChunkedDataSetTest : public testing::TestWithParam<Creation> {
+protected:
+    testsupport::TemporaryDirectory m_folder;
+    std::filesystem::path m_path = m_folder.path() / "created.h5";
+};
+
+TEST_P(ChunkedDataSetTest, HasTheChunksExtentAndFiltersAskedFor) {
+    {
+        h5::File file = h5::File::create(m_path, h5::FileCreationProperties());
+        createChunkedDataSet(file, "d", createStackType(), GetParam().options);
+    }
+    const h5::DataSet dataSet = h5::File::open(m_path, h5::File::Access::ReadOnly).dataSet("d");
+    const h5::DataSetCreationProperties creation = dataSet.creationProperties();
+    EXPECT_EQ(creation.chunkRows(), GetParam().chunkRows);
+    EXPECT_EQ(dataSet.rows(), GetParam().rows);
+    EXPECT_EQ(dataSet.maximumRows(), GetParam().maximumRows);
+    EXPECT_EQ(describe(creation.filters()), GetParam().filters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Project, ChunkedDataSetTest,
+    testing::Values(
+        Creation{"DevicesAndElectrodes",
+                 {.chunkRows = 50, .deflateLevel = 9},
+                 50,
+                 0,
+                 s_unlimited,
+                 {s_deflate9}},
+        Creation{"ChannelsStatusesResults",
+                 {.chunkRows = 50, .deflateLevel = 9, .shuffle = true},
+                 50,
+                 0,
+                 s_unlimited,
+                 {s_shuffle, s_deflate9}},
+        Creation{"SamplesOfAnEmptyStartCanGrow",
+                 {.chunkRows = 1000, .deflateLevel = 9, .noChunkCache = true, .shuffle = true},
+                 1000,
+                 0,
+                 s_unlimited,
+                 {s_shuffle, s_deflate9}},
+        Creation{"SamplesOfAStartHaveAFixedLength",
+                 {.chunkRows = 1000,
+                  .deflateLevel = 9,
+                  .rows = 5000,
+                  .noChunkCache = true,
+                  .noAttributesHint = true,
+                  .shuffle = true},
+                 1000,
+                 5000,
+                 5000,
+                 {s_shuffle, s_deflate9}},
+        Creation{"CurvesOf2500RowsChunkBy1000",
+                 {.chunkRows = 1000, .deflateLevel = 9, .rows = 2500, .shuffle = true},
+                 1000,
+                 2500,
+                 2500,
+                 {s_shuffle, s_deflate9}},
+        Creation{"CurvesOf300RowsChunkBy300",
+                 {.chunkRows = 1000, .deflateLevel = 9, .rows = 300, .shuffle = true},
+                 300,
+                 300,
+                 300,
+                 {s_shuffle, s_deflate9}},
+        Creation{"NoChunkingMeansNoFilters",
+                 {.chunkRows = 0, .deflateLevel = 9, .rows = 7},
+                 0,
+                 7,
+                 7,
+                 {}},
+        Creation{"NoChunkingAndNoRowsIsEmptyForGood",
+                 {.chunkRows = 0, .deflateLevel = 9, .shuffle = true},
+                 0,
+                 0,
+                 0,
+                 {}}),
+    [](const testing::TestParamInfo<Creation>& info) { return std::string(info.param.name); });
+
+TEST(ChunkedDataSetHandleTest, TheReturnedHandleCarriesTheCacheAndTheHint) {
+    testsupport::TemporaryDirectory folder;
+    h5::File file = h5::File::create(folder.path() / "h.h5", h5::FileCreationProperties());
+    const h5::DataSet bare =
+        createChunkedDataSet(file, "bare", createStackType(), {.chunkRows = 1000, .rows = 10});
+    const h5::DataSet tuned = createChunkedDataSet(
+        file, "tuned", createStackType(),
+        {.chunkRows = 1000, .rows = 10, .noChunkCache = true, .noAttributesHint = true});
+    EXPECT_EQ(tuned.accessProperties().chunkCache(), (h5::ChunkCache{0, 0, 1.0}));
+    EXPECT_NE(bare.accessProperties().chunkCache().slots, 0u);
+    EXPECT_TRUE(tuned.creationProperties().noAttributesHint());
+    EXPECT_FALSE(bare.creationProperties().noAttributesHint());
+}
+
+TEST(ChunkedDataSetHandleTest, MissingParentGroupsAreCreated) {
+    testsupport::TemporaryDirectory folder;
+    h5::File file = h5::File::create(folder.path() / "p.h5", h5::FileCreationProperties());
+    createChunkedDataSet(file, "timeseries/17/data", createStackType(), {.chunkRows = 1000});
+    EXPECT_TRUE(file.group("timeseries").group("17").exists("data"));
+}
+
+} // namespace
