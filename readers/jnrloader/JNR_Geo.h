@@ -7,7 +7,7 @@
 #include <span>
 
 // One electrode position: x, y, z and depth as the bit patterns of doubles
-// (words 0-3), then its spec (word 4).
+// (words 0-3), then its geoSpec (word 4).
 class JNR_Geo {
 public:
     static constexpr std::size_t s_file_size = 5;

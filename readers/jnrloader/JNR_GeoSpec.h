@@ -13,7 +13,7 @@ class JNR_GeoSpec {
 public:
     static constexpr std::size_t s_file_size = 1;
 
-    // The spec of word 0.
+    // The geoSpec of word 0.
     JNR_GeoSpec() = default;
     explicit JNR_GeoSpec(JnrWord word) : m_word(word) {}
 

@@ -7,7 +7,7 @@
 #include <span>
 
 // The grid of the survey: its origin x, y, z and orientation as doubles
-// (words 0-3), the origin's spec (word 4), then the local x and y offsets
+// (words 0-3), the origin's geoSpec (word 4), then the local x and y offsets
 // as doubles (words 5-6).
 class JNR_GridGeo {
 public:

@@ -97,13 +97,13 @@ void TMQ_Data::readCurve(std::istream& in) {
 }
 
 GeographicPoint TMQ_Data::getGridGeo() const {
-    const GeoSpec spec = m_grid.get_spec();
-    switch (spec.get_geo_type()) {
+    const GeoSpec geoSpec = m_grid.get_spec();
+    switch (geoSpec.get_geo_type()) {
     case GeoSpec::CoordType::LatLong:
         return GeographicPoint(m_grid.get_x(), m_grid.get_y(), m_grid.get_z(), 0.0);
     case GeoSpec::CoordType::Utm:
-        return GeographicPoint(spec.get_north_hemisphere(), spec.get_utm_zone(), m_grid.get_x(),
-                               m_grid.get_y(), m_grid.get_z(), 0.0);
+        return GeographicPoint(geoSpec.get_north_hemisphere(), geoSpec.get_utm_zone(),
+                               m_grid.get_x(), m_grid.get_y(), m_grid.get_z(), 0.0);
     default:
         return GeographicPoint();
     }

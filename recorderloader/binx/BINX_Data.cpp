@@ -34,13 +34,13 @@ BINX_Data::BINX_Data(BinxInput& in, const std::vector<std::string>& recorderName
 
 GeographicPoint BINX_Data::getGridGeo() const {
     const BINX_GridGeo& origin = record.gridOrigin;
-    const BINX_GeoSpec& spec = origin.getGeoSpec();
-    switch (spec.get_geo_type()) {
+    const BINX_GeoSpec& geoSpec = origin.getGeoSpec();
+    switch (geoSpec.get_geo_type()) {
     case GeoSpec::CoordType::LatLong:
         return GeographicPoint(origin.getX(), origin.getY(), origin.getZ(), 0.0);
     case GeoSpec::CoordType::Utm:
-        return GeographicPoint(spec.get_north_hemisphere(), spec.get_utm_zone(), origin.getX(),
-                               origin.getY(), origin.getZ(), 0.0);
+        return GeographicPoint(geoSpec.get_north_hemisphere(), geoSpec.get_utm_zone(),
+                               origin.getX(), origin.getY(), origin.getZ(), 0.0);
     default:
         return GeographicPoint();
     }

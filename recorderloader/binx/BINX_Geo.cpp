@@ -5,8 +5,8 @@
 
 BINX_Geo::BINX_Geo(double x, double y, double z) : m_x(x), m_y(y), m_z(z) {}
 
-BINX_Geo::BINX_Geo(double x, double y, double z, double depth, const BINX_GeoSpec& spec)
-    : m_x(x), m_y(y), m_z(z), m_depth(depth), m_spec(spec) {}
+BINX_Geo::BINX_Geo(double x, double y, double z, double depth, const BINX_GeoSpec& geoSpec)
+    : m_x(x), m_y(y), m_z(z), m_depth(depth), m_spec(geoSpec) {}
 
 BINX_Geo::BINX_Geo(std::istream& in, std::int32_t recordVersion) {
     readField(in, m_x);

@@ -11,9 +11,9 @@
 class BINX_Geo {
 public:
     BINX_Geo() = default;
-    // Depth 0 and a default specification.
+    // Depth 0 and default coordinates.
     BINX_Geo(double x, double y, double z);
-    BINX_Geo(double x, double y, double z, double depth, const BINX_GeoSpec& spec);
+    BINX_Geo(double x, double y, double z, double depth, const BINX_GeoSpec& geoSpec);
     BINX_Geo(std::istream& in, std::int32_t recordVersion);
 
     double getX() const { return m_x; }
@@ -26,7 +26,7 @@ public:
     void setY(double y) { m_y = y; }
     void setZ(double z) { m_z = z; }
     void setDepth(double depth) { m_depth = depth; }
-    void setGeoSpec(const BINX_GeoSpec& spec) { m_spec = spec; }
+    void setGeoSpec(const BINX_GeoSpec& geoSpec) { m_spec = geoSpec; }
     void setGeoType(GeoSpec::CoordType type) { m_spec.setGeoType(type); }
 
     void writeToFile(std::ostream& out) const;

@@ -19,7 +19,7 @@ public:
     BINX_GeoSpec(short type, bool north);
     BINX_GeoSpec(unsigned unusedNode, short type, unsigned utmGridChar, unsigned utmZone,
                  unsigned electrodeIndex, bool north);
-    // Reads one specification of that record version; a stored coordinate
+    // Reads one coordinate description of that record version; a stored coordinate
     // type outside 1 to 5 is read as 0.
     BINX_GeoSpec(std::istream& in, std::int32_t recordVersion);
 

@@ -4,8 +4,8 @@
 #include "recorderloader/binx/BinxOutput.h"
 
 BINX_GridGeo::BINX_GridGeo(double x, double y, double z, double orientation,
-                           const BINX_GeoSpec& spec, double localX, double localY)
-    : m_x(x), m_y(y), m_z(z), m_orientation(orientation), m_spec(spec), m_local_x(localX),
+                           const BINX_GeoSpec& geoSpec, double localX, double localY)
+    : m_x(x), m_y(y), m_z(z), m_orientation(orientation), m_spec(geoSpec), m_local_x(localX),
       m_local_y(localY) {}
 
 BINX_GridGeo::BINX_GridGeo(std::istream& in, std::int32_t recordVersion) {

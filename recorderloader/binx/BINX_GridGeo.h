@@ -12,7 +12,7 @@
 class BINX_GridGeo {
 public:
     BINX_GridGeo() = default;
-    BINX_GridGeo(double x, double y, double z, double orientation, const BINX_GeoSpec& spec,
+    BINX_GridGeo(double x, double y, double z, double orientation, const BINX_GeoSpec& geoSpec,
                  double localX, double localY);
     BINX_GridGeo(std::istream& in, std::int32_t recordVersion);
 

@@ -57,9 +57,9 @@ void BINX_Quadrupole::setElectrode(ElectrodeName electrode, const BINX_Geo& posi
         *target = position;
 }
 
-void BINX_Quadrupole::setGeoSpec(ElectrodeName electrode, const BINX_GeoSpec& spec) {
+void BINX_Quadrupole::setGeoSpec(ElectrodeName electrode, const BINX_GeoSpec& geoSpec) {
     if (BINX_Geo* position = find(electrode))
-        position->setGeoSpec(spec);
+        position->setGeoSpec(geoSpec);
 }
 
 void BINX_Quadrupole::setGeoType(ElectrodeName electrode, GeoSpec::CoordType type) {

@@ -41,7 +41,7 @@ public:
     void setXYZ(ElectrodeName electrode, double x, double y, double z);
     void setDepth(ElectrodeName electrode, double depth);
     void setElectrode(ElectrodeName electrode, const BINX_Geo& position);
-    void setGeoSpec(ElectrodeName electrode, const BINX_GeoSpec& spec);
+    void setGeoSpec(ElectrodeName electrode, const BINX_GeoSpec& geoSpec);
     void setGeoType(ElectrodeName electrode, GeoSpec::CoordType type);
 
     void writeToFile(std::ostream& out) const;

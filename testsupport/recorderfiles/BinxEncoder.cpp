@@ -37,14 +37,14 @@ private:
     std::string m_bytes;
 };
 
-void putGeoSpec(ByteWriter& out, const BinxEncodedGeoSpec& spec, std::int32_t version) {
-    out.put(spec.unusedNode);
-    out.put(spec.coordType);
-    out.put(spec.utmGridChar);
-    out.put(spec.utmZone);
-    out.put(spec.electrodeIndex);
+void putGeoSpec(ByteWriter& out, const BinxEncodedGeoSpec& geoSpec, std::int32_t version) {
+    out.put(geoSpec.unusedNode);
+    out.put(geoSpec.coordType);
+    out.put(geoSpec.utmGridChar);
+    out.put(geoSpec.utmZone);
+    out.put(geoSpec.electrodeIndex);
     if (version >= 5)
-        out.put(spec.north);
+        out.put(geoSpec.north);
 }
 
 void putGeo(ByteWriter& out, const BinxEncodedGeo& geo, std::int32_t version) {
@@ -52,7 +52,7 @@ void putGeo(ByteWriter& out, const BinxEncodedGeo& geo, std::int32_t version) {
     out.put(geo.y);
     out.put(geo.z);
     out.put(geo.depth);
-    putGeoSpec(out, geo.spec, version);
+    putGeoSpec(out, geo.geoSpec, version);
 }
 
 std::uint32_t packedTxStatus(const BinxEncodedTxStatus& s) {
@@ -402,8 +402,8 @@ BinxEncodedRecord carriedBy(const BinxEncodedRecord& record, std::int32_t versio
     }
     if (version < 5) {
         for (BinxEncodedGeo& electrode : r.electrodes)
-            electrode.spec.north = 0;
-        r.grid.origin.spec.north = 0;
+            electrode.geoSpec.north = 0;
+        r.grid.origin.geoSpec.north = 0;
     }
     if (version < 7)
         r.statusW6 = none.statusW6;

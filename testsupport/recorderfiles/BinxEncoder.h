@@ -33,7 +33,7 @@ struct BinxEncodedGeo {
     double y = 0.0;
     double z = 0.0;
     double depth = 0.0; // the orientation in the grid origin
-    BinxEncodedGeoSpec spec;
+    BinxEncodedGeoSpec geoSpec;
 
     bool operator==(const BinxEncodedGeo&) const = default;
 };

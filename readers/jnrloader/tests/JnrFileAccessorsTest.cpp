@@ -206,11 +206,11 @@ TEST(JnrFileAccessors, UnitValuesComeFromTheHeader) {
     EXPECT_EQ(file.getElectrodeZ(0, 5, ElectrodeName::M), 3.0);
     EXPECT_EQ(file.getElectrodeDepth(0, 5, ElectrodeName::M), 4.0);
     EXPECT_EQ(file.getElectrodeRawX(0, 5, ElectrodeName::M), 1.0);
-    const GeoSpec spec = file.getElectrodeSpec(0, 5, ElectrodeName::M);
-    EXPECT_EQ(spec.get_geo_type(), GeoSpec::CoordType::Utm);
-    EXPECT_FALSE(spec.get_north_hemisphere());
-    EXPECT_EQ(spec.get_utm_zone(), 30);
-    EXPECT_EQ(spec.get_elec_index(), 55u);
+    const GeoSpec geoSpec = file.getElectrodeSpec(0, 5, ElectrodeName::M);
+    EXPECT_EQ(geoSpec.get_geo_type(), GeoSpec::CoordType::Utm);
+    EXPECT_FALSE(geoSpec.get_north_hemisphere());
+    EXPECT_EQ(geoSpec.get_utm_zone(), 30);
+    EXPECT_EQ(geoSpec.get_elec_index(), 55u);
     EXPECT_EQ(file.getGpsX(0), 10.0);
     EXPECT_EQ(file.getGpsY(0), 20.0);
     EXPECT_EQ(file.getGpsZ(0), 30.0);

@@ -29,18 +29,18 @@ class GeoSpecWord : public ::testing::TestWithParam<SpecWord> {};
 
 TEST_P(GeoSpecWord, DecodesItsBits) {
     const SpecWord& c = GetParam();
-    const GeoSpec spec = JNR_GeoSpec(c.word).get_spec();
-    EXPECT_EQ(spec.get_unused_node(), c.unusedNode);
-    EXPECT_EQ(spec.get_geo_type(), c.type);
-    EXPECT_EQ(spec.get_north_hemisphere(), c.north);
-    EXPECT_EQ(spec.get_utm_zone(), c.zone);
-    EXPECT_EQ(spec.get_elec_index(), c.electrode);
+    const GeoSpec geoSpec = JNR_GeoSpec(c.word).get_spec();
+    EXPECT_EQ(geoSpec.get_unused_node(), c.unusedNode);
+    EXPECT_EQ(geoSpec.get_geo_type(), c.type);
+    EXPECT_EQ(geoSpec.get_north_hemisphere(), c.north);
+    EXPECT_EQ(geoSpec.get_utm_zone(), c.zone);
+    EXPECT_EQ(geoSpec.get_elec_index(), c.electrode);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Words, GeoSpecWord,
     ::testing::Values(
-        // Word 0: the spec of a default record.
+        // Word 0: the geoSpec of a default record.
         SpecWord{"Zero", 0x0, false, CoordType::Undefined, true, 0, 0},
         // Bit 7 (south) and bits 1-3 = 2 (UTM), zone 31 in bits 16-31.
         SpecWord{"UtmSouth", 0x0000'0000'001F'0084, false, CoordType::Utm, false, 31, 0},
@@ -80,7 +80,7 @@ TEST(Geometry, QuadrupoleHoldsElectrodesInNameOrderThenItsSpec) {
     for (int e = 0; e < 4; ++e) {
         fields.electrodes[e].x = 10.0 * e + 1;
         fields.electrodes[e].depth = -e;
-        fields.electrodes[e].spec.electrode = static_cast<std::uint16_t>(100 + e);
+        fields.electrodes[e].geoSpec.electrode = static_cast<std::uint16_t>(100 + e);
     }
     fields.mnUsed = true;
     const JNR_Quadrupole quadrupole(jnrfiles::encodeQuadrupole(fields));
@@ -113,7 +113,7 @@ TEST(Geometry, GridReadsOriginSpecAndLocalOffsets) {
     fields.y = 3.25;
     fields.z = 120.0;
     fields.orientation = 135.0;
-    fields.spec.coordType = 4;
+    fields.geoSpec.coordType = 4;
     fields.localX = -7.5;
     fields.localY = 8.5;
     const JNR_GridGeo grid(jnrfiles::encodeGrid(fields));

@@ -378,7 +378,7 @@ TEST(TmqValues, LostPpsUnlessBothStatusBitsAreSet) {
 TEST(TmqValues, ElectrodeNumbersAndSides) {
     TmqRecordFields r;
     r.vChannel = 4;
-    r.quadrupole.electrodes[1].spec.electrode = 17;
+    r.quadrupole.electrodes[1].geoSpec.electrode = 17;
     const TMQ_Data plain = readRecord(r);
     EXPECT_EQ(plain.getElectrodeNum(ElectrodeName::A), 0u);
     EXPECT_EQ(plain.getElectrodeNum(ElectrodeName::B), 17u);
@@ -412,7 +412,7 @@ TEST(TmqValues, GridOriginByCoordinateType) {
     r.grid.x = 45.5;
     r.grid.y = 3.25;
     r.grid.z = 120.0;
-    r.grid.spec.coordType = 4;
+    r.grid.geoSpec.coordType = 4;
     const GeographicPoint latLong = readRecord(r).getGridGeo();
     EXPECT_NEAR(latLong.latitude(), 45.5, 1e-9);
     EXPECT_NEAR(latLong.longitude(), 3.25, 1e-9);
@@ -423,7 +423,7 @@ TEST(TmqValues, GridOriginByCoordinateType) {
     EXPECT_FALSE(utm.northHemisphere());
     EXPECT_NEAR(utm.easting(), 448251.0, 1e-6);
     EXPECT_NEAR(utm.northing(), 5411932.0, 1e-6);
-    r.grid.spec.coordType = 1;
+    r.grid.geoSpec.coordType = 1;
     EXPECT_EQ(readRecord(r).getGridGeo(), GeographicPoint());
 }
 

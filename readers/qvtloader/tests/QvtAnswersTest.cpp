@@ -140,17 +140,17 @@ class QvtElectrodeTest : public qvttest::QvtFileTest,
 TEST_P(QvtElectrodeTest, NumbersElectrodesFromTheChannel) {
     const ElectrodeCase& c = GetParam();
     QVT_File reader(writeRecording(QvtRecording{}));
-    const GeoSpec spec = reader.getElectrodeSpec(0, c.channel, c.electrode);
-    EXPECT_EQ(spec.get_elec_index(), c.index);
-    EXPECT_EQ(spec.get_geo_type(), GeoSpec::CoordType::Metric);
-    EXPECT_FALSE(spec.get_unused_node());
-    EXPECT_FALSE(spec.get_north_hemisphere());
-    EXPECT_EQ(spec.get_utm_zone(), 0u);
+    const GeoSpec geoSpec = reader.getElectrodeSpec(0, c.channel, c.electrode);
+    EXPECT_EQ(geoSpec.get_elec_index(), c.index);
+    EXPECT_EQ(geoSpec.get_geo_type(), GeoSpec::CoordType::Metric);
+    EXPECT_FALSE(geoSpec.get_unused_node());
+    EXPECT_FALSE(geoSpec.get_north_hemisphere());
+    EXPECT_EQ(geoSpec.get_utm_zone(), 0u);
     EXPECT_EQ(reader.getElectrodeX(0, c.channel, c.electrode), 0.0);
     EXPECT_EQ(reader.getElectrodeY(0, c.channel, c.electrode), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spec, QvtElectrodeTest,
+INSTANTIATE_TEST_SUITE_P(Electrodes, QvtElectrodeTest,
                          testing::Values(ElectrodeCase{"aOfChannel0", 0, ElectrodeName::A, 0},
                                          ElectrodeCase{"aOfChannel1", 1, ElectrodeName::A, 0},
                                          ElectrodeCase{"bOfChannel1", 1, ElectrodeName::B, 1},

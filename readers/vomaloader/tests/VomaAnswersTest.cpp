@@ -128,9 +128,9 @@ TEST_P(VomaElectrodeTest, PlacesTheDipoleByChannel) {
     EXPECT_EQ(reader.getElectrodeZ(0, c.channel, c.electrode), 0.0);
     EXPECT_EQ(reader.getElectrodeDepth(0, c.channel, c.electrode), 0.0);
     EXPECT_EQ(reader.getElectrodeRawX(0, c.channel, c.electrode), c.x);
-    const GeoSpec spec = reader.getElectrodeSpec(0, c.channel, c.electrode);
-    EXPECT_EQ(spec.get_elec_index(), c.index);
-    EXPECT_EQ(spec.get_geo_type(), GeoSpec::CoordType::Metric);
+    const GeoSpec geoSpec = reader.getElectrodeSpec(0, c.channel, c.electrode);
+    EXPECT_EQ(geoSpec.get_elec_index(), c.index);
+    EXPECT_EQ(geoSpec.get_geo_type(), GeoSpec::CoordType::Metric);
 }
 
 INSTANTIATE_TEST_SUITE_P(

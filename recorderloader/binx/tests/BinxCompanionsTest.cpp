@@ -23,21 +23,21 @@ const std::string nextField = bytes({0xAB});
 
 TEST(BinxGeoSpecTest, BelowVersion5TheSpecHas18BytesAndNoHemisphere) {
     std::istringstream in(geoSpecBelow5 + nextField);
-    const BINX_GeoSpec spec(in, 4);
-    EXPECT_TRUE(spec.get_unused_node());
-    EXPECT_EQ(spec.get_geo_type(), GeoSpec::CoordType::Utm);
-    EXPECT_EQ(spec.getUtmGridChar(), 0x54u);
-    EXPECT_EQ(spec.get_utm_zone(), 31);
-    EXPECT_EQ(spec.get_elec_index(), 7u);
-    EXPECT_FALSE(spec.get_north_hemisphere());
+    const BINX_GeoSpec geoSpec(in, 4);
+    EXPECT_TRUE(geoSpec.get_unused_node());
+    EXPECT_EQ(geoSpec.get_geo_type(), GeoSpec::CoordType::Utm);
+    EXPECT_EQ(geoSpec.getUtmGridChar(), 0x54u);
+    EXPECT_EQ(geoSpec.get_utm_zone(), 31);
+    EXPECT_EQ(geoSpec.get_elec_index(), 7u);
+    EXPECT_FALSE(geoSpec.get_north_hemisphere());
     EXPECT_EQ(in.get(), 0xAB);
 }
 
 TEST(BinxGeoSpecTest, FromVersion5TheNineteenthByteIsTheHemisphere) {
     std::istringstream in(geoSpecBelow5 + hemisphereByte + nextField);
-    const BINX_GeoSpec spec(in, 5);
-    EXPECT_TRUE(spec.get_north_hemisphere());
-    EXPECT_EQ(spec.get_elec_index(), 7u);
+    const BINX_GeoSpec geoSpec(in, 5);
+    EXPECT_TRUE(geoSpec.get_north_hemisphere());
+    EXPECT_EQ(geoSpec.get_elec_index(), 7u);
     EXPECT_EQ(in.get(), 0xAB);
 }
 
@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(Values, BinxCoordTypeTest,
                          });
 
 TEST(BinxGeoSpecTest, ShortFormsHaveEveryOtherFieldZero) {
-    const BINX_GeoSpec spec(4, true);
-    EXPECT_FALSE(spec.get_unused_node());
-    EXPECT_TRUE(spec.get_north_hemisphere());
-    EXPECT_EQ(spec.get_utm_zone(), 0);
-    EXPECT_EQ(spec.get_elec_index(), 0u);
-    EXPECT_EQ(spec.getUtmGridChar(), 0u);
+    const BINX_GeoSpec geoSpec(4, true);
+    EXPECT_FALSE(geoSpec.get_unused_node());
+    EXPECT_TRUE(geoSpec.get_north_hemisphere());
+    EXPECT_EQ(geoSpec.get_utm_zone(), 0);
+    EXPECT_EQ(geoSpec.get_elec_index(), 0u);
+    EXPECT_EQ(geoSpec.getUtmGridChar(), 0u);
     EXPECT_FALSE(BINX_GeoSpec(4).get_north_hemisphere());
     EXPECT_EQ(BINX_GeoSpec().get_geo_type(), GeoSpec::CoordType::Undefined);
 }

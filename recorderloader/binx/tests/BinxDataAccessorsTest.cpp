@@ -190,12 +190,12 @@ const std::vector<AccessorCase> plainFieldCases = {
          EXPECT_EQ(d.getGpsX(false), 46.5);
          EXPECT_EQ(d.getGpsY(false), 4.25);
          expectForBothFlags([&](bool f) { return d.getGpsZ(f); }, 0.0);
-         const GeoSpec spec = d.getGpsSpec(true);
-         EXPECT_FALSE(spec.get_unused_node());
-         EXPECT_EQ(spec.get_elec_index(), 0u);
-         EXPECT_EQ(spec.get_geo_type(), GeoSpec::CoordType::LatLong);
-         EXPECT_FALSE(spec.get_north_hemisphere());
-         EXPECT_EQ(spec.get_utm_zone(), 0);
+         const GeoSpec geoSpec = d.getGpsSpec(true);
+         EXPECT_FALSE(geoSpec.get_unused_node());
+         EXPECT_EQ(geoSpec.get_elec_index(), 0u);
+         EXPECT_EQ(geoSpec.get_geo_type(), GeoSpec::CoordType::LatLong);
+         EXPECT_FALSE(geoSpec.get_north_hemisphere());
+         EXPECT_EQ(geoSpec.get_utm_zone(), 0);
          EXPECT_FALSE(d.hasSexagesimalGpsLatLong());
      }},
     {"GridOrigin",
@@ -243,12 +243,12 @@ const std::vector<AccessorCase> plainFieldCases = {
          EXPECT_EQ(d.getElectrodeZ(E::B), 3.5);
          EXPECT_EQ(d.getElectrodeDepth(E::B), 4.5);
          EXPECT_EQ(d.getElectrodeRawX(E::B), 1.5);
-         const GeoSpec spec = d.getElectrodeSpec(E::B);
-         EXPECT_TRUE(spec.get_unused_node());
-         EXPECT_EQ(spec.get_geo_type(), GeoSpec::CoordType::Utm);
-         EXPECT_EQ(spec.get_utm_zone(), 31);
-         EXPECT_EQ(spec.get_elec_index(), 9u);
-         EXPECT_TRUE(spec.get_north_hemisphere());
+         const GeoSpec geoSpec = d.getElectrodeSpec(E::B);
+         EXPECT_TRUE(geoSpec.get_unused_node());
+         EXPECT_EQ(geoSpec.get_geo_type(), GeoSpec::CoordType::Utm);
+         EXPECT_EQ(geoSpec.get_utm_zone(), 31);
+         EXPECT_EQ(geoSpec.get_elec_index(), 9u);
+         EXPECT_TRUE(geoSpec.get_north_hemisphere());
      }},
     {"SelfPotentialAndChannels",
      [](BinxRecord& r) {

@@ -24,7 +24,7 @@ TEST_P(BinxGlobalGridTest, StoredWhereTheVersionCarriesItElseFromTheOrigin) {
     const GlobalGridCase& c = GetParam();
     BinxEncodedRecord record;
     record.version = c.version;
-    record.grid.origin.spec.coordType = c.originType;
+    record.grid.origin.geoSpec.coordType = c.originType;
     record.grid.origin.x = c.x;
     record.grid.origin.y = c.y;
     record.globalGrid = c.storedFlag;

@@ -42,14 +42,14 @@ private:
 };
 
 BinxEncodedGeoSpec distinctSpec(Values& v, std::int16_t coordType) {
-    BinxEncodedGeoSpec spec;
-    spec.unusedNode = v.flag();
-    spec.coordType = coordType;
-    v.set(spec.utmGridChar);
-    v.set(spec.utmZone);
-    v.set(spec.electrodeIndex);
-    spec.north = v.flag();
-    return spec;
+    BinxEncodedGeoSpec geoSpec;
+    geoSpec.unusedNode = v.flag();
+    geoSpec.coordType = coordType;
+    v.set(geoSpec.utmGridChar);
+    v.set(geoSpec.utmZone);
+    v.set(geoSpec.electrodeIndex);
+    geoSpec.north = v.flag();
+    return geoSpec;
 }
 
 BinxEncodedGeo distinctGeo(Values& v, std::int16_t coordType) {
@@ -58,7 +58,7 @@ BinxEncodedGeo distinctGeo(Values& v, std::int16_t coordType) {
     v.set(geo.y);
     v.set(geo.z);
     v.set(geo.depth);
-    geo.spec = distinctSpec(v, coordType);
+    geo.geoSpec = distinctSpec(v, coordType);
     return geo;
 }
 
@@ -235,18 +235,18 @@ BINX_GeoSpec toSpec(const BinxEncodedGeoSpec& s) {
 }
 
 BINX_Geo toGeo(const BinxEncodedGeo& g) {
-    return BINX_Geo(g.x, g.y, g.z, g.depth, toSpec(g.spec));
+    return BINX_Geo(g.x, g.y, g.z, g.depth, toSpec(g.geoSpec));
 }
 
 BinxEncodedGeoSpec fromSpec(const BINX_GeoSpec& s) {
-    BinxEncodedGeoSpec spec;
-    spec.unusedNode = s.get_unused_node();
-    spec.coordType = static_cast<std::int16_t>(s.get_geo_type());
-    spec.utmGridChar = s.getUtmGridChar();
-    spec.utmZone = s.get_utm_zone();
-    spec.electrodeIndex = s.get_elec_index();
-    spec.north = s.get_north_hemisphere();
-    return spec;
+    BinxEncodedGeoSpec geoSpec;
+    geoSpec.unusedNode = s.get_unused_node();
+    geoSpec.coordType = static_cast<std::int16_t>(s.get_geo_type());
+    geoSpec.utmGridChar = s.getUtmGridChar();
+    geoSpec.utmZone = s.get_utm_zone();
+    geoSpec.electrodeIndex = s.get_elec_index();
+    geoSpec.north = s.get_north_hemisphere();
+    return geoSpec;
 }
 
 BinxEncodedGeo fromGeo(const BINX_Geo& g) {
@@ -292,8 +292,9 @@ BinxEncodedRecord distinctRecord(int seed) {
     X(vStartDate)                                                                                                  \
     X(iStartDate)                                                                                                  \
     X(overloadFlag)                                                                                                \
-    X(stackCount) X(selfPotential) X(vp) X(injectedCurrent) X(m) X(windowChargeabilities) X(                       \
-        geometricFactor) X(resistivity) X(relativeDeviation) X(mError) X(rsCheck) X(vab) X(txBattery)              \
+    X(stackCount)                                                                                                  \
+    X(selfPotential) X(vp) X(injectedCurrent) X(m) X(windowChargeabilities) X(geometricFactor) X(                  \
+        resistivity) X(relativeDeviation) X(mError) X(rsCheck) X(vab) X(txBattery)                                 \
         X(txTemperature) X(rxBattery) X(rxTemperature) X(stackCurve) X(origFile) X(txCurrent) X(                   \
             vabMaxTx) X(electrodeArrayCode) X(stackMin) X(stackMax) X(crenErrorRho) X(crenErrorM)                  \
             X(injectionTime) X(vDelay) X(firstWindowStart) X(windowWidths) X(computeFilter) X(                     \
@@ -303,11 +304,11 @@ BinxEncodedRecord distinctRecord(int seed) {
                     X(auxiliaryA) X(trigSyncChannel) X(auxiliaryB) X(quadripoleMeasured) X(                        \
                         firstQuadripoleId) X(lastQuadripoleId) X(electrodeCount) X(firstElectrodeId)               \
                         X(lastElectrodeId) X(spacing) X(vChannel) X(iChannel) X(gapFiller) X(                      \
-                            inputRangeFlag) X(gainIndex) X(gain) X(offset) X(alarm) X(typeOfRemote) X(shutdownRs)  \
-                            X(com0Enabled) X(com1Enabled) X(rs485Enabled) X(wifiEnabled) X(gpsEnabled) X(          \
-                                lastDataStored) X(statusC0) X(ignore) X(vGpsX)                                     \
-                                X(vGpsY) X(deviceCode) X(iNameIndex) X(                                            \
-                                    vNameIndex) X(projectNameIndex) X(keyText1) X(keyText2) X(coleColeTau)         \
+                            inputRangeFlag) X(gainIndex) X(gain) X(offset) X(alarm) X(typeOfRemote)                \
+                            X(shutdownRs) X(com0Enabled) X(com1Enabled) X(rs485Enabled) X(                         \
+                                wifiEnabled) X(gpsEnabled) X(lastDataStored) X(statusC0) X(ignore)                 \
+                                X(vGpsX) X(vGpsY) X(deviceCode) X(iNameIndex) X(vNameIndex) X(                     \
+                                    projectNameIndex) X(keyText1) X(keyText2) X(coleColeTau)                       \
                                     X(coleColeM) X(coleColeC) X(ppsFlag1) X(quadripoleCount) X(                    \
                                         remoteQuadripoleCount) X(gapFillerCount) X(minInjectionCount)              \
                                         X(skippedQuadripoleCount) X(skippedElectrodeCount) X(                      \
@@ -344,8 +345,9 @@ BinxRecord toRecord(const BinxEncodedRecord& encoded) {
     for (std::size_t e = 0; e < encoded.electrodes.size(); ++e)
         record.quadrupole.setElectrode(static_cast<ElectrodeName>(e), toGeo(encoded.electrodes[e]));
     const BinxEncodedGeo& origin = encoded.grid.origin;
-    record.gridOrigin = BINX_GridGeo(origin.x, origin.y, origin.z, origin.depth,
-                                     toSpec(origin.spec), encoded.grid.localX, encoded.grid.localY);
+    record.gridOrigin =
+        BINX_GridGeo(origin.x, origin.y, origin.z, origin.depth, toSpec(origin.geoSpec),
+                     encoded.grid.localX, encoded.grid.localY);
     record.txStatus = toTxStatus(encoded.txStatus);
     record.associatedResultIds = {encoded.associatedResultIds.begin(),
                                   encoded.associatedResultIds.end()};

@@ -165,12 +165,12 @@ TEST(TarkelReader, RsCheckIsZeroWithoutBattery) {
 }
 
 TEST(TarkelReader, GpsIsALatitudeLongitudeSpec) {
-    const GeoSpec spec = readHeader(header()).getGpsSpec(0);
-    EXPECT_FALSE(spec.get_unused_node());
-    EXPECT_EQ(spec.get_elec_index(), 0u);
-    EXPECT_EQ(spec.get_geo_type(), GeoSpec::CoordType::LatLong);
-    EXPECT_FALSE(spec.get_north_hemisphere());
-    EXPECT_EQ(spec.get_utm_zone(), 0u);
+    const GeoSpec geoSpec = readHeader(header()).getGpsSpec(0);
+    EXPECT_FALSE(geoSpec.get_unused_node());
+    EXPECT_EQ(geoSpec.get_elec_index(), 0u);
+    EXPECT_EQ(geoSpec.get_geo_type(), GeoSpec::CoordType::LatLong);
+    EXPECT_FALSE(geoSpec.get_north_hemisphere());
+    EXPECT_EQ(geoSpec.get_utm_zone(), 0u);
 }
 
 struct ElectrodeCase {
@@ -194,11 +194,11 @@ TEST_P(TarkelElectrodes, MapChannelAndElectrodeToAHeaderEntry) {
     EXPECT_EQ(file.getElectrodeY(0, c.channel, c.electrode), 100.0 + c.position);
     EXPECT_EQ(file.getElectrodeZ(0, c.channel, c.electrode), 0.0);
     EXPECT_EQ(file.getElectrodeDepth(0, c.channel, c.electrode), 0.0);
-    const GeoSpec spec = file.getElectrodeSpec(0, c.channel, c.electrode);
-    EXPECT_EQ(spec.get_elec_index(), c.position);
-    EXPECT_EQ(spec.get_geo_type(), GeoSpec::CoordType::Metric);
-    EXPECT_FALSE(spec.get_north_hemisphere());
-    EXPECT_EQ(spec.get_utm_zone(), 0u);
+    const GeoSpec geoSpec = file.getElectrodeSpec(0, c.channel, c.electrode);
+    EXPECT_EQ(geoSpec.get_elec_index(), c.position);
+    EXPECT_EQ(geoSpec.get_geo_type(), GeoSpec::CoordType::Metric);
+    EXPECT_FALSE(geoSpec.get_north_hemisphere());
+    EXPECT_EQ(geoSpec.get_utm_zone(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, TarkelElectrodes,

@@ -110,19 +110,19 @@ void putBlockBody(std::string& bytes, const JnrHeaderBlock& header, const BlockL
 
 } // namespace
 
-Word encodeGeoSpec(const JnrGeoSpecFields& spec) {
+Word encodeGeoSpec(const JnrGeoSpecFields& geoSpec) {
     Word word = 0;
-    setBits(word, 0, 1, spec.unusedNode);
-    setBits(word, 1, 3, spec.coordType);
-    setBits(word, 7, 1, spec.south);
-    setBits(word, 16, 16, spec.utmZone);
-    setBits(word, 32, 16, spec.electrode);
+    setBits(word, 0, 1, geoSpec.unusedNode);
+    setBits(word, 1, 3, geoSpec.coordType);
+    setBits(word, 7, 1, geoSpec.south);
+    setBits(word, 16, 16, geoSpec.utmZone);
+    setBits(word, 32, 16, geoSpec.electrode);
     return word;
 }
 
 std::array<Word, 5> encodeGeo(const JnrGeoFields& geo) {
     return {doubleBits(geo.x), doubleBits(geo.y), doubleBits(geo.z), doubleBits(geo.depth),
-            encodeGeoSpec(geo.spec)};
+            encodeGeoSpec(geo.geoSpec)};
 }
 
 std::array<Word, 21> encodeQuadrupole(const JnrQuadrupoleFields& quadrupole) {
@@ -138,8 +138,8 @@ std::array<Word, 21> encodeQuadrupole(const JnrQuadrupoleFields& quadrupole) {
 }
 
 std::array<Word, 7> encodeGrid(const JnrGridFields& grid) {
-    return {doubleBits(grid.x),           doubleBits(grid.y),       doubleBits(grid.z),
-            doubleBits(grid.orientation), encodeGeoSpec(grid.spec), doubleBits(grid.localX),
+    return {doubleBits(grid.x),           doubleBits(grid.y),          doubleBits(grid.z),
+            doubleBits(grid.orientation), encodeGeoSpec(grid.geoSpec), doubleBits(grid.localX),
             doubleBits(grid.localY)};
 }
 

@@ -101,19 +101,19 @@ struct JnrGeoSpecFields {
 
 struct JnrGeoFields {
     double x = 0.0, y = 0.0, z = 0.0, depth = 0.0;
-    JnrGeoSpecFields spec;
+    JnrGeoSpecFields geoSpec;
 };
 
 struct JnrQuadrupoleFields {
     std::array<JnrGeoFields, 4> electrodes{}; // A, B, M, N
-    bool gapFiller = false;                   // spec bit 0
-    bool abUsed = false;                      // spec bit 1
-    bool mnUsed = false;                      // spec bit 2
+    bool gapFiller = false;                   // geoSpec bit 0
+    bool abUsed = false;                      // geoSpec bit 1
+    bool mnUsed = false;                      // geoSpec bit 2
 };
 
 struct JnrGridFields {
     double x = 0.0, y = 0.0, z = 0.0, orientation = 0.0;
-    JnrGeoSpecFields spec;
+    JnrGeoSpecFields geoSpec;
     double localX = 0.0, localY = 0.0;
 };
 
@@ -187,7 +187,7 @@ struct JnrRecord {
     std::optional<std::uint16_t> announcedChannels;
 };
 
-Word encodeGeoSpec(const JnrGeoSpecFields& spec);
+Word encodeGeoSpec(const JnrGeoSpecFields& geoSpec);
 std::array<Word, 5> encodeGeo(const JnrGeoFields& geo);
 std::array<Word, 21> encodeQuadrupole(const JnrQuadrupoleFields& quadrupole);
 std::array<Word, 7> encodeGrid(const JnrGridFields& grid);
