@@ -1,5 +1,6 @@
 #include "readers/jnrloader/tests/JnrTestSupport.h"
 #include "testsupport/ExpectMessage.h"
+#include "testsupport/ProgressSpy.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/readerfiles/jnr/JnrEncoder.h"
 
@@ -265,21 +266,21 @@ TEST(JnrFileOpening, ReadsAFileAndReportsProgress) {
     const testsupport::TemporaryDirectory folder;
     const std::string path = (folder.path() / "line.jnr").string();
     std::ofstream(path, std::ios::binary) << closedStart(250);
-    jnrtest::RecordingProgress progress;
+    testsupport::ProgressSpy progress;
     JNR_File file(path, progress);
     EXPECT_EQ(file.getFileName(), path);
     EXPECT_EQ(sampleCounts(file), Counts{250});
     const std::vector<std::string> setup = {
         "SetBarText(" + std::to_string(IV_File_Reader::s_reading_file_page_text_id) + ")",
         "SetRange(10000,0,1)", "SetPos(0)"};
-    EXPECT_EQ(progress.calls(), setup);
+    EXPECT_EQ(progress.callsWithout({"IsCancelled", "Step"}), setup);
     // 1 start tag, 250 records and the footer tag: one step per 100 passes.
-    EXPECT_EQ(progress.steps(), 2);
+    EXPECT_EQ(progress.count("Step"), 2);
 }
 
 TEST(JnrFileOpening, CancellationStopsTheReadingAndKeepsTheRecordsRead) {
     // Pass 1 reads the start tag, passes 2 to 11 the first ten records.
-    jnrtest::RecordingProgress progress(12);
+    testsupport::ProgressSpy progress(12);
     JNR_File file = jnrtest::readJnr(closedStart(50), progress);
     EXPECT_EQ(sampleCounts(file), Counts{10});
     std::vector<double> values;

@@ -2,6 +2,7 @@
 #include "readers/jnrloader/TMQ_File.h"
 #include "readers/jnrloader/tests/JnrTestSupport.h"
 #include "testsupport/ExpectMessage.h"
+#include "testsupport/ProgressSpy.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/readerfiles/jnr/TmqEncoder.h"
 
@@ -86,13 +87,13 @@ TEST_F(TmqFile, FileThatCannotBeOpenedIsAnError) {
 }
 
 TEST_F(TmqFile, ReportsProgressOncePerRecord) {
-    jnrtest::RecordingProgress progress;
+    testsupport::ProgressSpy progress;
     const TMQ_File file(write(encodeTmqFile(numberedRecords(4))), progress);
     const std::vector<std::string> setup = {
         "SetBarText(" + std::to_string(Result_Reader::s_reading_file_text_id) + ")",
         "SetRange(10000,0,1)", "SetPos(0)"};
-    EXPECT_EQ(progress.calls(), setup);
-    EXPECT_EQ(progress.steps(), 4);
+    EXPECT_EQ(progress.callsWithout({"IsCancelled", "Step"}), setup);
+    EXPECT_EQ(progress.count("Step"), 4);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "readers/qvtloader/tests/QvtTestSupport.h"
 #include "testsupport/ExpectMessage.h"
 #include "testsupport/hostilefiles/AllocationProbe.h"
-#include "testsupport/readerfiles/qvtvoma/ProgressSpy.h"
+#include "testsupport/ProgressSpy.h"
 
 #include <cstdint>
 #include <functional>

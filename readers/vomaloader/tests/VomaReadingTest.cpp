@@ -5,7 +5,7 @@
 #include "readers/vomaloader/tests/VomaTestSupport.h"
 #include "testsupport/ExpectMessage.h"
 #include "testsupport/hostilefiles/AllocationProbe.h"
-#include "testsupport/readerfiles/qvtvoma/ProgressSpy.h"
+#include "testsupport/ProgressSpy.h"
 
 #include <cstdint>
 #include <functional>

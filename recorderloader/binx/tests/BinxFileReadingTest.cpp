@@ -1,8 +1,8 @@
 #include "commonkit/tests/JournalCapture.h"
 #include "recorderloader/binx/BINX_File.h"
 #include "recorderloader/binx/tests/BinxTestRecords.h"
-#include "recorderloader/binx/tests/ProgressSpy.h"
 #include "testsupport/ExpectMessage.h"
+#include "testsupport/ProgressSpy.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/hostilefiles/AllocationProbe.h"
 #include "testsupport/recorderfiles/BinxEncoder.h"
@@ -157,12 +157,12 @@ TEST_F(BinxFileReadingTest, LongTextsAreReadWhole) {
 }
 
 TEST_F(BinxFileReadingTest, ProgressIsIndeterminateWithOneStepForTheHeaderAndEachRecord) {
-    ProgressSpy progress;
+    testsupport::ProgressSpy progress;
     const BINX_File file(write(threeRecords()).string(), progress);
     const std::string textId = std::to_string(Result_Reader::s_reading_file_text_id);
-    EXPECT_EQ(progress.calls,
-              (std::vector<std::string>{"SetBarText " + textId, "SetRange 10000 0 1", "SetPos 0",
-                                        "Step", "Step", "Step", "Step"}));
+    EXPECT_EQ(progress.callsWithout({"IsCancelled"}),
+              (std::vector<std::string>{"SetBarText(" + textId + ")", "SetRange(10000,0,1)",
+                                        "SetPos(0)", "Step", "Step", "Step", "Step"}));
 }
 
 TEST_F(BinxFileReadingTest, AFileWithoutRecordsIsEmpty) {

@@ -1,7 +1,7 @@
 #include "recorderloader/binx/BINX_File.h"
 #include "recorderloader/binx/tests/JournalWarnings.h"
-#include "recorderloader/binx/tests/ProgressSpy.h"
 #include "recorderloader/orvex/SamrelOrvex_File.h"
+#include "testsupport/ProgressSpy.h"
 #include "testsupport/devicemeter/ConnectedMeter.h"
 #include "testsupport/devicemeter/OrvexMeasureRecords.h"
 #include "testsupport/devicemeter/OrvexMeterScript.h"
@@ -45,7 +45,7 @@ std::vector<std::string> namesOf(const BINX_File& file) {
 using Names = std::vector<std::string>;
 
 TEST(BinxFromDownload, MeasuresWithATimeComeFirst) {
-    ProgressSpy progress;
+    testsupport::ProgressSpy progress;
     const BINX_File file({zMeasure("Z0"), zMeasure("Z1")}, {measure("T0")}, progress);
     EXPECT_EQ(namesOf(file), (Names{"Z0", "Z1", "T0"}));
     EXPECT_EQ(file.getResults().size(), 3u);
@@ -54,7 +54,7 @@ TEST(BinxFromDownload, MeasuresWithATimeComeFirst) {
 }
 
 TEST(BinxFromDownload, TheRecordOfAMeasureWithATimeStartsAtThatTime) {
-    ProgressSpy progress;
+    testsupport::ProgressSpy progress;
     const BINX_File file({zMeasure("Z0")}, {}, progress);
     ASSERT_EQ(file.getDatas().size(), 1u);
     // 1'700'006'400 s are 19676 days after 1970-01-01, day 25569 of the serial dates.
@@ -62,15 +62,15 @@ TEST(BinxFromDownload, TheRecordOfAMeasureWithATimeStartsAtThatTime) {
 }
 
 TEST(BinxFromDownload, StepsOncePerMeasure) {
-    ProgressSpy progress;
+    testsupport::ProgressSpy progress;
     const BINX_File file({zMeasure("Z0")}, {measure("T0"), measure("T1")}, progress);
-    EXPECT_EQ(progress.calls,
-              (Names{"SetBarText " + std::to_string(Result_Reader::s_reading_file_text_id),
-                     "SetPos 0", "SetRange 0 3 1", "Step", "Step", "Step"}));
+    EXPECT_EQ(progress.callsWithout({"IsCancelled"}),
+              (Names{"SetBarText(" + std::to_string(Result_Reader::s_reading_file_text_id) + ")",
+                     "SetPos(0)", "SetRange(0,3,1)", "Step", "Step", "Step"}));
 }
 
 TEST(BinxFromDownload, TheFileHasNoNameAndTheDefaultHeader) {
-    ProgressSpy progress;
+    testsupport::ProgressSpy progress;
     BINX_File file({zMeasure("Z0")}, {}, progress);
     EXPECT_EQ(file.getFileName(), "");
     EXPECT_EQ(file.getFileVersion(), BINX_File::m_last_version);
@@ -112,7 +112,7 @@ TEST(BinxFromDownload, ACancellationAfterAMeasureLeavesItsStepOut) {
 
 TEST(BinxFromDownload, AMeasureWithATimeThatFailsEndsItsListOnly) {
     binxtest::drainWarnings();
-    ProgressSpy progress;
+    testsupport::ProgressSpy progress;
     const BINX_File file({zMeasure("Z0"), zMeasure("Z1", s_not_a_count), zMeasure("Z2")},
                          {measure("T0"), measure("T1")}, progress);
     EXPECT_EQ(namesOf(file), (Names{"Z0", "T0", "T1"}));
@@ -121,7 +121,7 @@ TEST(BinxFromDownload, AMeasureWithATimeThatFailsEndsItsListOnly) {
 
 TEST(BinxFromDownload, AMeasureWithoutTimeThatFailsEndsTheConversion) {
     binxtest::drainWarnings();
-    ProgressSpy progress;
+    testsupport::ProgressSpy progress;
     const BINX_File file({zMeasure("Z0")},
                          {measure("T0"), measure("T1", s_not_a_count), measure("T2")}, progress);
     EXPECT_EQ(namesOf(file), (Names{"Z0", "T0"}));
@@ -163,11 +163,12 @@ TEST_F(BinxFromOrvexDownload, TakesTheMeasuresOfTheDownload) {
 
 TEST_F(BinxFromOrvexDownload, ReportsItsProgress) {
     download(1, 3);
-    ProgressSpy spy;
+    testsupport::ProgressSpy spy;
     const BINX_File file(orvex, spy);
     EXPECT_EQ(namesOf(file), (Names{"M100", "M101", "M102"}));
-    EXPECT_EQ(spy.calls.size(), 6u);
-    EXPECT_EQ(spy.calls[2], "SetRange 0 3 1");
+    const Names calls = spy.callsWithout({"IsCancelled"});
+    EXPECT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls.at(2), "SetRange(0,3,1)");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "recorderloader/tarkel/IAB_VMN_File.h"
 #include "recorderloader/tarkel/tests/TarkelTestSupport.h"
 #include "testsupport/ExpectMessage.h"
+#include "testsupport/ProgressSpy.h"
 #include "testsupport/recorderfiles/TarkelEncoder.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ using namespace recorderfiles;
 using tarkeltest::drainLog;
 using tarkeltest::fixedClock;
 using tarkeltest::Logged;
-using tarkeltest::SpyProgress;
+using testsupport::ProgressSpy;
 
 constexpr std::int64_t s_now = 1'704'067'200; // 2024-01-01 UTC
 constexpr std::uint32_t s_wrap = 1u << 24;
@@ -300,7 +301,7 @@ TEST_F(TarkelPageLoop, StepsEveryHundredPages) {
     std::vector<std::string> pages = {headerPage()};
     for (std::uint32_t p = 0; p < 249; ++p)
         pages.push_back(dataPage(64 * p, 64));
-    SpyProgress progress;
+    ProgressSpy progress;
     const IAB_VMN_File file = readStream(tarkelFile(pages), progress);
     EXPECT_EQ(file.getNsample(0), 249u * 64u);
 
@@ -314,7 +315,7 @@ TEST_F(TarkelPageLoop, StepsEveryHundredPages) {
 }
 
 TEST_F(TarkelPageLoop, CancelledAtTheFirstQueryGivesNoStart) {
-    SpyProgress progress(1);
+    ProgressSpy progress(1);
     const IAB_VMN_File file = readStream(tarkelFile({headerPage(), dataPage(0, 64)}), progress);
     EXPECT_EQ(file.getNStarts(), 0u);
     std::vector<std::string> expected = progressOpening();
@@ -324,14 +325,14 @@ TEST_F(TarkelPageLoop, CancelledAtTheFirstQueryGivesNoStart) {
 }
 
 TEST_F(TarkelPageLoop, CancelledBeforeTheFirstHeaderGivesNoStart) {
-    SpyProgress progress(2);
+    ProgressSpy progress(2);
     const IAB_VMN_File file =
         readStream(tarkelFile({dataPage(0, 64), headerPage(), dataPage(0, 64)}), progress);
     EXPECT_EQ(file.getNStarts(), 0u);
 }
 
 TEST_F(TarkelPageLoop, CancelledLaterKeepsTheStartsReadSoFar) {
-    SpyProgress progress(3);
+    ProgressSpy progress(3);
     const IAB_VMN_File file = readStream(
         tarkelFile({headerPage(), dataPage(0, 64), dataPage(64, 64), dataPage(128, 64)}), progress);
     ASSERT_EQ(file.getNStarts(), 1u);

@@ -2,6 +2,7 @@
 #include "recorderloader/tarkel/TarkelFileName.h"
 #include "recorderloader/tarkel/tests/TarkelTestSupport.h"
 #include "testsupport/ExpectMessage.h"
+#include "testsupport/ProgressSpy.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/recorderfiles/TarkelEncoder.h"
@@ -19,7 +20,7 @@ namespace {
 
 using namespace recorderfiles;
 using tarkeltest::fixedClock;
-using tarkeltest::SpyProgress;
+using testsupport::ProgressSpy;
 
 static_assert(!std::is_copy_constructible_v<IAB_VMN_File>);
 static_assert(!std::is_copy_assignable_v<IAB_VMN_File>);
@@ -68,7 +69,7 @@ TEST_F(TarkelReaderFile, UpperCaseIrwIsAnIRecording) {
 
 TEST_F(TarkelReaderFile, PathConstructorReportsProgress) {
     const std::string path = write("in1-2@x.iab", recording());
-    SpyProgress progress;
+    ProgressSpy progress;
     const IAB_VMN_File file(path, progress);
     ASSERT_FALSE(progress.calls().empty());
     EXPECT_EQ(progress.calls().front(),

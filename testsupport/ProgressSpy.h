@@ -2,14 +2,17 @@
 
 #include "commonkit/ProgressCallback.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace testsupport {
 
-// Records every progress call as text ("SetRange(10000,0,1)", "Step",
-// "IsCancelled" ...) and answers IsCancelled true from its `cancelAt`-th
-// query on (1 for the first; 0 never).
+// Records every progress call as text, in order: "IsCancelled",
+// "SetRange(10000,0,1)", "SetPos(0)", "SetBarText(3)", "SetBarText(3,...)"
+// (an id with two texts), "SetBarText(text)", "SetMarquee(on)", "Step";
+// answers IsCancelled true from its `cancelAt`-th query on (1 for the first;
+// 0 never).
 class ProgressSpy : public ProgressCallback {
 public:
     explicit ProgressSpy(int cancelAt = 0) : m_cancel_at(cancelAt) {}
@@ -34,7 +37,9 @@ public:
     void SetBarText(const std::string& text) override {
         m_calls.push_back("SetBarText(" + text + ")");
     }
-    void SetMarquee(bool) override { m_calls.push_back("SetMarquee"); }
+    void SetMarquee(bool on) override {
+        m_calls.push_back(on ? "SetMarquee(on)" : "SetMarquee(off)");
+    }
     void Step() override { m_calls.push_back("Step"); }
     int GetMax() const override { return 0; }
     int GetMin() const override { return 0; }
@@ -43,6 +48,8 @@ public:
     std::string GetBarText() const override { return {}; }
 
     const std::vector<std::string>& calls() const { return m_calls; }
+    // The calls but those named in `ignored`, e.g. {"IsCancelled", "Step"}.
+    std::vector<std::string> callsWithout(const std::set<std::string>& ignored) const;
     // How many times `call` was recorded.
     long count(const std::string& call) const;
 
