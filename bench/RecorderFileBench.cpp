@@ -31,14 +31,14 @@ std::string writeRecording() {
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / "vp12-3456@010224_235959.vmn";
     std::ofstream out(path, std::ios::binary);
-    recorderfiles::TarkelHeaderPage header;
+    testsupport::TarkelHeaderPage header;
     header.channelCount = s_channels;
-    out << recorderfiles::encodeTarkelHeaderPage(header);
-    recorderfiles::TarkelDataPage page;
+    out << testsupport::encodeTarkelHeaderPage(header);
+    testsupport::TarkelDataPage page;
     for (std::size_t p = 0; p + 1 < s_pages; ++p) {
-        page.records = recorderfiles::countingTarkelRecords(
+        page.records = testsupport::countingTarkelRecords(
             static_cast<std::uint32_t>(p * s_records_per_page), s_records_per_page, s_channels);
-        out << recorderfiles::encodeTarkelDataPage(page);
+        out << testsupport::encodeTarkelDataPage(page);
     }
     if (!out)
         throw std::runtime_error("cannot write " + path.string());

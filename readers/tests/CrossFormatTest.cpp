@@ -56,10 +56,10 @@ const testsupport::QvtScaling s_qvt_scaling{{-2.5, 4.0}, {0.5, 2.0}, true};
 const testsupport::VomaScaling s_voma_scaling{.w104 = 5, .w108 = -3, .w112 = 2, .w116 = 2};
 
 std::string tarkelFile(const recordings::Survey& survey, const recordings::Recorder& recorder) {
-    recorderfiles::TarkelHeaderPage header;
+    testsupport::TarkelHeaderPage header;
     header.gmtOffset = 1.0f;
-    return recorderfiles::encodeTarkelRecording(survey, recorder,
-                                                recorderfiles::TarkelUnit::Voltage, header);
+    return testsupport::encodeTarkelRecording(survey, recorder,
+                                                testsupport::TarkelUnit::Voltage, header);
 }
 
 std::string jnrFile(const recordings::Survey& survey, const recordings::Recorder& recorder) {

@@ -39,22 +39,22 @@ void writeFileNameSeeds(const std::filesystem::path& folder) {
 }
 
 void writeTarkelSeeds(const std::filesystem::path& folder) {
-    using recorderfiles::smallTarkelRecording;
+    using testsupport::smallTarkelRecording;
     writeSeed(folder, "one-channel", smallTarkelRecording(1, 2));
     writeSeed(folder, "three-channels", smallTarkelRecording(3, 3));
     writeSeed(folder, "two-starts", smallTarkelRecording(2, 2) + smallTarkelRecording(2, 1));
     writeSeed(folder, "header-only", smallTarkelRecording(1, 0));
     writeSeed(folder, "unknown-page-first",
-              recorderfiles::encodeTarkelBarePage('X', "RAW", 0) + smallTarkelRecording(1, 1));
+              testsupport::encodeTarkelBarePage('X', "RAW", 0) + smallTarkelRecording(1, 1));
 }
 
 void writeBinSeeds(const std::filesystem::path& folder) {
-    writeSeed(folder, "two-records", recorderfiles::smallBinFile());
+    writeSeed(folder, "two-records", testsupport::smallBinFile());
 }
 
 void writeBinxSeeds(const std::filesystem::path& folder) {
-    writeSeed(folder, "two-records", recorderfiles::smallBinxFile());
-    writeSeed(folder, "file-version-5", recorderfiles::smallBinxFile(5));
+    writeSeed(folder, "two-records", testsupport::smallBinxFile());
+    writeSeed(folder, "file-version-5", testsupport::smallBinxFile(5));
 }
 
 } // namespace

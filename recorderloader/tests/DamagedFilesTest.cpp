@@ -138,12 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
     SmallFiles, DamagedFileTest,
     testing::Values(
         DamagedFileCase{"TarkelOneChannel", "vp12-3456@010224_235959.vmn",
-                        [] { return recorderfiles::smallTarkelRecording(1, 2); }, readTarkel},
+                        [] { return testsupport::smallTarkelRecording(1, 2); }, readTarkel},
         DamagedFileCase{"TarkelThreeChannels", "in12-3456@010224_235959.iab",
-                        [] { return recorderfiles::smallTarkelRecording(3, 2); }, readTarkel},
-        DamagedFileCase{"BinTwoRecords", "results.bin", recorderfiles::smallBinFile, readBin},
+                        [] { return testsupport::smallTarkelRecording(3, 2); }, readTarkel},
+        DamagedFileCase{"BinTwoRecords", "results.bin", testsupport::smallBinFile, readBin},
         DamagedFileCase{"BinxTwoVersions", "results.binx",
-                        [] { return recorderfiles::smallBinxFile(); }, readBinx,
+                        [] { return testsupport::smallBinxFile(); }, readBinx,
                         s_longest_binx_stack}),
     [](const testing::TestParamInfo<DamagedFileCase>& info) {
         return std::string(info.param.name);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace recorderfiles {
+namespace testsupport {
 
 std::string smallTarkelRecording(std::size_t channels, std::size_t pages) {
     TarkelHeaderPage header;
@@ -48,4 +48,4 @@ std::string smallBinxFile(int fileVersion) {
     return testsupport::encodeBinxFile(file);
 }
 
-} // namespace recorderfiles
+} // namespace testsupport

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-namespace recorderfiles {
+namespace testsupport {
 
 // A header page and `pages` data pages of `channels` channels, counters from
 // 0, a PPS mark opening each page, then 100 bytes of an unfinished page.
@@ -17,4 +17,4 @@ std::string smallBinFile();
 // one of version 5.
 std::string smallBinxFile(int fileVersion = 6);
 
-} // namespace recorderfiles
+} // namespace testsupport

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace recorderfiles {
+namespace testsupport {
 
 namespace {
 
@@ -218,4 +218,4 @@ std::string encodeTarkelRecording(const recordings::Survey& survey,
     return file;
 }
 
-} // namespace recorderfiles
+} // namespace testsupport

@@ -5,7 +5,7 @@
 // opened by a 16-byte page header (ctrl byte, 11-byte name, int32 date),
 // all little-endian.
 //
-//   using namespace recorderfiles;
+//   using namespace testsupport;
 //   TarkelHeaderPage header;                 // 'C', "RAW_CONFIG", 1 channel
 //   TarkelDataPage data;                     // 'R', "RAW"
 //   data.records = countingTarkelRecords(0, 64, 1);
@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace recorderfiles {
+namespace testsupport {
 
 constexpr std::size_t s_tarkel_page_size = 528;
 
@@ -108,4 +108,4 @@ std::string encodeTarkelRecording(const recordings::Survey& survey,
                                   const recordings::Recorder& recorder, TarkelUnit unit,
                                   TarkelHeaderPage header);
 
-} // namespace recorderfiles
+} // namespace testsupport

@@ -8,7 +8,7 @@
 
 namespace {
 
-using recorderfiles::TarkelUnit;
+using testsupport::TarkelUnit;
 
 constexpr std::size_t s_samples = 1200; // 12 s at 10 ms
 
@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         OrvexDownloadTest::SetUp();
         std::string pages =
-            recorderfiles::encodeTarkelRecording(generated, recorder(), GetParam().unit, {});
+            testsupport::encodeTarkelRecording(generated, recorder(), GetParam().unit, {});
         pages.insert(528, measurePage(0));
         pages += measurePage(1);
         devicemeter::scriptWaveformDownload(rig.meter, static_cast<std::uint32_t>(GetParam().kind),

@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         PagesCase{"None", "", {}}, PagesCase{"OneMeasurePage", measurePage(0), {"M100"}},
         PagesCase{"InPageOrder", measurePage(2) + measurePage(1), {"M102", "M101"}},
         PagesCase{"HeaderAndDataPagesGiveNothing",
-                  recorderfiles::encodeTarkelHeaderPage({}) +
-                      recorderfiles::encodeTarkelBarePage('R', "RAW", 0),
+                  testsupport::encodeTarkelHeaderPage({}) +
+                      testsupport::encodeTarkelBarePage('R', "RAW", 0),
                   {}},
         PagesCase{"AnEmptySlotGivesNothing",
                   orvexMeasurePage(devicemeter::orvexEmptySlot(272), 5) + measurePage(3),
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         PagesCase{"APageEndingBeforeItsRecordDoes", measurePage(0).substr(0, 275), {}},
         PagesCase{"AShortPieceAfterTheLastPage", measurePage(0) + std::string(15, 'U'), {"M100"}},
         PagesCase{"AMeasurePageAfterAnotherKind",
-                  recorderfiles::encodeTarkelBarePage('R', "RAW", 0) + measurePage(4),
+                  testsupport::encodeTarkelBarePage('R', "RAW", 0) + measurePage(4),
                   {"M104"}}),
     [](const auto& info) { return std::string(info.param.label); });
 

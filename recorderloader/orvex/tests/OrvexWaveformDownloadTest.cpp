@@ -14,7 +14,7 @@ constexpr std::uint32_t SECOND_TIME = 1'700'000'600;
 // A file-header page, two data pages and, around them, two measure pages and
 // the measure page of an empty slot.
 std::string dataSet() {
-    using namespace recorderfiles;
+    using namespace testsupport;
     TarkelDataPage first;
     first.records = countingTarkelRecords(0, 64, 1);
     TarkelDataPage second;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace recorderfiles;
+using namespace testsupport;
 using tarkeltest::drainLog;
 using tarkeltest::Logged;
 using tarkeltest::rawPage;

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace recorderfiles;
+using namespace testsupport;
 using tarkeltest::rawPage;
 
 constexpr std::uint32_t s_last_counter = (1u << 24) - 1;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace recorderfiles;
+using namespace testsupport;
 using tarkeltest::rawPage;
 
 IAB_VMN_FileHeader decode(const std::string& page) {

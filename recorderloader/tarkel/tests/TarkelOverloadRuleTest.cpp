@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace recorderfiles;
+using namespace testsupport;
 
 struct OverloadCase {
     const char* label;

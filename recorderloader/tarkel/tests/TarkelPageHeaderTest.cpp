@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace recorderfiles;
+using namespace testsupport;
 using tarkeltest::rawPage;
 
 constexpr std::int64_t s_now_2024 = 1'704'067'200; // 2024-01-01 00:00:00 UTC

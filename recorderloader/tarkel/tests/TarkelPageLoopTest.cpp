@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace recorderfiles;
+using namespace testsupport;
 using tarkeltest::drainLog;
 using tarkeltest::fixedClock;
 using tarkeltest::Logged;

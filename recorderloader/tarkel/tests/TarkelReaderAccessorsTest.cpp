@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace recorderfiles;
+using namespace testsupport;
 using tarkeltest::fixedClock;
 
 constexpr std::int64_t s_now = 1'704'067'200;

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace recorderfiles;
+using namespace testsupport;
 using tarkeltest::fixedClock;
 using testsupport::ProgressSpy;
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace recorderfiles;
+using namespace testsupport;
 using tarkeltest::fixedClock;
 
 // Two channels at half range (threshold 4980), two pages of 42 records

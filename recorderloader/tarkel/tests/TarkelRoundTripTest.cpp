@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace recorderfiles;
+using namespace testsupport;
 using tarkeltest::fixedClock;
 
 constexpr std::size_t s_samples = 1500; // 15 s: 24 I pages, 47 V pages
