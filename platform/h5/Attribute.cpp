@@ -113,6 +113,11 @@ Attribute AttributeOwner::attribute(const std::string& name) const {
     }));
 }
 
+void AttributeOwner::deleteAttribute(const std::string& name) {
+    checked<AttributeException>(onName("cannot delete the attribute", name),
+                                [&] { return H5Adelete(id(), name.c_str()); });
+}
+
 template <class Value>
 Attribute AttributeOwner::createAttribute(const std::string& name, const Value& value) {
     const DataType type = AttributeValue<Value>::type();

@@ -44,6 +44,8 @@ public:
 
     bool hasAttribute(const std::string& name) const;
     Attribute attribute(const std::string& name) const;
+    // Removes the attribute; throws AttributeException when there is none of that name.
+    void deleteAttribute(const std::string& name);
     // Creates the attribute with the type and shape of Value and writes it.
     template <class Value> Attribute createAttribute(const std::string& name, const Value& value);
 };

@@ -74,11 +74,50 @@ std::vector<CompoundMember> CompoundType::members() const {
     return result;
 }
 
+namespace {
+
+void addMemberBytes(const CompoundType& type, std::size_t base,
+                    std::vector<std::pair<std::size_t, std::size_t>>& ranges) {
+    for (const CompoundMember& member : type.members()) {
+        const std::size_t begin = base + member.offset;
+        if (member.type.typeClass() == TypeClass::Compound)
+            addMemberBytes(CompoundType(member.type), begin, ranges);
+        else
+            ranges.emplace_back(begin, begin + member.type.size());
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<std::size_t, std::size_t>> CompoundType::memberBytes() const {
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    addMemberBytes(*this, 0, ranges);
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<std::pair<std::size_t, std::size_t>> merged;
+    for (const auto& range : ranges) {
+        if (!merged.empty() && range.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, range.second);
+        else
+            merged.push_back(range);
+    }
+    return merged;
+}
+
 bool CompoundType::hasMember(const std::string& name) const {
     const auto lock = lockLibrary();
     const bool found = H5Tget_member_index(id(), name.c_str()) >= 0;
     H5Eclear2(H5E_DEFAULT);
     return found;
+}
+
+DataType CompoundType::memberType(const std::string& name) const {
+    const int index = checked<DataTypeException>(onName("no compound member", name), [&] {
+        return H5Tget_member_index(id(), name.c_str());
+    });
+    return DataType(
+        checked<DataTypeException>(onName("cannot read the type of the member", name), [&] {
+            return H5Tget_member_type(id(), static_cast<unsigned>(index));
+        }));
 }
 
 } // namespace h5

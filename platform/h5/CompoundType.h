@@ -36,6 +36,14 @@ public:
     // The members in the order of their index in the type.
     std::vector<CompoundMember> members() const;
     bool hasMember(const std::string& name) const;
+
+    // The bytes of a record that members hold (members of nested compounds
+    // counted one by one), as ascending, disjoint [begin, end) ranges; the
+    // bytes between them are padding.
+    std::vector<std::pair<std::size_t, std::size_t>> memberBytes() const;
+    // The type of the member of that name; throws DataTypeException when
+    // there is none.
+    DataType memberType(const std::string& name) const;
 };
 
 } // namespace h5

@@ -1,13 +1,14 @@
 #include "platform/h5/DataSet.h"
 
+#include "platform/h5/CompoundType.h"
 #include "platform/h5/LibraryCall.h"
 
+#include <cstring>
 #include <limits>
 
 namespace h5 {
 namespace {
 
-constexpr std::uint64_t s_unchecked_read_bytes = 64ull << 20;
 constexpr std::uint64_t s_largest_deflate_ratio = 1032;
 
 std::uint64_t multiplied(std::uint64_t a, std::uint64_t b) {
@@ -15,6 +16,33 @@ std::uint64_t multiplied(std::uint64_t a, std::uint64_t b) {
         return std::numeric_limits<std::uint64_t>::max();
     return a * b;
 }
+
+// A record of one variable-length string member, as HDF5 reads and writes it.
+CompoundType stringMemberType(const std::string& member) {
+    return CompoundType({{member, DataType::utf8String(), 0}}, sizeof(char*));
+}
+
+// The strings that HDF5 allocates when it reads into `texts`, freed when
+// this goes (also after a failed read: HDF5 only sets what it allocated).
+class AllocatedStrings {
+public:
+    AllocatedStrings(std::vector<char*>& texts, const CompoundType& type)
+        : m_texts(texts), m_type(type), m_space(DataSpace::fixedRows(texts.size())) {}
+    AllocatedStrings(const AllocatedStrings&) = delete;
+    AllocatedStrings& operator=(const AllocatedStrings&) = delete;
+    ~AllocatedStrings() {
+        if (m_texts.empty())
+            return;
+        const auto lock = lockLibrary();
+        if (H5Dvlen_reclaim(m_type.id(), m_space.id(), H5P_DEFAULT, m_texts.data()) < 0)
+            H5Eclear2(H5E_DEFAULT);
+    }
+
+private:
+    std::vector<char*>& m_texts;
+    const CompoundType& m_type;
+    DataSpace m_space;
+};
 
 } // namespace
 
@@ -98,6 +126,74 @@ void DataSet::writeFrom(std::uint64_t first, std::uint64_t count, const DataType
     checked<DataSetException>("cannot write rows of a dataset", [&] {
         return H5Dwrite(id(), memoryType.id(), memory.id(), selection.id(), H5P_DEFAULT, buffer);
     });
+}
+
+void DataSet::writeRecords(std::uint64_t first, std::uint64_t count, const DataType& memoryType,
+                           const void* records) {
+    if (count == 0 || memoryType.typeClass() != TypeClass::Compound) {
+        writeFrom(first, count, memoryType, records);
+        return;
+    }
+    const std::size_t size = memoryType.size();
+    const auto held = CompoundType(memoryType).memberBytes();
+    if (held.size() == 1 && held.front() == std::pair<std::size_t, std::size_t>(0, size)) {
+        writeFrom(first, count, memoryType, records);
+        return;
+    }
+    const auto* source = static_cast<const std::uint8_t*>(records);
+    std::vector<std::uint8_t> cleared(count * size, 0);
+    for (std::uint64_t row = 0; row < count; ++row) {
+        for (const auto& [begin, end] : held)
+            std::memcpy(&cleared[row * size + begin], &source[row * size + begin], end - begin);
+    }
+    writeFrom(first, count, memoryType, cleared.data());
+}
+
+void DataSet::writeRowBlock(std::uint64_t first, std::span<const std::uint8_t> rows,
+                            const DataType& memoryType) {
+    const std::size_t rowSize = memoryType.size();
+    if (rows.size() % rowSize != 0)
+        throw DataTypeException("a block of " + std::to_string(rows.size()) +
+                                " bytes is no whole number of rows of " + std::to_string(rowSize));
+    writeFrom(first, rows.size() / rowSize, memoryType, rows.data());
+}
+
+void DataSet::checkStringMember(const std::string& member) const {
+    const DataType stored = storedType();
+    if (stored.typeClass() == TypeClass::Compound) {
+        const CompoundType record(stored);
+        if (record.hasMember(member) && record.memberType(member).isVariableLengthString())
+            return;
+    }
+    throw DataTypeException(onName("the rows hold no variable-length string member", member));
+}
+
+std::vector<std::string> DataSet::readStrings(std::uint64_t first, std::uint64_t count,
+                                              const std::string& member) const {
+    checkStringMember(member);
+    checkReadable(first, count, sizeof(char*));
+    const CompoundType type = stringMemberType(member);
+    std::vector<char*> texts(count, nullptr);
+    const AllocatedStrings allocated(texts, type);
+    readInto(first, count, type, texts.data());
+    std::vector<std::string> strings;
+    strings.reserve(texts.size());
+    for (const char* text : texts)
+        strings.emplace_back(text ? text : "");
+    return strings;
+}
+
+void DataSet::writeStrings(std::uint64_t first, std::span<const std::string> strings,
+                           const std::string& member) {
+    checkStringMember(member);
+    std::vector<const char*> texts;
+    texts.reserve(strings.size());
+    for (const std::string& text : strings) {
+        if (text.find('\0') != std::string::npos)
+            throw DataTypeException(onName("a string with a NUL character for the member", member));
+        texts.push_back(text.c_str());
+    }
+    writeFrom(first, texts.size(), stringMemberType(member), texts.data());
 }
 
 } // namespace h5

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace h5 {
 class DataSet : public AttributeOwner {
 public:
     using AttributeOwner::AttributeOwner;
+
+    // A read of up to this many bytes of records needs no stored data
+    // behind it (see checkReadable).
+    static constexpr std::uint64_t s_unchecked_read_bytes = 64ull << 20;
 
     // The current and the maximum number of rows; a dataset that is not
     // one-dimensional throws DataSpaceException.
@@ -45,15 +50,40 @@ public:
     }
 
     // Writes the records over rows first .. first + records.size() - 1.
+    // Through a compound memory type, the bytes between its members go to
+    // the file as zeros, whatever the records' padding holds.
     template <class Record>
     void write(std::uint64_t first, std::span<const Record> records, const DataType& memoryType) {
         static_assert(std::is_trivially_copyable_v<Record>);
         checkRecordSize(memoryType, sizeof(Record));
-        writeFrom(first, records.size(), memoryType, records.data());
+        writeRecords(first, records.size(), memoryType, records.data());
     }
+
+    // Writes a block of whole rows laid out as `memoryType` (one row every
+    // memoryType.size() bytes) over rows first .. first + count - 1, in one
+    // call; HDF5 converts the members by name, and does nothing per row when
+    // the memory type equals the stored one. A block that holds no whole
+    // number of rows throws DataTypeException; an empty block writes nothing.
+    void writeRowBlock(std::uint64_t first, std::span<const std::uint8_t> rows,
+                       const DataType& memoryType);
+
+    // The variable-length UTF-8 string member `member` of rows first ..
+    // first + count - 1, checked as read() checks its rows; a string never
+    // written reads as empty. The strings HDF5 allocates are freed here.
+    // Throws DataTypeException unless the stored type is a compound whose
+    // member of that name is a variable-length string.
+    std::vector<std::string> readStrings(std::uint64_t first, std::uint64_t count,
+                                         const std::string& member) const;
+    // Writes strings[i] into the member of row first + i, the other members
+    // keeping their stored values. A string holding a NUL character, which
+    // the stored C string would cut short, is refused (DataTypeException)
+    // before anything is written.
+    void writeStrings(std::uint64_t first, std::span<const std::string> strings,
+                      const std::string& member);
 
 private:
     static void checkRecordSize(const DataType& memoryType, std::size_t recordSize);
+    void checkStringMember(const std::string& member) const;
     // Refuses rows outside the dataset, and a read of more than 64 MiB whose
     // rows would decode from more than 1032 times the bytes stored for the
     // dataset (deflate's largest ratio): a file that claims far more rows
@@ -63,6 +93,8 @@ private:
                   void* buffer) const;
     void writeFrom(std::uint64_t first, std::uint64_t count, const DataType& memoryType,
                    const void* buffer);
+    void writeRecords(std::uint64_t first, std::uint64_t count, const DataType& memoryType,
+                      const void* records);
     DataSpace space() const;
 };
 

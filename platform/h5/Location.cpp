@@ -24,6 +24,29 @@ bool Location::exists(const std::string& name) const {
                                    [&] { return H5Lexists(id(), name.c_str(), H5P_DEFAULT); }) > 0;
 }
 
+void Location::unlink(const std::string& name) {
+    checked<GroupException>(onName("cannot unlink", name),
+                            [&] { return H5Ldelete(id(), name.c_str(), H5P_DEFAULT); });
+}
+
+void Location::link(const Object& object, const std::string& name) {
+    checked<GroupException>(onName("cannot link an object as", name), [&] {
+        return H5Lcreate_hard(object.id(), ".", id(), name.c_str(), H5P_DEFAULT, H5P_DEFAULT);
+    });
+}
+
+std::vector<std::string> Location::memberNames() const {
+    std::vector<std::string> names;
+    const auto collect = [](hid_t, const char* name, const H5L_info_t*, void* found) -> herr_t {
+        static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+        return 0;
+    };
+    checked<GroupException>("cannot list the members of a group", [&] {
+        return H5Literate(id(), H5_INDEX_NAME, H5_ITER_INC, nullptr, collect, &names);
+    });
+    return names;
+}
+
 Group Location::createGroup(const std::string& name, const GroupCreationProperties& properties) {
     const Object links = intermediateGroups();
     return Group(checked<GroupException>(onName("cannot create the group", name), [&] {

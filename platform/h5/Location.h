@@ -4,6 +4,7 @@
 #include "platform/h5/PropertyLists.h"
 
 #include <string>
+#include <vector>
 
 namespace h5 {
 
@@ -18,6 +19,14 @@ public:
 
     // Whether a link of that name exists here (every group on the path must exist).
     bool exists(const std::string& name) const;
+    // Removes the link; the object it names goes with its last link and its
+    // last open handle.
+    void unlink(const std::string& name);
+    // Adds the name `name` here for `object` (a hard link: the object then
+    // has both names). The object may be in another group of the same file.
+    void link(const Object& object, const std::string& name);
+    // The names of the links of this group, in the order of their names.
+    std::vector<std::string> memberNames() const;
 
     Group createGroup(const std::string& name,
                       const GroupCreationProperties& properties = GroupCreationProperties());

@@ -62,6 +62,14 @@ protected:
         return m_cache.entries();
     }
 
+    // Replaces the cache entry of a row whose cached columns the table
+    // changed in the file by itself.
+    template <class Entry = CacheEntry>
+    void setCachedEntry(std::uint64_t row, const Entry& entry) requires s_caches_rows {
+        if (m_cache.isOn())
+            m_cache.set(row, entry);
+    }
+
     const Ids& knownIds() const { return m_known_ids; }
     void takeKnownIds(Ids ids) { m_known_ids = std::move(ids); }
 

@@ -56,7 +56,7 @@ std::vector<Record> keptRows(const std::vector<Record>& tail, std::uint64_t firs
 // to the end are read once, the kept ones written once toward the start, and
 // the dataset shrinks. When the write or the shrink fails, the rows read are
 // written back and the old size restored before the failure is passed on;
-// should that restore fail too, the exception says that the table is
+// should that restore fail too, the exception says that the table may be
 // damaged.
 template <class Record>
 RowRuns deleteRows(h5::DataSet& dataSet, const h5::DataType& type, const RowRuns& runs) {
@@ -76,9 +76,9 @@ RowRuns deleteRows(h5::DataSet& dataSet, const h5::DataType& type, const RowRuns
                 dataSet.resize(rows);
             dataSet.write<Record>(first, tail, type);
         } catch (const std::exception& restoreFailure) {
-            throw h5::DataSetException(std::string("the table is damaged: deleting rows failed (") +
-                                       failure.what() + ") and restoring them failed (" +
-                                       restoreFailure.what() + ")");
+            throw h5::DataSetException(
+                std::string("the table may be damaged: deleting rows failed (") + failure.what() +
+                ") and restoring them failed (" + restoreFailure.what() + ")");
         }
         throw;
     }

@@ -104,6 +104,16 @@ TEST_F(AttributeTest, HasAttributeAnswersWithoutFailing) {
     EXPECT_FALSE(m_group.hasAttribute("next_id"));
 }
 
+TEST_F(AttributeTest, ADeletedAttributeIsGoneForEveryReader) {
+    m_group.createAttribute<std::uint64_t>("StackNSampleV", 100);
+    m_group.createAttribute<std::uint64_t>("StackNSampleI", 80);
+    m_group.deleteAttribute("StackNSampleV");
+    EXPECT_FALSE(m_group.hasAttribute("StackNSampleV"));
+    EXPECT_THROW(m_group.deleteAttribute("StackNSampleV"), h5::AttributeException);
+    EXPECT_EQ(reopened("StackNSampleI").read<std::uint64_t>(), 80u);
+    EXPECT_THROW(reopened("StackNSampleV"), h5::AttributeException);
+}
+
 TEST_F(AttributeTest, AReadOfAnotherNumberOfValuesIsRefused) {
     m_group.createAttribute<std::array<double, 3>>("origin", {1, 2, 3});
     m_group.createAttribute<double>("orientation", 4);

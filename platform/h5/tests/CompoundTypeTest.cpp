@@ -106,6 +106,14 @@ TEST(CompoundTypeTest, HasMemberAnswersWithoutFailing) {
     EXPECT_FALSE(a.hasMember("serial"));
 }
 
+TEST(CompoundTypeTest, AMemberTypeIsFoundByName) {
+    const h5::CompoundType a(
+        {{"scale", h5::DataType::uint64(), 0}, {"name", h5::DataType::utf8String(), 8}}, 16);
+    EXPECT_TRUE(a.memberType("name").isVariableLengthString());
+    EXPECT_EQ(a.memberType("scale").typeClass(), h5::TypeClass::Integer);
+    EXPECT_THROW(a.memberType("Name"), h5::DataTypeException);
+}
+
 TEST(CompoundTypeTest, ANonCompoundIsRefused) {
     EXPECT_THROW(h5::CompoundType{h5::DataType::uint64()}, h5::DataTypeException);
 }

@@ -1,5 +1,6 @@
 #include "projectstore/storage/ChunkedDataSet.h"
 
+#include "StorageTestFiles.h"
 #include "platform/h5/File.h"
 #include "platform/h5/Group.h"
 #include "projectstore/storage/ResultDataRecords.h"
@@ -11,20 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The filters of a pipeline in their order, as "shuffle" and "deflate <level>".
-std::vector<std::string> describe(const std::vector<h5::Filter>& filters) {
-    std::vector<std::string> names;
-    for (const h5::Filter& filter : filters) {
-        if (filter.id == H5Z_FILTER_SHUFFLE)
-            names.push_back("shuffle");
-        else if (filter.id == H5Z_FILTER_DEFLATE && filter.parameters.size() == 1)
-            names.push_back("deflate " + std::to_string(filter.parameters.front()));
-        else
-            names.push_back("filter " + std::to_string(filter.id));
-    }
-    return names;
-}
 
 const std::string s_shuffle = "shuffle";
 const std::string s_deflate9 = "deflate 9";
@@ -55,7 +42,7 @@ TEST_P(ChunkedDataSetTest, HasTheChunksExtentAndFiltersAskedFor) {
     EXPECT_EQ(creation.chunkRows(), GetParam().chunkRows);
     EXPECT_EQ(dataSet.rows(), GetParam().rows);
     EXPECT_EQ(dataSet.maximumRows(), GetParam().maximumRows);
-    EXPECT_EQ(describe(creation.filters()), GetParam().filters);
+    EXPECT_EQ(storagetest::filterNames(creation.filters()), GetParam().filters);
 }
 
 INSTANTIATE_TEST_SUITE_P(

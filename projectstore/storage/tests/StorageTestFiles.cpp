@@ -10,6 +10,30 @@
 
 namespace storagetest {
 
+std::vector<std::string> filterNames(const std::vector<h5::Filter>& filters) {
+    std::vector<std::string> names;
+    for (const h5::Filter& filter : filters) {
+        if (filter.id == H5Z_FILTER_SHUFFLE)
+            names.push_back("shuffle");
+        else if (filter.id == H5Z_FILTER_DEFLATE && filter.parameters.size() == 1)
+            names.push_back("deflate " + std::to_string(filter.parameters.front()));
+        else
+            names.push_back("filter " + std::to_string(filter.id));
+    }
+    return names;
+}
+
+ResultDataGroupSetup stacksOnlyResultGroup() {
+    return {.stackSamplesV = 100,
+            .stackSamplesI = 80,
+            .psExtractor = "PolynomialSP",
+            .frontDetector = "Threshold",
+            .positiveStacks = 3,
+            .negativeStacks = 2,
+            .origFile = "line 4.binx",
+            .seqFile = "dipole.seq"};
+}
+
 h5::File writeFreshProject(const std::filesystem::path& path) {
     h5::File file = h5::File::create(path, projectFileCreationProperties());
     createDeviceTable(file, "devices");

@@ -4,6 +4,7 @@
 #include "platform/h5/File.h"
 #include "platform/h5/Location.h"
 #include "projectstore/storage/ChunkedDataSet.h"
+#include "projectstore/storage/ResultDataGroupFiles.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -39,6 +40,14 @@ h5::DataSet foreignTable(h5::Location& location, const std::string& name, const 
     dataSet.createAttribute<std::uint64_t>("next_id", nextId);
     return dataSet;
 }
+
+// The filters of a pipeline in their order, as "shuffle", "deflate <level>"
+// and "filter <id>".
+std::vector<std::string> filterNames(const std::vector<h5::Filter>& filters);
+
+// A result data group of 3 positive and 2 negative stacks of 100 V and 80 I
+// samples, without filters, polarisation or curves.
+ResultDataGroupSetup stacksOnlyResultGroup();
 
 // A new project file laid out as a project file object creates it: the
 // four root tables, /timeseries, /results with its table and

@@ -1,0 +1,159 @@
+#include "projectstore/storage/ChannelDataTable.h"
+
+#include "projectstore/storage/ChannelMembers.h"
+#include "signalcore/model/SignalCoreContainer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+const char* const s_original_file = "OriginalFile";
+const char* const s_pps = "pps";
+
+std::vector<std::string> memberNames(const h5::CompoundType& type) {
+    std::vector<std::string> names;
+    for (const h5::CompoundMember& member : type.members())
+        names.push_back(member.name);
+    return names;
+}
+
+bool ascendStrictly(const std::vector<std::uint64_t>& channels) {
+    return std::adjacent_find(channels.begin(), channels.end(), std::greater_equal<>()) ==
+           channels.end();
+}
+
+constexpr std::size_t s_cell = SignalCoreContainer::s_cell_size;
+
+// Elements [first, last) laid out as the rows of a SignalCoreContainer:
+// the PPS flag in the first byte of cell 0 (the rest of it zero), the k-th
+// channel of the map, in ascending index, in cell k + 1.
+std::vector<std::uint8_t>
+containerRows(const std::vector<bool>& pps,
+              const std::map<std::uint64_t, std::vector<double>>& channels, std::uint64_t first,
+              std::uint64_t last) {
+    std::vector<const double*> columns;
+    for (const auto& [channel, values] : channels)
+        columns.push_back(values.data() + first);
+    const std::size_t rowBytes = (columns.size() + 1) * s_cell;
+    std::vector<std::uint8_t> rows((last - first) * rowBytes);
+    for (std::uint64_t row = 0; row < last - first; ++row) {
+        std::uint8_t* cells = rows.data() + row * rowBytes;
+        cells[0] = pps[first + row] ? 1 : 0;
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            std::memcpy(cells + (k + 1) * s_cell, columns[k] + row, s_cell);
+    }
+    return rows;
+}
+
+// Whether the channels are exactly 0, 1, ..., count - 1.
+bool areChannelsUpTo(const std::set<std::uint64_t>& channels, std::uint64_t count) {
+    return channels.size() == count && (channels.empty() || *channels.rbegin() == count - 1);
+}
+
+} // namespace
+
+ChannelDataTable::ChannelDataTable(h5::DataSet dataSet)
+    : DataSetTable(std::move(dataSet)),
+      m_row_type(rowType(memberNames(h5::CompoundType(this->dataSet().storedType())))) {}
+
+h5::CompoundType ChannelDataTable::rowType(const std::vector<std::string>& memberNames) {
+    std::vector<std::pair<std::string, h5::DataType>> members;
+    for (const std::string& name : memberNames)
+        members.emplace_back(name,
+                             members.empty() ? h5::DataType::boolean() : h5::DataType::float64());
+    return h5::CompoundType::naturallyAligned(members);
+}
+
+std::vector<h5::CompoundMember> ChannelDataTable::channelMembers() const {
+    std::vector<h5::CompoundMember> members = m_row_type.members();
+    if (!members.empty())
+        members.erase(members.begin());
+    return members;
+}
+
+std::set<std::uint64_t> ChannelDataTable::getNchannel() const {
+    const std::vector<std::uint64_t> channels = channelsOfMembers(channelMembers());
+    return {channels.begin(), channels.end()};
+}
+
+void ChannelDataTable::checkChannel(std::uint64_t channel) const {
+    if (!getNchannel().contains(channel))
+        throw std::out_of_range("out of range channel");
+}
+
+void ChannelDataTable::getChannel(std::uint64_t channel, std::vector<double>& data) const {
+    checkChannel(channel);
+    data = readColumn<double>(channelMemberName(channel), h5::DataType::float64());
+}
+
+void ChannelDataTable::getPPS(std::vector<bool>& pps) const {
+    pps = readFlagColumn(s_pps);
+}
+
+std::string ChannelDataTable::getOrigFile() const {
+    return dataSet().attribute(s_original_file).read<std::string>();
+}
+
+void ChannelDataTable::setChannel(std::uint64_t channel, const std::vector<double>& data) {
+    checkChannel(channel);
+    if (data.size() != rowCount())
+        throw std::length_error("incorrect channel data length");
+    writeColumn<double>(channelMemberName(channel), h5::DataType::float64(), data);
+}
+
+void ChannelDataTable::setPPS(const std::vector<bool>& pps) {
+    if (pps.size() != rowCount())
+        throw std::length_error("incorrect pps data length");
+    writeFlagColumn(s_pps, pps);
+}
+
+void ChannelDataTable::setData(const std::vector<bool>& pps,
+                               const std::map<std::uint64_t, std::vector<double>>& channels) {
+    setData(pps, channels, 0, pps.size());
+}
+
+void ChannelDataTable::setData(const std::vector<bool>& pps,
+                               const std::map<std::uint64_t, std::vector<double>>& channels,
+                               std::uint64_t first, std::uint64_t last) {
+    if (first > last || pps.size() < last || rowCount() != last - first)
+        throw std::length_error("incorrect data length");
+    checkChannelColumns(channels, getNchannel(), last);
+    writeRows(containerRows(pps, channels, first, last));
+}
+
+void ChannelDataTable::setData(const SignalCoreContainer& container) {
+    if (rowCount() != container.getNSample())
+        throw std::length_error("incorrect data length");
+    if (!areChannelsUpTo(getNchannel(), container.getNChan()))
+        throw std::out_of_range("out of range channel");
+    const std::size_t bytes = container.getNSample() * (container.getNChan() + 1) * s_cell;
+    writeRows({container.getData(), bytes});
+}
+
+void ChannelDataTable::setOrigFile(const std::string& path) {
+    writableDataSet().attribute(s_original_file).write<std::string>(path);
+}
+
+// Channels stored in ascending index lie where a container has them: the
+// row type is the container's layout, which HDF5 writes as it stands.
+// Otherwise each stored member is mapped to its channel's cell by name.
+h5::CompoundType ChannelDataTable::containerRowType() const {
+    const std::vector<h5::CompoundMember> channels = channelMembers();
+    if (!channels.empty() && ascendStrictly(channelsOfMembers(channels)))
+        return m_row_type;
+    std::vector<h5::CompoundMember> members =
+        ascendingColumnMembers(channels, h5::DataType::float64(), {s_cell, s_cell});
+    const std::vector<h5::CompoundMember> stored = m_row_type.members();
+    if (!stored.empty())
+        members.insert(members.begin(), {stored.front().name, h5::DataType::boolean(), 0});
+    return h5::CompoundType(members, s_cell * (1 + getNchannel().size()));
+}
+
+void ChannelDataTable::writeRows(std::span<const std::uint8_t> rows) {
+    writableDataSet().writeRowBlock(0, rows, containerRowType());
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/h5/CompoundType.h"
+#include "platform/h5/DataSet.h"
+#include "platform/h5/Location.h"
+#include "projectstore/storage/DataSetTable.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+class SignalCoreContainer;
+
+// The samples of one start, the dataset "data" of its time-series group:
+// one row per sample, the PPS flag of the sample in the first member
+// ("pps") and the value of each channel in a member "chan_" + index. A
+// column is read or written alone by name. A whole-dataset write takes its
+// channels in ascending index and puts each into the member of its name,
+// whatever the order the members are stored in; every check runs before
+// anything is written, so a failed call leaves the dataset as it was.
+//
+// Copies share the dataset and the row type; a moved-from table holds none.
+class ChannelDataTable : public DataSetTable {
+public:
+    std::uint64_t getNsample() const { return rowCount(); }
+
+    // The channel indices of the members after the first. A member name that
+    // carries no channel index throws (see channelOfMember).
+    std::set<std::uint64_t> getNchannel() const;
+
+    // The samples of the channel, one per row; std::out_of_range "out of
+    // range channel" for a channel that the dataset lacks, `data` untouched.
+    void getChannel(std::uint64_t channel, std::vector<double>& data) const;
+    void getPPS(std::vector<bool>& pps) const;
+    // The recording file the samples came from ("OriginalFile").
+    std::string getOrigFile() const;
+
+    // One column, one value per row: std::out_of_range "out of range
+    // channel" for a channel that the dataset lacks, std::length_error
+    // "incorrect channel data length" / "incorrect pps data length" for a
+    // vector that is not one value per row.
+    void setChannel(std::uint64_t channel, const std::vector<double>& data);
+    void setPPS(const std::vector<bool>& pps);
+
+    // The whole dataset from elements [first, last) of the PPS flags and of
+    // the samples of every stored channel: std::length_error "incorrect
+    // data length" unless first <= last, the dataset has last - first rows
+    // and every vector at least last elements; std::out_of_range "out of
+    // range channel" unless the map holds exactly the stored channels.
+    void setData(const std::vector<bool>& pps,
+                 const std::map<std::uint64_t, std::vector<double>>& channels, std::uint64_t first,
+                 std::uint64_t last);
+    // The same with first 0 and last the number of PPS flags.
+    void setData(const std::vector<bool>& pps,
+                 const std::map<std::uint64_t, std::vector<double>>& channels);
+    // The whole dataset from a container whose column k holds channel k:
+    // std::length_error "incorrect data length" unless it has one sample per
+    // row, std::out_of_range "out of range channel" unless the stored
+    // channels are exactly 0 .. its channel count - 1.
+    void setData(const SignalCoreContainer& container);
+
+    void setOrigFile(const std::string& path);
+
+protected:
+    // Takes the dataset's stored member names into the row type: the first
+    // member a native boolean, every further one a double, laid out by
+    // natural alignment.
+    explicit ChannelDataTable(h5::DataSet dataSet);
+
+private:
+    friend ChannelDataTable createChannelDataTable(h5::Location& location, const std::string& name,
+                                                   const std::vector<std::uint64_t>& channels,
+                                                   std::uint64_t nSample);
+    friend ChannelDataTable openChannelDataTable(const h5::Location& location,
+                                                 const std::string& name);
+
+    static h5::CompoundType rowType(const std::vector<std::string>& memberNames);
+    std::vector<h5::CompoundMember> channelMembers() const;
+    void checkChannel(std::uint64_t channel) const;
+    // The memory type of a container's rows, each stored member at the cell
+    // of its channel.
+    h5::CompoundType containerRowType() const;
+    // Writes rows laid out as a container's over the whole dataset.
+    void writeRows(std::span<const std::uint8_t> rows);
+
+    h5::CompoundType m_row_type;
+};

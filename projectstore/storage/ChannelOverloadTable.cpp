@@ -1,0 +1,57 @@
+#include "projectstore/storage/ChannelOverloadTable.h"
+
+#include "platform/h5/CompoundType.h"
+#include "projectstore/storage/ChannelMembers.h"
+
+#include <stdexcept>
+
+std::vector<h5::CompoundMember> ChannelOverloadTable::channelMembers() const {
+    return h5::CompoundType(dataSet().storedType()).members();
+}
+
+std::set<std::uint64_t> ChannelOverloadTable::getNchannel() const {
+    const std::vector<std::uint64_t> channels = channelsOfMembers(channelMembers());
+    return {channels.begin(), channels.end()};
+}
+
+void ChannelOverloadTable::checkChannel(std::uint64_t channel) const {
+    if (!getNchannel().contains(channel))
+        throw std::out_of_range("out of range channel");
+}
+
+void ChannelOverloadTable::getChannel(std::uint64_t channel, std::vector<bool>& flags) const {
+    checkChannel(channel);
+    flags = readFlagColumn(channelMemberName(channel));
+}
+
+void ChannelOverloadTable::setChannel(std::uint64_t channel, const std::vector<bool>& flags) {
+    checkChannel(channel);
+    if (flags.size() != rowCount())
+        throw std::length_error("incorrect channel data length");
+    writeFlagColumn(channelMemberName(channel), flags);
+}
+
+void ChannelOverloadTable::setChannels(const std::map<std::uint64_t, std::vector<bool>>& channels) {
+    if (!channels.empty())
+        setChannels(channels, 0, channels.begin()->second.size());
+}
+
+void ChannelOverloadTable::setChannels(const std::map<std::uint64_t, std::vector<bool>>& channels,
+                                       std::uint64_t first, std::uint64_t last) {
+    if (first > last || rowCount() != last - first)
+        throw std::length_error("incorrect data length");
+    checkChannelColumns(channels, getNchannel(), last);
+    const std::size_t width = channels.size();
+    std::vector<std::uint8_t> rows((last - first) * width);
+    std::size_t column = 0;
+    for (const auto& [channel, flags] : channels) {
+        for (std::uint64_t row = 0; row < last - first; ++row)
+            rows[row * width + column] = flags[first + row] ? 1 : 0;
+        ++column;
+    }
+    // Each stored member takes the byte of its channel, in whatever order
+    // the members are stored; in ascending order this is the stored type.
+    const std::vector<h5::CompoundMember> members =
+        ascendingColumnMembers(channelMembers(), h5::DataType::boolean(), {0, 1});
+    writableDataSet().writeRowBlock(0, rows, h5::CompoundType(members, width));
+}

@@ -1,0 +1,173 @@
+#include "projectstore/storage/ResultDataGroupFiles.h"
+
+#include "journal/Journal.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+// A member of the record is held as the same kind of value: a number of
+// the same class, or a variable-length string.
+bool holdsMember(const h5::CompoundType& stored, const h5::CompoundMember& member) {
+    if (!stored.hasMember(member.name))
+        return false;
+    const h5::DataType type = stored.memberType(member.name);
+    if (member.type.isVariableLengthString())
+        return type.isVariableLengthString();
+    return type.typeClass() == member.type.typeClass();
+}
+
+// Runs one step of an undo; a step that fails is logged and the others run.
+void undoStep(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Journal::warning() << "could not undo a change of a result data group: " << error.what()
+                           << std::endl;
+    }
+}
+
+} // namespace
+
+ChunkedDataSetOptions ResultDataGroupFiles::subTableOptions(std::uint64_t rows) {
+    return {.chunkRows = std::min(s_chunk_rows, rows),
+            .deflateLevel = s_deflate_level,
+            .rows = rows,
+            .noChunkCache = true,
+            .noAttributesHint = true,
+            .shuffle = true};
+}
+
+h5::DataSetAccessProperties ResultDataGroupFiles::noChunkCache() {
+    h5::DataSetAccessProperties properties;
+    properties.setChunkCache({0, 0, 1.0});
+    return properties;
+}
+
+void ResultDataGroupFiles::checkRecordMembers(const h5::DataType& stored,
+                                              const h5::CompoundType& record) {
+    if (stored.typeClass() != h5::TypeClass::Compound)
+        throw std::runtime_error("corrupted file");
+    const h5::CompoundType storedRecord(stored);
+    for (const h5::CompoundMember& member : record.members()) {
+        if (!holdsMember(storedRecord, member))
+            throw std::runtime_error("corrupted file");
+    }
+}
+
+template <class Table>
+void ResultDataGroupFiles::openIfPresent(const h5::Group& group, const char* name,
+                                         std::shared_ptr<Table>& table) {
+    if (group.exists(name))
+        table = std::make_shared<Table>(openSubTable<Table>(group, name));
+}
+
+void ResultDataGroupFiles::writeNewGroup(ResultDataGroup& result,
+                                         const ResultDataGroupSetup& setup) {
+    using G = ResultDataGroup;
+    h5::Group& group = result.m_group;
+    group.createAttribute<std::uint64_t>(G::s_version_attribute, 0);
+    if (setup.filters != 0)
+        result.m_filters = std::make_shared<FilterTable>(
+            createSubTable<FilterTable>(group, G::s_filters_name, setup.filters));
+    if (setup.postFilters != 0)
+        result.m_post_filters = std::make_shared<FilterTable>(
+            createSubTable<FilterTable>(group, G::s_post_filters_name, setup.postFilters));
+    group.createAttribute<std::uint64_t>(G::s_stack_samples_v_attribute, setup.stackSamplesV);
+    group.createAttribute<std::uint64_t>(G::s_stack_samples_i_attribute, setup.stackSamplesI);
+    if (setup.polarizationRows != 0)
+        result.m_polarization =
+            std::make_shared<PolarizationTable>(createSubTable<PolarizationTable>(
+                group, G::s_polarization_name, setup.polarizationRows));
+    if (setup.curveRows != 0)
+        result.m_curves = std::make_shared<CurveTable>(
+            createSubTable<CurveTable>(group, G::s_curves_name, setup.curveRows));
+    group.createAttribute<std::uint64_t>(G::s_positive_stacks_attribute, setup.positiveStacks);
+    group.createAttribute<std::uint64_t>(G::s_negative_stacks_attribute, setup.negativeStacks);
+    group.createAttribute<std::string>(G::s_ps_extractor_attribute, setup.psExtractor);
+    group.createAttribute<std::string>(G::s_front_detector_attribute, setup.frontDetector);
+    group.createAttribute<std::string>(G::s_orig_file_attribute, setup.origFile);
+    group.createAttribute<std::string>(G::s_seq_file_attribute, setup.seqFile);
+}
+
+ResultDataGroup ResultDataGroupFiles::createGroup(h5::Location& vectorData, std::uint64_t resultId,
+                                                  const ResultDataGroupSetup& setup) {
+    const std::string name = std::to_string(resultId);
+    ResultDataGroup result(vectorData.createGroup(name));
+    try {
+        writeNewGroup(result, setup);
+    } catch (...) {
+        undoStep([&] { vectorData.unlink(name); });
+        throw;
+    }
+    return result;
+}
+
+ResultDataGroup ResultDataGroupFiles::openGroup(const h5::Location& vectorData,
+                                                std::uint64_t resultId) {
+    using G = ResultDataGroup;
+    ResultDataGroup result(vectorData.group(std::to_string(resultId)));
+    const h5::Group& group = result.m_group;
+    if (group.attribute(G::s_version_attribute).read<std::uint64_t>() != 0)
+        throw std::invalid_argument("unknwon result data group version");
+    openIfPresent(group, G::s_filters_name, result.m_filters);
+    openIfPresent(group, G::s_post_filters_name, result.m_post_filters);
+    openIfPresent(group, G::s_v_stack_name, result.m_v_stack);
+    openIfPresent(group, G::s_i_stack_name, result.m_i_stack);
+    openIfPresent(group, G::s_polarization_name, result.m_polarization);
+    openIfPresent(group, G::s_curves_name, result.m_curves);
+    openIfPresent(group, G::s_stack_samples_name, result.m_stack_samples);
+    return result;
+}
+
+CurveTable createCurveTable(h5::Group& group, const std::string& name, std::uint64_t rows) {
+    return ResultDataGroupFiles::createSubTable<CurveTable>(group, name, rows);
+}
+
+FilterTable createFilterTable(h5::Group& group, const std::string& name, std::uint64_t rows) {
+    return ResultDataGroupFiles::createSubTable<FilterTable>(group, name, rows);
+}
+
+PolarizationTable createPolarizationTable(h5::Group& group, const std::string& name,
+                                          std::uint64_t rows) {
+    return ResultDataGroupFiles::createSubTable<PolarizationTable>(group, name, rows);
+}
+
+StackTable createStackTable(h5::Group& group, const std::string& name, std::uint64_t rows) {
+    return ResultDataGroupFiles::createSubTable<StackTable>(group, name, rows);
+}
+
+StackSampleTable createStackSampleTable(h5::Group& group, const std::string& name,
+                                        std::uint64_t rows) {
+    return ResultDataGroupFiles::createSubTable<StackSampleTable>(group, name, rows);
+}
+
+ResultDataGroup createResultDataGroup(h5::Location& vectorData, std::uint64_t resultId,
+                                      const ResultDataGroupSetup& setup) {
+    return ResultDataGroupFiles::createGroup(vectorData, resultId, setup);
+}
+
+ResultDataGroup openResultDataGroup(const h5::Location& vectorData, std::uint64_t resultId) {
+    return ResultDataGroupFiles::openGroup(vectorData, resultId);
+}
+
+void completeNewSubDataSet(h5::Group& group, const std::string& name,
+                           const std::function<void()>& fill,
+                           const std::vector<std::string>& replacedCounts) {
+    std::vector<std::pair<std::string, std::uint64_t>> deleted;
+    try {
+        fill();
+        for (const std::string& count : replacedCounts) {
+            const auto value = group.attribute(count).read<std::uint64_t>();
+            group.deleteAttribute(count);
+            deleted.emplace_back(count, value);
+        }
+    } catch (...) {
+        for (const auto& [count, value] : deleted)
+            undoStep([&] { group.createAttribute<std::uint64_t>(count, value); });
+        undoStep([&] { group.unlink(name); });
+        throw;
+    }
+}
