@@ -3,9 +3,13 @@
 #include "platform/os/UserFolders.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <map>
+#include <random>
 #include <sstream>
+#include <unistd.h>
 
 namespace CommonKit {
 namespace {
@@ -46,7 +50,44 @@ std::string commonFolder(const std::vector<std::string>& paths, const std::strin
     return cut == std::string::npos ? reference : reference.substr(0, cut);
 }
 
+constexpr int s_name_attempts = 16;
+
+bool syncToDisk(const std::filesystem::path& path, int flags) {
+    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && synced;
+}
+
+std::string randomSuffix() {
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    char text[24];
+    std::snprintf(text, sizeof text, ".%016llx", static_cast<unsigned long long>(generator()));
+    return text;
+}
+
 } // namespace
+
+bool syncFileToDisk(const std::filesystem::path& file) {
+    return syncToDisk(file, O_RDWR);
+}
+
+bool syncFolderToDisk(const std::filesystem::path& folder) {
+    return syncToDisk(folder.empty() ? std::filesystem::path(".") : folder, O_RDONLY | O_DIRECTORY);
+}
+
+std::filesystem::path createFileBeside(const std::filesystem::path& target) {
+    for (int attempt = 0; attempt < s_name_attempts; ++attempt) {
+        std::filesystem::path candidate = target;
+        candidate += randomSuffix() + ".tmp";
+        if (std::FILE* file = std::fopen(candidate.c_str(), "wbx")) {
+            std::fclose(file);
+            return candidate;
+        }
+    }
+    return {};
+}
 
 int deleteDirectory(const std::filesystem::path& folder, bool recurse) {
     std::error_code error;

@@ -15,6 +15,18 @@ namespace CommonKit {
 // when the folder cannot be listed.
 int deleteDirectory(const std::filesystem::path& folder, bool recurse);
 
+// Creates a new empty file in the folder of `target`, named after it with a
+// random suffix ("<target>.<16 hex digits>.tmp"). A name is taken only when
+// no file or link holds it yet (exclusive creation), so no other file is
+// ever overwritten. Returns an empty path when no name could be taken.
+std::filesystem::path createFileBeside(const std::filesystem::path& target);
+
+// Writes what the system holds of the file to the disk (fsync), or of the
+// folder's entries, so that a rename in it lasts through a crash. False when
+// the file cannot be opened or synced.
+bool syncFileToDisk(const std::filesystem::path& file);
+bool syncFolderToDisk(const std::filesystem::path& folder);
+
 // The roaming application-data folder in UTF-8; empty when there is none.
 std::string getPathRoamingAppData();
 

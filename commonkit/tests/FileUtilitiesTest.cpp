@@ -167,3 +167,33 @@ TEST(RoamingFolder, IsTheConfigFolder) {
     const testsupport::ScopedEnvironment config("XDG_CONFIG_HOME", "/somewhere/config");
     EXPECT_EQ(CommonKit::getPathRoamingAppData(), "/somewhere/config");
 }
+
+TEST(CreateFileBeside, MakesANewEmptyFileNamedAfterTheTargetAndLeavesTheTarget) {
+    const testsupport::TemporaryDirectory folder;
+    const std::filesystem::path target = folder.path() / "project.h5";
+    std::ofstream(target) << "kept";
+    const std::filesystem::path first = CommonKit::createFileBeside(target);
+    const std::filesystem::path second = CommonKit::createFileBeside(target);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.parent_path(), folder.path());
+    EXPECT_EQ(first.filename().string().rfind("project.h5.", 0), 0u);
+    EXPECT_EQ(first.extension(), ".tmp");
+    EXPECT_EQ(std::filesystem::file_size(first), 0u);
+    EXPECT_EQ(std::filesystem::file_size(target), 4u);
+}
+
+TEST(CreateFileBeside, GivesNothingInAFolderThatCannotBeWritten) {
+    const testsupport::TemporaryDirectory folder;
+    EXPECT_TRUE(CommonKit::createFileBeside(folder.path() / "absent" / "project.h5").empty());
+}
+
+TEST(SyncToDisk, SyncsFilesAndFoldersThatExist) {
+    const testsupport::TemporaryDirectory folder;
+    const std::filesystem::path file = folder.path() / "synced";
+    std::ofstream(file) << "bytes";
+    EXPECT_TRUE(CommonKit::syncFileToDisk(file));
+    EXPECT_TRUE(CommonKit::syncFolderToDisk(folder.path()));
+    EXPECT_FALSE(CommonKit::syncFileToDisk(folder.path() / "absent"));
+    EXPECT_FALSE(CommonKit::syncFolderToDisk(file));
+}

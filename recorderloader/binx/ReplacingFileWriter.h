@@ -7,7 +7,7 @@
 
 // Writes a file that replaces its target only once it is whole: the bytes go,
 // through a large buffer, to a new temporary file in the target's folder,
-// which commit renames over the target. Until then the target keeps what it
+// which commit writes to the disk and renames over the target. Until then the target keeps what it
 // held; a writer destroyed without a commit removes its temporary file.
 // Every failure throws std::runtime_error "cannot write file <target>".
 class ReplacingFileWriter {
