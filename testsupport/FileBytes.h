@@ -9,4 +9,7 @@ namespace testsupport {
 // when it cannot.
 void writeFileBytes(const std::filesystem::path& file, const std::string& bytes);
 
+// The whole content of `file`; empty when it cannot be read.
+std::string readFileBytes(const std::filesystem::path& file);
+
 } // namespace testsupport

@@ -8,6 +8,7 @@
 #include "projectstore/storage/RowRuns.h"
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -32,6 +33,9 @@ public:
     static constexpr const char* s_unknown_version_message = "unknwon result table version";
     static bool acceptsVersion(std::uint64_t version) { return version <= 1; }
     static const h5::CompoundType& recordType() { return s_indexed_result_type; }
+
+    // The IchanID of a result computed from its V channel alone.
+    static constexpr std::uint64_t s_no_i_channel = std::numeric_limits<std::uint64_t>::max();
 
     // Appends the result under a new ID and returns it; the caller's record
     // keeps its own ID.

@@ -3,8 +3,10 @@ layout of the project file format: root objects, indexed tables (types,
 member offsets, chunks, filters, attributes, ids), the committed types of
 /global, the file's attributes and its file-space strategy.
 
-Usage: /usr/bin/python3 check_layout.py FILE
+Usage: /usr/bin/python3 check_layout.py FILE [--rebuilt-tables]
 Prints one line per difference found; prints nothing for a conforming file.
+With --rebuilt-tables, the status and result tables may also be without the
+shuffle filter: so are the tables that an upgrade rebuilt by a table copy.
 """
 
 import sys
@@ -62,6 +64,10 @@ def check_scalar(where, attributes, name, dtype):
     return value
 
 
+REBUILT_WITHOUT_SHUFFLE = {'status', 'results/results'}
+rebuilt_tables = False
+
+
 def check_table(f, path, record, shuffle, version):
     if path not in f:
         report(path, 'missing')
@@ -74,7 +80,8 @@ def check_table(f, path, record, shuffle, version):
         report(path, f'chunks {ds.chunks}, expected (50,)')
     if ds.compression != 'gzip' or ds.compression_opts != 9:
         report(path, f'compression {ds.compression} {ds.compression_opts}, expected gzip 9')
-    if ds.shuffle != shuffle:
+    rebuilt = rebuilt_tables and path in REBUILT_WITHOUT_SHUFFLE and not ds.shuffle
+    if ds.shuffle != shuffle and not rebuilt:
         report(path, f'shuffle {ds.shuffle}, expected {shuffle}')
     if ds.id.get_type().committed():
         report(path, 'its type is committed')
@@ -125,6 +132,7 @@ def check_file(path):
 
 
 if __name__ == '__main__':
+    rebuilt_tables = '--rebuilt-tables' in sys.argv[2:]
     check_file(sys.argv[1])
     for problem in problems:
         print(problem)

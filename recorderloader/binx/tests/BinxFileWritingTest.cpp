@@ -1,6 +1,7 @@
 #include "recorderloader/binx/BINX_File.h"
 #include "recorderloader/binx/tests/BinxTestRecords.h"
 #include "testsupport/ExpectMessage.h"
+#include "testsupport/FileBytes.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/recorderfiles/BinxEncoder.h"
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BinxFileWritingTest, AFileWithoutRecordsWritesACountOfZero) {
     BINX_File().writeToFile(path().string(), false, 0, -1, false);
-    const std::string bytes = binxtest::readFile(path());
+    const std::string bytes = testsupport::readFileBytes(path());
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string(4, '\0'));
     EXPECT_TRUE(BINX_File(path().string()).getDatas().empty());
@@ -172,7 +173,7 @@ TEST_F(BinxFileWritingTest, AnExistingFileIsReplaced) {
 // file stays as it was and no partial file is left behind.
 TEST_F(BinxFileWritingTest, AFailedWriteLeavesThePreviousFileInPlace) {
     threeRecords().writeToFile(path().string(), false, 0, -1, false);
-    const std::string good = binxtest::readFile(path());
+    const std::string good = testsupport::readFileBytes(path());
     BINX_File bigger = threeRecords();
     for (int k = 0; k < 10; ++k)
         bigger.addData(std::make_unique<BINX_Data>());
@@ -193,7 +194,7 @@ TEST_F(BinxFileWritingTest, AFailedWriteLeavesThePreviousFileInPlace) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_EQ(message, "cannot write file " + path().string());
-    EXPECT_EQ(binxtest::readFile(path()), good);
+    EXPECT_EQ(testsupport::readFileBytes(path()), good);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"w.binx"});
 }
 

@@ -1,6 +1,7 @@
 #include "recorderloader/binx/BINX_Data.h"
 #include "recorderloader/binx/BINX_File.h"
 #include "recorderloader/binx/tests/BinxTestRecords.h"
+#include "testsupport/FileBytes.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/recorderfiles/BinxEncoder.h"
 
@@ -57,7 +58,7 @@ TEST(BinxRecordGoldenTest, AFileBuiltInMemoryIsWrittenAsTheLayoutSays) {
     expected.folderBlock = "C:\\survey";
     expected.projectNames = {"north.prj", "south.prj"};
     expected.records = {distinct};
-    const std::string written = binxtest::readFile(path);
+    const std::string written = testsupport::readFileBytes(path);
     const std::string golden = testsupport::encodeBinxFile(expected);
     EXPECT_TRUE(written == golden) << binxtest::firstDifference(written, golden);
 }

@@ -293,10 +293,11 @@ BinxEncodedRecord distinctRecord(int seed) {
     X(iStartDate)                                                                                                  \
     X(overloadFlag)                                                                                                \
     X(stackCount)                                                                                                  \
-    X(selfPotential) X(vp) X(injectedCurrent) X(m) X(windowChargeabilities) X(geometricFactor) X(                  \
-        resistivity) X(relativeDeviation) X(mError) X(rsCheck) X(vab) X(txBattery)                                 \
-        X(txTemperature) X(rxBattery) X(rxTemperature) X(stackCurve) X(origFile) X(txCurrent) X(                   \
-            vabMaxTx) X(electrodeArrayCode) X(stackMin) X(stackMax) X(crenErrorRho) X(crenErrorM)                  \
+    X(selfPotential)                                                                                               \
+    X(vp) X(injectedCurrent) X(m) X(windowChargeabilities) X(geometricFactor) X(resistivity) X(                    \
+        relativeDeviation) X(mError) X(rsCheck) X(vab) X(txBattery) X(txTemperature) X(rxBattery)                  \
+        X(rxTemperature) X(stackCurve) X(origFile) X(txCurrent) X(vabMaxTx) X(                                     \
+            electrodeArrayCode) X(stackMin) X(stackMax) X(crenErrorRho) X(crenErrorM)                              \
             X(injectionTime) X(vDelay) X(firstWindowStart) X(windowWidths) X(computeFilter) X(                     \
                 trigSynchro) X(samplingRateCode) X(vmnRequest) X(vabRequest) X(typeOfTxRegulation)                 \
                 X(injectionMode) X(gainAuto) X(timeSet) X(timeMode) X(typeOfSwitch) X(                             \
@@ -310,17 +311,17 @@ BinxEncodedRecord distinctRecord(int seed) {
                                 X(vGpsX) X(vGpsY) X(deviceCode) X(iNameIndex) X(vNameIndex) X(                     \
                                     projectNameIndex) X(keyText1) X(keyText2) X(coleColeTau)                       \
                                     X(coleColeM) X(coleColeC) X(ppsFlag1) X(quadripoleCount) X(                    \
-                                        remoteQuadripoleCount) X(gapFillerCount) X(minInjectionCount)              \
-                                        X(skippedQuadripoleCount) X(skippedElectrodeCount) X(                      \
-                                            injectionCount) X(waitRsCheck) X(rsCheckStored) X(rsCheckSaved)        \
-                                            X(externalBattery) X(statusC1) X(statusC2) X(txInAsked) X(             \
-                                                monitoring) X(switchError) X(scriptCmdIndex) X(statusW1)           \
-                                                X(trigOffset) X(vUserSerial) X(statusW2toW5) X(abUsed) X(          \
-                                                    mnUsed) X(statusC3) X(statusC4) X(switchQuosh)                 \
-                                                    X(copyOrMoveOnUsb) X(statusC5toC7) X(ppsFlag2) X(              \
-                                                        numberOfSamrel) X(samrelNumber) X(multiTxKey)              \
-                                                        X(typeOfSyncMultiSeq) X(                                   \
-                                                            switchFirstElectrodeId)                                \
+                                        remoteQuadripoleCount) X(gapFillerCount)                                   \
+                                        X(minInjectionCount) X(skippedQuadripoleCount) X(                          \
+                                            skippedElectrodeCount) X(injectionCount) X(waitRsCheck)                \
+                                            X(rsCheckStored) X(rsCheckSaved) X(externalBattery) X(                 \
+                                                statusC1) X(statusC2) X(txInAsked) X(monitoring)                   \
+                                                X(switchError) X(scriptCmdIndex) X(statusW1) X(                    \
+                                                    trigOffset) X(vUserSerial) X(statusW2toW5) X(abUsed)           \
+                                                    X(mnUsed) X(statusC3) X(statusC4) X(switchQuosh) X(            \
+                                                        copyOrMoveOnUsb) X(statusC5toC7) X(ppsFlag2)               \
+                                                        X(numberOfSamrel) X(samrelNumber) X(multiTxKey) X(         \
+                                                            typeOfSyncMultiSeq) X(switchFirstElectrodeId)          \
                                                             X(switchLastElectrodeId) X(waterDepth) X(              \
                                                                 spacing10cm) X(sounderOffsetCm)                    \
                                                                 X(delayBeforeAcquisition) X(                       \
@@ -395,11 +396,6 @@ std::filesystem::path writeFile(const std::filesystem::path& folder, const std::
     if (!out)
         throw std::runtime_error("test file not written: " + path.string());
     return path;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 } // namespace binxtest

@@ -30,7 +30,6 @@ std::string firstDifference(const std::string& actual, const std::string& expect
 // Writes the bytes to a new file of that name in the folder.
 std::filesystem::path writeFile(const std::filesystem::path& folder, const std::string& name,
                                 const std::string& bytes);
-std::string readFile(const std::filesystem::path& path);
 
 // Well above anything a test file needs, far below a count from a hostile
 // field.

@@ -1,5 +1,6 @@
 #include "recorderloader/orvex/tests/OrvexDownloadTest.h"
 #include "testsupport/ExpectMessage.h"
+#include "testsupport/FileBytes.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/devicemeter/MeterWire.h"
 
@@ -31,11 +32,6 @@ protected:
         return names;
     }
 
-    static std::string contentOf(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     testsupport::TemporaryDirectory folder;
 };
 
@@ -53,7 +49,7 @@ TEST_P(OrvexPlenarExtension, NamesTheFileAfterTheUnit) {
     const std::string pages = downloadDataSet(GetParam().kind);
     orvex.writePlenar(folder.path() / GetParam().given);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{GetParam().written});
-    EXPECT_TRUE(contentOf(folder.path() / GetParam().written) == pages);
+    EXPECT_TRUE(testsupport::readFileBytes(folder.path() / GetParam().written) == pages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,15 +84,15 @@ TEST_F(OrvexWritePlenar, WritesTheWholeDataSetEachTime) {
     orvex.getRawStream().read(read.data(), static_cast<std::streamsize>(read.size()));
     orvex.writePlenar(folder.path() / "first");
     orvex.writePlenar(folder.path() / "second");
-    EXPECT_TRUE(contentOf(folder.path() / "first.vmn") == pages);
-    EXPECT_TRUE(contentOf(folder.path() / "second.vmn") == pages);
+    EXPECT_TRUE(testsupport::readFileBytes(folder.path() / "first.vmn") == pages);
+    EXPECT_TRUE(testsupport::readFileBytes(folder.path() / "second.vmn") == pages);
 }
 
 TEST_F(OrvexWritePlenar, ReplacesAnExistingFile) {
     std::ofstream(folder.path() / "meter.iab") << "previous content";
     const std::string pages = downloadDataSet(SamrelOrvex_File::CURRAW_DOWNLOAD_VERSION);
     orvex.writePlenar(folder.path() / "meter.bin");
-    EXPECT_TRUE(contentOf(folder.path() / "meter.iab") == pages);
+    EXPECT_TRUE(testsupport::readFileBytes(folder.path() / "meter.iab") == pages);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"meter.iab"});
 }
 
@@ -131,7 +127,7 @@ TEST_F(OrvexWritePlenar, AFailedWriteLeavesThePreviousFileInPlace) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_EQ(message, "cannot write file " + (folder.path() / "meter.vmn").string());
-    EXPECT_TRUE(contentOf(folder.path() / "meter.vmn") == good);
+    EXPECT_TRUE(testsupport::readFileBytes(folder.path() / "meter.vmn") == good);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"meter.vmn"});
 }
 
