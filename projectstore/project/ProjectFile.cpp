@@ -71,6 +71,14 @@ ProjectFile& ProjectFile::operator=(ProjectFile&& other) noexcept {
     m_has_global = std::exchange(other.m_has_global, false);
     m_global_origin = std::exchange(other.m_global_origin, GeographicPoint());
     m_global_orientation = std::exchange(other.m_global_orientation, 0.0);
+    m_device_cache = std::move(other.m_device_cache);
+    m_bare_status_cache = std::move(other.m_bare_status_cache);
+    m_status_cache = std::move(other.m_status_cache);
+    m_electrode_cache = std::move(other.m_electrode_cache);
+    m_bare_channel_cache = std::move(other.m_bare_channel_cache);
+    m_channel_cache = std::move(other.m_channel_cache);
+    m_bare_result_cache = std::move(other.m_bare_result_cache);
+    m_result_cache = std::move(other.m_result_cache);
     return *this;
 }
 

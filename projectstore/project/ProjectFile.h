@@ -3,6 +3,9 @@
 #include "electrodegeometry/GeographicPoint.h"
 #include "platform/h5/File.h"
 #include "platform/h5/Group.h"
+#include "projectstore/project/ObjectCache.h"
+#include "projectstore/storage/ChannelDataTable.h"
+#include "projectstore/storage/ChannelOverloadTable.h"
 #include "projectstore/storage/ChannelTable.h"
 #include "projectstore/storage/DeviceTable.h"
 #include "projectstore/storage/ElectrodeTable.h"
@@ -16,6 +19,19 @@
 #include <string>
 
 class ProgressCallback;
+// Project objects: devices, electrodes, statuses and channels.
+class ProjectBareDeviceStatus;
+class ProjectBareIV_Channel;
+class ProjectDevice;
+class ProjectDeviceStatus;
+class ProjectElectrode;
+class ProjectIV_Channel;
+// Project results: stored results and storing them.
+class BareIV_Channel;
+class InjectionResult;
+class ProjectBareInjectionResult;
+class ProjectInjectionResult;
+class ResultDataGroup;
 
 // One open project file: the HDF5 file with its tables and groups. Made
 // with std::make_shared<ProjectFile>(path, repair); it can be moved, not
@@ -124,4 +140,107 @@ private:
     void convertV1toV2();
     void convertV2toV3();
     void convertV3toV4();
+
+    // Project objects: devices, electrodes, statuses and channels, handed
+    // out through per-id caches, and the time series of a start.
+public:
+    // The object of the id: the one a holder still keeps, or a new one read
+    // from its row. An id that the table does not hold throws the table's
+    // std::out_of_range; a start without time series has no full status or
+    // channel (std::range_error "unknown data table id").
+    std::shared_ptr<ProjectDevice> getProjectDevice(std::uint64_t id);
+    std::shared_ptr<ProjectBareDeviceStatus> getProjectBareStatus(std::uint64_t id);
+    std::shared_ptr<ProjectDeviceStatus> getProjectStatus(std::uint64_t id);
+    std::shared_ptr<ProjectElectrode> getProjectElectrode(std::uint64_t id);
+    std::shared_ptr<ProjectBareIV_Channel> getProjectBareChannel(std::uint64_t id);
+    std::shared_ptr<ProjectIV_Channel> getProjectChannel(std::uint64_t id);
+
+    // The datasets "data" and "overload" of a start, opened anew on every
+    // call; std::range_error "unknown data table id" for a start without
+    // time series.
+    std::shared_ptr<const ChannelDataTable> getDataTable(std::uint64_t statusId) const;
+    std::shared_ptr<const ChannelOverloadTable> getOverloadTable(std::uint64_t statusId) const;
+    // The recording a start's samples came from, or "no timeseries".
+    std::string getOrigFile(std::uint64_t statusId) const;
+
+protected:
+    // The caches prune their expired entries from these sizes on; the
+    // channel caches are never pruned.
+    static constexpr std::size_t s_cache_prune_size = 100;
+    static constexpr std::size_t s_electrode_cache_prune_size = 400;
+
+    ObjectCache<ProjectDevice> m_device_cache;
+    ObjectCache<ProjectBareDeviceStatus> m_bare_status_cache;
+    ObjectCache<ProjectDeviceStatus> m_status_cache;
+    ObjectCache<ProjectElectrode> m_electrode_cache;
+    ObjectCache<ProjectBareIV_Channel> m_bare_channel_cache;
+    ObjectCache<ProjectIV_Channel> m_channel_cache;
+
+private:
+    void cleanupMemDevices();
+    void cleanupMemBareStatus();
+    void cleanupMemStatus();
+    void cleanupMemElectrodes();
+    // The group of a start's time series; std::range_error "unknown data
+    // table id" when it has none.
+    h5::Group startGroup(std::uint64_t statusId) const;
+
+    // Project results: stored results handed out through per-id caches, and
+    // storing a computed result or a new electrode.
+public:
+    // The result of the id: the one a holder still keeps, or a new one read
+    // from its row and its data group. An id that the table does not hold
+    // throws the table's std::out_of_range.
+    std::shared_ptr<ProjectBareInjectionResult> getProjectBareResult(std::uint64_t id);
+    std::shared_ptr<ProjectInjectionResult> getProjectResult(std::uint64_t id);
+    // Every stored result by id: the objects that holders keep, the others
+    // read with one read of the result table. Results whose rows were erased
+    // are not among them, even while someone still holds their objects.
+    std::map<std::uint64_t, std::shared_ptr<ProjectBareInjectionResult>> getAllProjectBareResults();
+    std::map<std::uint64_t, std::shared_ptr<ProjectInjectionResult>> getAllProjectResults();
+    // The file a stored result was imported from, or "no result".
+    std::string getOrigFileResult(std::uint64_t resultId) const;
+
+    // Stores the result, whose channels must be this project's, under a new
+    // id, and returns the project's object of it. A result that is refused
+    // leaves the file as it was: the channels and the stacks are checked
+    // before anything is written, and a write that fails removes the row and
+    // the data group of the new id again. An empty pointer is refused with
+    // std::invalid_argument "cannot store an empty result".
+    std::shared_ptr<ProjectInjectionResult>
+    addResult(const std::shared_ptr<const InjectionResult>& result);
+    // A new electrode of the device, numbered after the device's highest
+    // number, with every position 0; std::runtime_error "cannot add
+    // electrode to unknown device".
+    std::shared_ptr<ProjectElectrode> addElectrode(std::uint64_t deviceId);
+
+protected:
+    // The same with the result's data group, opened by the caller already;
+    // an empty one is opened when the object is built.
+    std::shared_ptr<ProjectBareInjectionResult>
+    getProjectBareResult(std::uint64_t id, std::shared_ptr<ResultDataGroup> group);
+    std::shared_ptr<ProjectInjectionResult>
+    getProjectResult(std::uint64_t id, std::shared_ptr<ResultDataGroup> group);
+
+    ObjectCache<ProjectBareInjectionResult> m_bare_result_cache;
+    ObjectCache<ProjectInjectionResult> m_result_cache;
+
+private:
+    std::shared_ptr<ResultDataGroup> openResultGroup(std::uint64_t resultId) const;
+    // The cached bare result of an id, or of a row already read. `group` is
+    // the result's data group or empty; a data group opened to build the
+    // object is left in it.
+    std::shared_ptr<ProjectBareInjectionResult>
+    bareResultOf(std::uint64_t id, std::shared_ptr<ResultDataGroup>& group);
+    std::shared_ptr<ProjectBareInjectionResult>
+    bareResultOfRow(const Project_Result_t& row, std::shared_ptr<ResultDataGroup>& group);
+    std::shared_ptr<ProjectBareInjectionResult>
+    newBareResult(const Project_Result_t& row, std::shared_ptr<ResultDataGroup>& group);
+    // The project's own bare channel that a result's channel stands for;
+    // std::runtime_error when it is none of this project's.
+    std::shared_ptr<ProjectBareIV_Channel>
+    storedChannelOf(const std::shared_ptr<BareIV_Channel>& channel);
+    // Removes the row and the data group of a result whose storing failed;
+    // what cannot be removed is logged.
+    void removeUnfinishedResult(std::uint64_t id) noexcept;
 };

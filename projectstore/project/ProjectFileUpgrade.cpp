@@ -6,6 +6,7 @@
 #include "projectstore/storage/ResultDataRecords.h"
 #include "projectstore/storage/RowRuns.h"
 #include "projectstore/storage/TimeSeriesFiles.h"
+#include "signalcore/model/CheckedAccess.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,15 +46,6 @@ const h5::CompoundType
     s_old_stack_stamp_type({{"start", h5::DataType::uint64(), offsetof(OldStackStamp, start)},
                             {"used", h5::DataType::uint8(), offsetof(OldStackStamp, used)}},
                            sizeof(OldStackStamp));
-
-// The entry of the key; a missing one throws std::out_of_range.
-template <class Map>
-const typename Map::mapped_type& entryOf(const Map& map, const typename Map::key_type& key) {
-    const auto found = map.find(key);
-    if (found == map.end())
-        throw std::out_of_range("invalid map<K, T> key");
-    return found->second;
-}
 
 std::uint64_t tableVersionOf(const h5::DataSet& table) {
     return table.attribute("version").read<std::uint64_t>();
@@ -116,7 +108,8 @@ firstDispositionByStatus(const std::vector<OldResultDisposition>& oldResults,
     std::map<std::uint64_t, std::uint8_t> dispositions;
     for (const OldResultDisposition& result : oldResults) {
         if (result.VchanID != s_all_ones)
-            dispositions.emplace(entryOf(statusOfChannel, result.VchanID).first, result.elecDispo);
+            dispositions.emplace(checkedAt(statusOfChannel, result.VchanID).first,
+                                 result.elecDispo);
     }
     return dispositions;
 }
@@ -161,7 +154,7 @@ void convertTimeSeries(
     std::vector<double> samples;
     for (const std::uint64_t index : indices) {
         data.getChannel(index, samples);
-        const std::uint64_t channelId = entryOf(entryOf(channelIds, statusId), index);
+        const std::uint64_t channelId = checkedAt(checkedAt(channelIds, statusId), index);
         const double maxRx = channels.getChannel(channelId).maxRx;
         overload.setChannel(index, overloadFlags(samples, maxRx));
     }

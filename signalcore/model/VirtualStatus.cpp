@@ -3,12 +3,15 @@
 #include <stdexcept>
 #include <utility>
 
-VirtualStatus::VirtualStatus(std::shared_ptr<DeviceStatus> first, std::shared_ptr<DeviceStatus> second,
+VirtualStatus::VirtualStatus(std::shared_ptr<DeviceStatus> first,
+                             std::shared_ptr<DeviceStatus> second,
                              std::shared_ptr<VirtualBareStatus> bare)
-    : m_first(std::move(first)), m_second(std::move(second)), m_bare(std::move(bare)) {
+    : BareForwardingStatus(std::move(bare)), m_first(std::move(first)),
+      m_second(std::move(second)) {
     const BareDeviceStatus* firstBare = m_first.get();
     const BareDeviceStatus* secondBare = m_second.get();
-    if (m_bare->getFirstStatus().get() != firstBare || m_bare->getSecondStatus().get() != secondBare)
+    if (m_bare->getFirstStatus().get() != firstBare ||
+        m_bare->getSecondStatus().get() != secondBare)
         throw std::runtime_error("bogus bare status in virtual status");
     const std::vector<bool>& firstPps = m_first->getPPS();
     const std::vector<bool>& secondPps = m_second->getPPS();
@@ -19,4 +22,6 @@ VirtualStatus::VirtualStatus(std::shared_ptr<DeviceStatus> first, std::shared_pt
         m_pps[k] = firstPps[firstOffset + k] && secondPps[secondOffset + k];
 }
 
-const std::vector<bool>& VirtualStatus::getPPS() const { return m_pps; }
+const std::vector<bool>& VirtualStatus::getPPS() const {
+    return m_pps;
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signalcore/model/DeviceStatus.h"
+#include "signalcore/model/BareForwardingStatus.h"
 #include "signalcore/model/VirtualBareStatus.h"
 
 #include <memory>
@@ -8,7 +8,7 @@
 
 // A virtual start with its PPS flags: a sample carries the mark when both
 // component samples do. Every status operation is its bare status's.
-class VirtualStatus : public DeviceStatus {
+class VirtualStatus : public BareForwardingStatus<VirtualBareStatus> {
 public:
     // Throws std::runtime_error when `bare` was not built from these two
     // starts (object identity) or when their PPS flags do not cover it.
@@ -17,64 +17,11 @@ public:
 
     const std::shared_ptr<DeviceStatus>& getFirstStatus() const { return m_first; }
     const std::shared_ptr<DeviceStatus>& getSecondStatus() const { return m_second; }
-    const std::shared_ptr<VirtualBareStatus>& getBare() const { return m_bare; }
 
     const std::vector<bool>& getPPS() const override;
-
-    const std::string& getOrigFile() const override { return m_bare->getOrigFile(); }
-    int getGmtOffset() const override { return m_bare->getGmtOffset(); }
-    void setGmtOffset(int offset) override { m_bare->setGmtOffset(offset); }
-    bool hasRx() const override { return m_bare->hasRx(); }
-    double getRxBat() const override { return m_bare->getRxBat(); }
-    double getRxTemp() const override { return m_bare->getRxTemp(); }
-    bool hasTx() const override { return m_bare->hasTx(); }
-    double getTxBat() const override { return m_bare->getTxBat(); }
-    double getTxTemp() const override { return m_bare->getTxTemp(); }
-    int getMultiTxKey() const override { return m_bare->getMultiTxKey(); }
-    const GeographicPoint& getGps() const override { return m_bare->getGps(); }
-    double getLocalX() const override { return m_bare->getLocalX(); }
-    double getLocalY() const override { return m_bare->getLocalY(); }
-    std::uint64_t getStart() const override { return m_bare->getStart(); }
-    std::uint64_t getNsample() const override { return m_bare->getNsample(); }
-    const HighPrecisionTime& getStartTime() const override { return m_bare->getStartTime(); }
-    const HighPrecisionTime& getSampleTime() const override { return m_bare->getSampleTime(); }
-    double getTxCurrent() const override { return m_bare->getTxCurrent(); }
-    void setTxCurrent(double current) override { m_bare->setTxCurrent(current); }
-    std::shared_ptr<Device> getDevice() const override { return m_bare->getDevice(); }
-    double getRawOrientation() const override { return m_bare->getRawOrientation(); }
-    void setStartTime(const HighPrecisionTime& startTime) override {
-        m_bare->setStartTime(startTime);
-    }
-    std::uint32_t getTrigOffset() const override { return m_bare->getTrigOffset(); }
-    std::uint32_t getTrigSynchro() const override { return m_bare->getTrigSynchro(); }
-#define SIGNALCORE_FORWARD_GETTER(type, name)                                                      \
-    type name() const override {                                                                   \
-        return m_bare->name();                                                                     \
-    }
-    SIGNALCORE_STATUS_GETTERS(SIGNALCORE_FORWARD_GETTER)
-#undef SIGNALCORE_FORWARD_GETTER
-    std::uint8_t statRegC() const override {
-        return m_bare->statRegC();
-    }
-    std::uint8_t statRegI() const override {
-        return m_bare->statRegI();
-    }
-    std::uint8_t statRegP() const override {
-        return m_bare->statRegP();
-    }
-    ElectrodeDisposition getElectrodeDisposition() const override {
-        return m_bare->getElectrodeDisposition();
-    }
-    void setElectrodeDisposition(ElectrodeDisposition disposition) override {
-        m_bare->setElectrodeDisposition(disposition);
-    }
-    bool isTxUsed() const override {
-        return m_bare->isTxUsed();
-    }
 
 private:
     std::shared_ptr<DeviceStatus> m_first;
     std::shared_ptr<DeviceStatus> m_second;
-    std::shared_ptr<VirtualBareStatus> m_bare;
     std::vector<bool> m_pps;
 };

@@ -1,6 +1,7 @@
 #include "projectstore/project/ProjectFile.h"
 
 #include "platform/h5/DataSet.h"
+#include "projectstore/project/ProjectDevice.h"
 #include "projectstore/storage/TimeSeriesFiles.h"
 #include "testsupport/ExternalProgram.h"
 #include "testsupport/FileBytes.h"
@@ -189,6 +190,19 @@ TEST_F(ProjectFileTest, AMovedProjectKeepsTheFileAndTheSourceHoldsNone) {
     target = std::move(moved);
     EXPECT_TRUE(target.m_file.exists("devices"));
     EXPECT_FALSE(moved.m_file.isValid()); // NOLINT(bugprone-use-after-move)
+}
+
+TEST_F(ProjectFileTest, AMoveAssignmentTakesTheSourcesObjectsAndForgetsTheTargetsOwn) {
+    ProjectFileProbe source(m_path.string(), false);
+    source.m_devices->appendDevice({.serial = 7});
+    const std::shared_ptr<ProjectDevice> sourceDevice = source.getProjectDevice(1);
+    const std::filesystem::path other = m_folder.path() / "other.h5";
+    ProjectFileProbe target(other.string(), false);
+    target.m_devices->appendDevice({.serial = 9});
+    const std::shared_ptr<ProjectDevice> targetDevice = target.getProjectDevice(1);
+    target = std::move(source);
+    EXPECT_EQ(target.getProjectDevice(1), sourceDevice);
+    EXPECT_EQ(target.getProjectDevice(1)->getSerialNumber(), 7);
 }
 
 } // namespace
