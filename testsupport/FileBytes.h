@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -11,5 +12,8 @@ void writeFileBytes(const std::filesystem::path& file, const std::string& bytes)
 
 // The whole content of `file`; empty when it cannot be read.
 std::string readFileBytes(const std::filesystem::path& file);
+
+// The names of the entries of `folder`, sorted.
+std::vector<std::string> folderEntries(const std::filesystem::path& folder);
 
 } // namespace testsupport

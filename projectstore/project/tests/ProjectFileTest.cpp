@@ -118,9 +118,7 @@ TEST_P(RefusedFileTest, IsRefusedAndLeftByteIdentical) {
         }
         EXPECT_EQ(testsupport::readFileBytes(m_path), before);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.path()),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(testsupport::folderEntries(m_folder.path()), std::vector<std::string>{"survey.h5"});
 }
 
 void newProject(const std::filesystem::path& path) {

@@ -17,11 +17,7 @@ class ReplacingCopyTest : public testing::Test {
 protected:
     void SetUp() override { testsupport::writeFileBytes(m_target, "old bytes"); }
 
-    std::size_t filesInFolder() const {
-        return static_cast<std::size_t>(
-            std::distance(std::filesystem::directory_iterator(m_folder.path()),
-                          std::filesystem::directory_iterator()));
-    }
+    std::size_t filesInFolder() const { return testsupport::folderEntries(m_folder.path()).size(); }
 
     testsupport::TemporaryDirectory m_folder;
     std::filesystem::path m_target = m_folder.path() / "survey.h5";

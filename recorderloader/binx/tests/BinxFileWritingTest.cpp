@@ -46,10 +46,7 @@ protected:
     }
 
     std::vector<std::string> folderEntries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_folder.path()))
-            names.push_back(entry.path().filename().string());
-        return names;
+        return testsupport::folderEntries(m_folder.path());
     }
 
     testsupport::TemporaryDirectory m_folder;

@@ -24,12 +24,7 @@ protected:
     }
 
     std::vector<std::string> folderEntries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.path())) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
+        return testsupport::folderEntries(folder.path());
     }
 
     testsupport::TemporaryDirectory folder;
