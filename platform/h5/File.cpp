@@ -30,6 +30,18 @@ File File::openOrCreate(const std::filesystem::path& path,
     return File(created);
 }
 
+std::string File::name() const {
+    const auto nameInto = [this](char* buffer, std::size_t size) {
+        return checked<FileException>("cannot read the name of the file",
+                                      [&] { return H5Fget_name(id(), buffer, size); });
+    };
+    const auto length = static_cast<std::size_t>(nameInto(nullptr, 0));
+    std::string name(length + 1, '\0');
+    nameInto(name.data(), name.size());
+    name.resize(length);
+    return name;
+}
+
 void File::flush() {
     checked<FileException>("cannot flush the file",
                            [&] { return H5Fflush(id(), H5F_SCOPE_GLOBAL); });

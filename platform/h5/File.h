@@ -3,6 +3,7 @@
 #include "platform/h5/Location.h"
 
 #include <filesystem>
+#include <string>
 
 namespace h5 {
 
@@ -21,6 +22,9 @@ public:
     // cannot be opened; an existing file is never truncated.
     static File openOrCreate(const std::filesystem::path& path,
                              const FileCreationProperties& properties);
+
+    // The path the file was opened or created with.
+    std::string name() const;
 
     // Writes everything of the file that is open to the disk (global scope).
     void flush();

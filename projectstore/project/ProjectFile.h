@@ -1,5 +1,6 @@
 #pragma once
 
+#include "electrodegeometry/ElectrodeName.h"
 #include "electrodegeometry/GeographicPoint.h"
 #include "platform/h5/File.h"
 #include "platform/h5/Group.h"
@@ -11,12 +12,16 @@
 #include "projectstore/storage/ElectrodeTable.h"
 #include "projectstore/storage/ResultTable.h"
 #include "projectstore/storage/StatusTable.h"
+#include "signalcore/model/MErrorUnit.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 class ProgressCallback;
 // Project objects: devices, electrodes, statuses and channels.
@@ -243,4 +248,115 @@ private:
     // Removes the row and the data group of a result whose storing failed;
     // what cannot be removed is logged.
     void removeUnfinishedResult(std::uint64_t id) noexcept;
+
+    // Project queries: ids by their natural keys, the sets and maps of ids
+    // that selectors, grids and the I/V association ask for, and summaries
+    // of what the project stores. None changes the file; every answer is a
+    // container of the caller's own.
+public:
+    // Electrode ids in the order A, B, M, N.
+    using ElectrodeIds = std::array<std::uint64_t, 4>;
+    // Status id -> its channel ids.
+    using ChannelsByStatus = std::map<std::uint64_t, std::set<std::uint64_t>>;
+
+    // The status of the device with that start index; std::out_of_range
+    // "invalid map<K, T> key" when the device has none.
+    std::uint64_t getStatusId(std::uint64_t deviceId, std::uint64_t startIndex) const;
+    // The channel of the status with that channel index; 0, which names no
+    // channel, when there is none.
+    std::uint64_t getChannelId(std::uint64_t statusId, std::uint64_t channelIndex) const;
+    // The same for the status that getStatusId finds.
+    std::uint64_t getChannelId(std::uint64_t deviceId, std::uint64_t startIndex,
+                               std::uint64_t channelIndex) const;
+    // The devices, of any type, whose user serial and serial the name
+    // ("UUUUU-SSSSS", Device::generateName) gives; the errors of
+    // Device::serialFromName pass through.
+    std::set<std::uint64_t> getDeviceId(const std::string& deviceName) const;
+    // The device and the start index of a status, the user serial of a
+    // device; the table's std::out_of_range for an unknown id.
+    std::uint64_t getDeviceId(std::uint64_t statusId) const;
+    std::uint64_t getStartIndex(std::uint64_t statusId) const;
+    std::uint16_t getDeviceUserSerial(std::uint64_t deviceId) const;
+
+    // The stored ids of each table.
+    std::set<std::uint64_t> listDevices() const;
+    std::set<std::uint64_t> listElectrodes() const;
+    std::set<std::uint64_t> listStatus() const;
+    std::set<std::uint64_t> listResults() const;
+    // Every stored channel; with `withSamples` only those that have a
+    // column in their start's time series. The same choice is offered by
+    // listChansByStatus and listChansByStatusByDevice.
+    std::set<std::uint64_t> listChannels(bool withSamples) const;
+    std::set<std::uint64_t> listChannelsByStatus(std::uint64_t statusId) const;
+    std::set<std::uint64_t> listStatusByDevice(std::uint64_t deviceId) const;
+    std::map<DeviceType_t, std::map<DeviceTable::SerialPair, std::uint64_t>>
+    listDeviceByTypeBySerial() const;
+    // Device id -> raw number -> electrode ids.
+    std::map<std::uint64_t, std::multimap<std::uint64_t, std::uint64_t>>
+    listElectrodesByNumByDevice() const;
+    std::map<std::uint64_t, ElectrodeIds> listChannelElectrodes() const;
+    // Channel id -> (status id, channel index).
+    std::map<std::uint64_t, std::pair<std::uint64_t, std::uint64_t>> listChannelStatusNum() const;
+    std::map<std::uint64_t, Channel_Data_t> channelTypes() const;
+    // Electrode id -> (channel id, the electrode's role there) for every
+    // stored electrode, one without channels included.
+    std::map<std::uint64_t, std::multimap<std::uint64_t, ElectrodeName>>
+    listChansByElectrode() const;
+    // The channels with samples of every start that has a time series.
+    ChannelsByStatus listSignalCoreChannelByStatus() const;
+    // Kind -> status id -> channel ids; the second form is one kind's
+    // entry, empty when there is none.
+    std::map<Channel_Data_t, ChannelsByStatus> listChansByStatus(bool withSamples) const;
+    ChannelsByStatus listChansByStatus(Channel_Data_t type, bool withSamples) const;
+    // Kind -> device id -> status id -> channel ids, and one kind's entry.
+    std::map<Channel_Data_t, std::map<std::uint64_t, ChannelsByStatus>>
+    listChansByStatusByDevice(bool withSamples) const;
+    std::map<std::uint64_t, ChannelsByStatus> listChansByStatusByDevice(Channel_Data_t type,
+                                                                        bool withSamples) const;
+    // The results whose V or I channel it is; those of exactly that pair.
+    std::set<std::uint64_t> listResultByChan(std::uint64_t channelId) const;
+    std::set<std::uint64_t> listResultByIVChan(std::uint64_t vChannelId,
+                                               std::uint64_t iChannelId) const;
+    // I channel id -> V channel id -> result ids; a result without I
+    // channel under ResultTable::s_no_i_channel.
+    std::map<std::uint64_t, std::map<std::uint64_t, std::set<std::uint64_t>>>
+    getChansIdToResultId() const;
+    // Result id -> (V channel id, I channel id).
+    std::map<std::uint64_t, std::pair<std::uint64_t, std::uint64_t>> getResultIdToChansId() const;
+    // The stored results grouped by the electrodes of their quadrupoles, in
+    // ascending order of the electrode ids (A first), each group's results
+    // in ascending id. A result that someone holds is grouped by its
+    // object's quadrupole; a result whose row was erased is left out. An
+    // electrode that is not one of this project's is refused with
+    // std::invalid_argument.
+    std::vector<std::pair<ElectrodeIds, std::vector<std::uint64_t>>> listResultByQuadrupole();
+    // The results whose V channel, or I channel, has no samples.
+    std::set<std::uint64_t> listResultsWithoutData() const;
+
+    // The path of the open file as the HDF5 library gives it.
+    std::string getName() const;
+    // The global grid: whether there is one, its origin and orientation.
+    bool hasGlobal() const;
+    const GeographicPoint& getGlobalOrigin() const;
+    double getGlobalOrientation() const;
+    // The unit of the results' chargeability errors, read from the file.
+    MErrorUnit getMErrorUnit() const;
+
+    // Whether every device is a samrel quosh whose starts all used their
+    // transmitter with a receiver firmware that detects the fronts itself.
+    bool canSkipFrontDetection() const;
+    // Whether the electrode A (B, M, N) stayed at one raw position (x, y, z)
+    // in every stored result; all false with fewer than two results.
+    void getRemote(bool& a, bool& b, bool& m, bool& n);
+    // Deletes the electrodes that no channel uses.
+    void cleanupElectrodes();
+
+private:
+    void cleanupMemBareResults();
+    // The channels that have a column in their start's time series, for
+    // every start that has one; std::out_of_range "invalid map<K, T> key"
+    // for a start or a column without its channel row.
+    ChannelsByStatus channelsWithSamples() const;
+    // Those, or every channel of every start that has channels.
+    ChannelsByStatus channelsOfStarts(bool withSamples) const;
 };

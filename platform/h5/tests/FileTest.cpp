@@ -45,6 +45,11 @@ TEST_F(FileTest, OpenOrCreateOpensAnExistingFileWithoutTruncatingIt) {
     file.createGroup("added"); // opened for writing
 }
 
+TEST_F(FileTest, AFileKnowsThePathItWasOpenedWith) {
+    EXPECT_EQ(h5::File::create(m_path, h5::FileCreationProperties()).name(), m_path.string());
+    EXPECT_EQ(h5::File::open(m_path, h5::File::Access::ReadOnly).name(), m_path.string());
+}
+
 TEST_F(FileTest, AnExistingFileIsNeverReplaced) {
     testsupport::writeFileBytes(m_path, "not an HDF5 file");
     EXPECT_THROW(h5::File::create(m_path, h5::FileCreationProperties()), h5::FileException);
