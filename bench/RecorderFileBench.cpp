@@ -1,54 +1,26 @@
-// Reading a Tarkel recording of 100,000 pages (3 channels, 32 records a
-// page: 3.2 million samples, 52.8 MB) against a plain sequential read of the
-// same file in the same run. Both read from the page cache (the file is
-// written, and so cached, before the first measurement). Counters: bytes/s,
+// Reading the Tarkel recording of TarkelBenchRecording.h against a plain
+// sequential read of the same file in the same run, both from the page
+// cache. Counters: bytes/s,
 // and for the reader the heap it keeps per byte of file ("heap_per_byte")
 // and the peak of the heap during the read per byte of file
 // ("peak_per_byte").
 
+#include "bench/TarkelBenchRecording.h"
 #include "recorderloader/tarkel/IAB_VMN_File.h"
-#include "testsupport/recorderfiles/TarkelEncoder.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <malloc.h>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t s_pages = 100'000;
-constexpr std::size_t s_channels = 3;
-constexpr std::size_t s_records_per_page = 128 / (s_channels + 1);
-
-std::string writeRecording() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tarkel_bench";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path path = folder / "vp12-3456@010224_235959.vmn";
-    std::ofstream out(path, std::ios::binary);
-    testsupport::TarkelHeaderPage header;
-    header.channelCount = s_channels;
-    out << testsupport::encodeTarkelHeaderPage(header);
-    testsupport::TarkelDataPage page;
-    for (std::size_t p = 0; p + 1 < s_pages; ++p) {
-        page.records = testsupport::countingTarkelRecords(
-            static_cast<std::uint32_t>(p * s_records_per_page), s_records_per_page, s_channels);
-        out << testsupport::encodeTarkelDataPage(page);
-    }
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
-    return path.string();
-}
-
-const std::string& recordingPath() {
-    static const std::string path = writeRecording();
-    return path;
-}
+using tarkelbench::recordingPath;
+using tarkelbench::s_channels;
 
 std::size_t heapInUse() {
     return mallinfo2().uordblks;

@@ -13,3 +13,15 @@ inline std::vector<std::string> drainJournal() {
     }
     return messages;
 }
+
+// The messages of one severity queued since the last call, oldest first,
+// each with its ending newline; the others are dropped.
+inline std::vector<std::string> drainJournal(Journal::Severity severity) {
+    std::vector<std::string> messages;
+    while (Journal::getInstance()->has_log()) {
+        const Journal::Message message = Journal::getInstance()->pop_log();
+        if (message.second.first == severity)
+            messages.push_back(message.second.second);
+    }
+    return messages;
+}

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -37,6 +38,15 @@ class InjectionResult;
 class ProjectBareInjectionResult;
 class ProjectInjectionResult;
 class ResultDataGroup;
+// Writing imported records.
+struct ImportedRecords;
+struct StartSamples;
+// Import of result files.
+class Result_Reader;
+struct ResultRecordData;
+// Import of recordings and roll-along import.
+class IV_File_Reader;
+class RollAlong;
 
 // One open project file: the HDF5 file with its tables and groups. Made
 // with std::make_shared<ProjectFile>(path, repair); it can be moved, not
@@ -359,4 +369,278 @@ private:
     ChannelsByStatus channelsWithSamples() const;
     // Those, or every channel of every start that has channels.
     ChannelsByStatus channelsOfStarts(bool withSamples) const;
+
+    // Writing imported records: the time series of a start, and taking back
+    // what a failed import appended.
+protected:
+    // Makes the datasets of a start's time series: called with the start's
+    // group and the names under which to create the new "data" and
+    // "overload".
+    using StartSeriesWrite = std::function<void(h5::Group& start, const std::string& dataName,
+                                                const std::string& overloadName)>;
+    // Writes the time series of a start through `write`, in the group
+    // /timeseries/<id>, made when missing. Datasets already there are
+    // replaced only once both new ones are whole: when `write` throws, the
+    // start keeps what it had (a group made for it goes again) and the
+    // exception passes through. The start then counts among those with a
+    // time series.
+    void writeStartSeries(std::uint64_t statusId, const StartSeriesWrite& write);
+    // The same from samples in memory: one column per channel of
+    // samples.samples, nSample rows, and `origFile` as "OriginalFile". A
+    // start without channels gets no time series.
+    void writeStartSeries(std::uint64_t statusId, std::uint64_t nSample,
+                          const StartSamples& samples, const std::string& origFile);
+    // Removes what an import appended: its results with their data groups,
+    // the time series it made, then its channels, statuses, electrodes and
+    // devices. A part that cannot be removed is logged and the rest still
+    // goes.
+    void removeImported(const ImportedRecords& records) noexcept;
+
+    // Steps shared by the imports of recordings and of result files.
+protected:
+    // The device of an imported unit, and whether and from which index its
+    // new starts are numbered.
+    struct ImportedDevice {
+        std::uint64_t id = 0;
+        bool hasStarts = false;
+        std::uint64_t nextStartIndex = 0;
+    };
+    // The stored device of these serials and type, or a new one appended
+    // (and noted in `records`).
+    ImportedDevice importDevice(std::uint16_t serial, std::uint16_t userSerial, DeviceType_t type,
+                                ImportedRecords& records);
+    // The stored electrode equivalent to `candidate` (within 0.001 m, raw
+    // numbers compared when `compareRawNumbers`), or the candidate appended
+    // (and noted in `records`).
+    std::uint64_t importElectrode(const Project_Electrode_t& candidate, bool compareRawNumbers,
+                                  ImportedRecords& records);
+    // The injection number of a new start whose unit gave a negative one:
+    // that of the first stored start it overlaps (when not negative), else
+    // one more than the largest stored so far.
+    std::int32_t injectionNumberFor(const HighPrecisionTime& start,
+                                    const HighPrecisionTime& sampleTime,
+                                    std::uint64_t nSample) const;
+    // The origin and the angle (degrees) from which a start's new electrodes
+    // are located: the global grid when the project has one, else the
+    // start's GPS point and rotation.
+    std::pair<GeographicPoint, double> electrodeFrame(const GeographicPoint& startPoint,
+                                                      double startAngle) const;
+
+    // Global grid and electrode relocation: the grid that places the
+    // recorders' local coordinates on the Earth, the unit of the M errors,
+    // and the electrodes of a continuous survey laid along its track.
+public:
+    // Sets the global grid in memory and in /global, creating or
+    // overwriting its attributes "origin" and "orientation". The origin is
+    // kept as the file holds it: latitude, longitude and altitude, depth 0.
+    // Stored electrodes keep their locations until updateFromGlobal.
+    void updateGlobal(const GeographicPoint& origin, double orientation);
+    // Writes the attribute "MErrorUnit" of /global.
+    void setMErrorUnit(MErrorUnit unit);
+    // Without a global grid nothing. Otherwise recomputes the locations of
+    // the electrodes from their raw positions, read as offsets from the
+    // global origin and turned about it by the global orientation; then,
+    // device by device, an electrode that coincides with one of lower id is
+    // deleted and its channels take the lower one. An id that the table
+    // does not hold throws its std::out_of_range before anything changes.
+    void updateFromGlobal(std::set<std::uint64_t> electrodeIds);
+    // updateFromGlobal of every stored electrode.
+    void updateAllFromGlobal();
+    // Lays the electrodes of the continuous-survey starts of `statusIds`
+    // along the track of those starts' GPS positions: the electrodes of a
+    // start, in ascending raw x, back along the path travelled before the
+    // start, each at the straight-line distance of its raw x step from the
+    // one before, the first from the recorder at the start. An electrode of
+    // several starts goes with the earliest. The ids of starts that are not
+    // part of a continuous survey leave the set, with a warning. Every
+    // position is found before any is written, so that a failure moves no
+    // electrode: std::logic_error "Divided by 0" for a track without speed,
+    // std::runtime_error for an electrode that the track never reaches,
+    // std::out_of_range "invalid map<K, T> key" for a start without
+    // channels or a channel without its electrodes.
+    void ContinuousSurveyElectrodeRelocation(std::set<std::uint64_t>& statusIds);
+    void ContinuousSurveyElectrodeRelocation();
+
+private:
+    // Deletes, device by device, every electrode whose location coincides
+    // with that of an electrode of lower id, whose channels then take it.
+    void mergeCoincidentElectrodes();
+
+    // Import of result files: one record of a result file becomes, for each
+    // side it has (I, then V), a device, a start and a channel without
+    // samples, and then one stored result with its data group.
+public:
+    // Stores the record. It is read and checked whole before anything is
+    // written, and a failure takes back exactly what the record appended; a
+    // std::exception then comes out as std::runtime_error "error while
+    // copying result (" + its text + "), file cleaned.". A cancelled
+    // callback only misses its steps: the record is stored whole.
+    void copy(Result_Reader& record);
+    void copy(Result_Reader& record, ProgressCallback& callback);
+
+protected:
+    // The same with the offsets added to every electrode's x, y and z.
+    void copy(Result_Reader& record, double xOffset, double yOffset, double zOffset,
+              ProgressCallback& callback);
+
+private:
+    // The start of one side of a record: its id, the point and the angle
+    // (degrees) its new electrodes are located from, and its stored
+    // channels, channel index -> channel id.
+    struct ResultSideStart {
+        std::uint64_t id = 0;
+        GeographicPoint gps;
+        double angle = 0.0;
+        std::map<std::uint64_t, std::uint64_t> channels;
+    };
+    void importResultRecord(const Result_Reader& record, const std::array<double, 3>& offsets,
+                            ProgressCallback& callback, ImportedRecords& records);
+    // The channel of one side, with its device and its start, stored or
+    // appended (and noted in `records`).
+    std::uint64_t importResultSide(const Result_Reader& record, bool isV,
+                                   const std::array<double, 3>& offsets, ProgressCallback& callback,
+                                   ImportedRecords& records);
+    ResultSideStart importResultStart(const Result_Reader& record, bool isV,
+                                      const ImportedDevice& device, ImportedRecords& records);
+    std::uint64_t importResultChannel(const Result_Reader& record, bool isV, std::uint64_t deviceId,
+                                      const ResultSideStart& start,
+                                      const std::array<double, 3>& offsets,
+                                      ImportedRecords& records);
+    // The electrode of a new channel: one of the side's unit located from
+    // the start, or the placeholder of the device for one of the other unit.
+    std::uint64_t importResultElectrode(const Result_Reader& record, bool isV, ElectrodeName name,
+                                        std::uint64_t deviceId, const ResultSideStart& start,
+                                        const std::array<double, 3>& offsets,
+                                        ImportedRecords& records);
+    // The device's placeholder of lowest id, or a new one appended.
+    std::uint64_t devicePlaceholder(std::uint64_t deviceId, ImportedRecords& records);
+    // Appends the result row and writes its data group.
+    void storeImportedResult(const ResultRecordData& data, ImportedRecords& records);
+
+    // Virtual channels: the longer dipoles that two units recording at the
+    // same time form where a dipole of one shares an electrode position
+    // with a dipole of the other.
+public:
+    // Stores every virtual channel of the project not stored yet, with its
+    // virtual device, start, electrodes and time series, then removes the
+    // records that nothing needs. Starts of virtual devices take no part. A
+    // failure takes back what the call appended, also the columns it added
+    // to the time series of virtual starts stored before, and passes the
+    // exception through.
+    void addVirtualChannels();
+
+private:
+    // Finds or appends the virtual device and start of one pair of starts
+    // and stores the virtual channels of the pair.
+    class VirtualPairWriter;
+    // The channel columns that a call added to the time series of starts
+    // stored before it: status id -> channel indices.
+    using AddedColumns = std::map<std::uint64_t, std::set<std::uint64_t>>;
+    // The virtual channels of every pair of a candidate set of starts.
+    void addVirtualChannels(const std::set<std::uint64_t>& starts,
+                            const ChannelsByStatus& vChannels, ImportedRecords& records,
+                            AddedColumns& added);
+    // The starts that can form virtual channels: those with a time series
+    // whose device is not itself virtual.
+    std::set<std::uint64_t> startsOfRecordedDevices() const;
+    void takeBackVirtualChannels(const ImportedRecords& records,
+                                 const AddedColumns& added) noexcept;
+    // Rewrites the time series of a start without these columns.
+    void dropColumns(std::uint64_t statusId, const std::set<std::uint64_t>& columns);
+
+    // Splitting, erasing starts and merging projects: a start cut into new
+    // starts, starts erased with what they recorded, and the channels and
+    // results of another project copied into this one.
+public:
+    // Cuts the start into new starts at the instants of `cuts`: each instant
+    // begins a piece, which becomes a new start (numbered after every start
+    // of its device) when its value is true and ends where the next
+    // instant's piece begins, or at the end of the start. An instant belongs
+    // to the first sample at or after it, so that pieces neither share nor
+    // skip samples; a new start begins at its first sample. The start is
+    // then erased with eraseByStart, and the answer is true. False, with
+    // nothing changed, when a channel of the start has a result. Refused
+    // before anything is written: no instant or a start without sample time
+    // (std::invalid_argument), an instant after the end of the start (std::out_of_range "cannot
+    // split past the end of the file"), a kept instant before its start (std::out_of_range "cannot
+    // split before the start of the file"). A failure while the pieces are written takes them back
+    // again, leaving the start as it was.
+    bool splitStart(std::uint64_t statusId, std::map<HighPrecisionTime, bool> cuts);
+    // Status id -> device id.
+    std::map<std::uint64_t, std::uint64_t> statusToDevice() const;
+
+    // Erases the results that use a channel of the starts, the starts' time
+    // series, then the records left without use (deleteOrphanedChannels).
+    // An empty set does nothing. A result channel that the channel table
+    // lacks is refused with std::out_of_range before anything is erased.
+    void eraseByStart(const std::set<std::uint64_t>& statusIds);
+    void eraseByStart(std::uint64_t statusId);
+
+    // Copies every result of `source` and every channel of it that has
+    // samples into this project.
+    void copy(const ProjectFile& source, ProgressCallback& callback);
+    // Copies the channels and the results of `source` (ids that it does not
+    // hold are ignored for results, refused with std::out_of_range for
+    // channels) with the devices, electrodes, starts and samples they use,
+    // reusing the records that this project holds already; results are
+    // always stored anew. The global grid of the source is taken when this
+    // project has none. Both projects are checked first (checkIntegrity).
+    // The copy is not stopped by a cancellation, and what it wrote before a
+    // failure stays; a start's samples are always whole, and a result is
+    // stored with its whole data group or not at all.
+    void copy(const ProjectFile& source, const std::set<std::uint64_t>& channelIds,
+              const std::set<std::uint64_t>& resultIds, ProgressCallback& callback);
+
+protected:
+    // Erases the results, rows and data groups: all or nothing, an id that
+    // the result table does not hold refused (std::out_of_range "unknown
+    // result id") before anything changes.
+    void eraseResultRaw(const std::set<std::uint64_t>& resultIds);
+    // Removes the time series of the starts that have one.
+    void eraseTimeSeriesByStartRaw(const std::set<std::uint64_t>& statusIds);
+
+private:
+    // The run of one copy from another project, with its id maps.
+    class Merge;
+    // Writes the new starts of a split, noting every record in `written`.
+    void writeSplitPieces(std::uint64_t statusId, const std::map<HighPrecisionTime, bool>& cuts,
+                          ImportedRecords& written);
+
+    // Import of recordings and roll-along import: a recorder file becomes
+    // its device, one start per recorded start, the electrodes and channels
+    // of each and its samples; a roll-along list imports each of its files
+    // with its shift.
+public:
+    // Imports the recording, reusing the device, starts, electrodes and
+    // channels that the project holds already; a start whose samples are
+    // all stored is skipped (logged at debug level), one recorded with other
+    // channels gets them added to its time series. Starts are imported whole
+    // or not at all: a std::exception takes back what the failing start
+    // appended (and the device, when the call added it and no start of it
+    // is left) and comes out as std::runtime_error "error while copying data
+    // (" + its text + "), file cleaned."; the starts imported before it
+    // stay. A cancellation stops the import between two starts.
+    void copy(IV_File_Reader& reader);
+    void copy(IV_File_Reader& reader, ProgressCallback& callback);
+    // Imports the files of the list in order, each as a recording or as a
+    // result file with its shift; a file that no reader takes is logged
+    // ("cannot copy: " + path) and skipped. A project without a global grid
+    // gets the default one first. A failing import ends the list with its
+    // exception; a cancellation stops it between two files, and between two
+    // records of a result file.
+    void copy(const std::vector<RollAlong>& files, ProgressCallback& callback);
+    void copy(const std::vector<RollAlong>& files);
+
+protected:
+    // The same with the offsets added to every electrode's x, y and z.
+    void copy(IV_File_Reader& reader, double xOffset, double yOffset, double zOffset,
+              ProgressCallback& callback);
+
+private:
+    // The run of one recording import, with its device and its progress.
+    class RecordingImport;
+    // The import of one entry of a roll-along list as a recording, or as a
+    // result file; false when no reader of that kind takes its extension.
+    bool copyRecordingFile(const RollAlong& file, ProgressCallback& callback);
+    bool copyResultFile(const RollAlong& file, ProgressCallback& callback);
 };

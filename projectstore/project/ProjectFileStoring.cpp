@@ -1,14 +1,13 @@
-#include "journal/Journal.h"
 #include "projectstore/project/ProjectElectrode.h"
 #include "projectstore/project/ProjectFile.h"
 #include "projectstore/project/ProjectIV_Channel.h"
 #include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/StackStamps.h"
+#include "projectstore/project/UndoStep.h"
 #include "projectstore/storage/ResultDataGroupFiles.h"
 #include "signalcore/model/InjectionResult.h"
 
 #include <algorithm>
-#include <exception>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,24 +22,6 @@ bareChannelOf(const std::shared_ptr<BareIV_Channel>& channel) {
     if (const auto full = std::dynamic_pointer_cast<ProjectIV_Channel>(channel))
         return full->getBare();
     return nullptr;
-}
-
-// One stamp per V stack: its start, the start of the I stack of the same
-// index (0 without I channel) and its phase. The I stacks must match the V
-// stacks in number and phase.
-std::vector<Project_stack_sample_t> stackStampsOf(const InjectionResult& result, bool hasIChannel) {
-    const InjectionResult::StackList& v = result.getStackSamplesV();
-    const InjectionResult::StackList& i = result.getStackSamplesI();
-    if (hasIChannel && v.size() != i.size())
-        throw std::logic_error("need to have same number of stacks for I and V");
-    std::vector<Project_stack_sample_t> stamps;
-    stamps.reserve(v.size());
-    for (std::size_t k = 0; k < v.size(); ++k) {
-        if (hasIChannel && v[k].second != i[k].second)
-            throw std::logic_error("need to have same phase for I and V");
-        stamps.push_back({v[k].first, hasIChannel ? i[k].first : 0, v[k].second});
-    }
-    return stamps;
 }
 
 std::uint64_t stacksOfPhase(const std::vector<Project_stack_sample_t>& stamps, StackPhase phase) {
@@ -163,17 +144,6 @@ createResultData(h5::Group& vectorData, std::uint64_t id, const InjectionResult&
     return group;
 }
 
-// Runs one step of undoing a failed store; a step that fails is logged and
-// the others run.
-void undoStep(std::uint64_t id, const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        Journal::warning() << "could not remove the unfinished result " << id << ": "
-                           << error.what() << std::endl;
-    }
-}
-
 } // namespace
 
 std::shared_ptr<ProjectBareIV_Channel>
@@ -196,7 +166,8 @@ ProjectFile::addResult(const std::shared_ptr<const InjectionResult>& result) {
     const std::shared_ptr<BareIV_Channel> iSource = result->getIChan();
     const std::shared_ptr<ProjectBareIV_Channel> iChannel =
         iSource ? storedChannelOf(iSource) : nullptr;
-    const std::vector<Project_stack_sample_t> stamps = stackStampsOf(*result, iChannel != nullptr);
+    const std::vector<Project_stack_sample_t> stamps = pairedStackStamps(
+        result->getStackSamplesV(), result->getStackSamplesI(), iChannel != nullptr);
     const std::uint64_t id = m_results->appendResult(recordOf(*result, *vChannel, iChannel.get()));
     try {
         return getProjectResult(id, createResultData(*m_vector_data, id, *result, stamps));
@@ -208,11 +179,12 @@ ProjectFile::addResult(const std::shared_ptr<const InjectionResult>& result) {
 
 void ProjectFile::removeUnfinishedResult(std::uint64_t id) noexcept {
     const std::string name = std::to_string(id);
-    undoStep(id, [&] {
+    const std::string what = "the unfinished result " + name;
+    undoStep(what, [&] {
         if (m_vector_data->exists(name))
             m_vector_data->unlink(name);
     });
-    undoStep(id, [&] { m_results->deleteResult(id); });
+    undoStep(what, [&] { m_results->deleteResult(id); });
 }
 
 std::shared_ptr<ProjectElectrode> ProjectFile::addElectrode(std::uint64_t deviceId) {

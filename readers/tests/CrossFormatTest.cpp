@@ -38,17 +38,9 @@ namespace {
 
 constexpr std::uint64_t s_samples = 2000; // 20 s at 10 ms: PPS on samples 0, 100 ... 1900
 
-struct Measurement {
-    recordings::SurveySetup setup;
-    recordings::Survey survey;
-};
-
-const Measurement& measurement() {
-    static const Measurement generated = [] {
-        const recordings::SurveySetup setup = testsupport::twoChannelVoltageSetup(
-            HighPrecisionTime(1'700'000'000, 0), HighPrecisionTime::s_hundredth, s_samples);
-        return Measurement{setup, recordings::generate(setup)};
-    }();
+const testsupport::VoltageMeasurement& measurement() {
+    static const testsupport::VoltageMeasurement generated =
+        testsupport::twoChannelVoltageMeasurement(s_samples);
     return generated;
 }
 
@@ -58,8 +50,8 @@ const testsupport::VomaScaling s_voma_scaling{.w104 = 5, .w108 = -3, .w112 = 2, 
 std::string tarkelFile(const recordings::Survey& survey, const recordings::Recorder& recorder) {
     testsupport::TarkelHeaderPage header;
     header.gmtOffset = 1.0f;
-    return testsupport::encodeTarkelRecording(survey, recorder,
-                                                testsupport::TarkelUnit::Voltage, header);
+    return testsupport::encodeTarkelRecording(survey, recorder, testsupport::TarkelUnit::Voltage,
+                                              header);
 }
 
 std::string jnrFile(const recordings::Survey& survey, const recordings::Recorder& recorder) {

@@ -33,6 +33,7 @@ class ProjectProbe : public ProjectFile {
 public:
     using ProjectFile::ProjectFile;
 
+    using ProjectFile::checkIntegrity;
     using ProjectFile::m_bare_channel_cache;
     using ProjectFile::m_bare_status_cache;
     using ProjectFile::m_channel_cache;
@@ -43,8 +44,12 @@ public:
     using ProjectFile::m_electrodes;
     using ProjectFile::m_status_cache;
     using ProjectFile::m_statuses;
+    using ProjectFile::m_timeseries;
+    using ProjectFile::m_timeseries_ids;
+    using ProjectFile::removeImported;
     using ProjectFile::s_cache_prune_size;
     using ProjectFile::s_electrode_cache_prune_size;
+    using ProjectFile::writeStartSeries;
 
     std::uint64_t addDevice(std::uint16_t serial) {
         return m_devices->appendDevice({.serial = serial});

@@ -1,5 +1,5 @@
+#include "commonkit/tests/JournalCapture.h"
 #include "recorderloader/binx/BINX_File.h"
-#include "recorderloader/binx/tests/JournalWarnings.h"
 #include "recorderloader/orvex/SamrelOrvex_File.h"
 #include "testsupport/ProgressSpy.h"
 #include "testsupport/devicemeter/ConnectedMeter.h"
@@ -111,21 +111,23 @@ TEST(BinxFromDownload, ACancellationAfterAMeasureLeavesItsStepOut) {
 }
 
 TEST(BinxFromDownload, AMeasureWithATimeThatFailsEndsItsListOnly) {
-    binxtest::drainWarnings();
+    drainJournal(Journal::Severity::warning);
     testsupport::ProgressSpy progress;
     const BINX_File file({zMeasure("Z0"), zMeasure("Z1", s_not_a_count), zMeasure("Z2")},
                          {measure("T0"), measure("T1")}, progress);
     EXPECT_EQ(namesOf(file), (Names{"Z0", "T0", "T1"}));
-    EXPECT_EQ(binxtest::drainWarnings(), Names{"measure 1 not converted: invalid stack count\n"});
+    EXPECT_EQ(drainJournal(Journal::Severity::warning),
+              Names{"measure 1 not converted: invalid stack count\n"});
 }
 
 TEST(BinxFromDownload, AMeasureWithoutTimeThatFailsEndsTheConversion) {
-    binxtest::drainWarnings();
+    drainJournal(Journal::Severity::warning);
     testsupport::ProgressSpy progress;
     const BINX_File file({zMeasure("Z0")},
                          {measure("T0"), measure("T1", s_not_a_count), measure("T2")}, progress);
     EXPECT_EQ(namesOf(file), (Names{"Z0", "T0"}));
-    EXPECT_EQ(binxtest::drainWarnings(), Names{"measure 1 not converted: invalid stack count\n"});
+    EXPECT_EQ(drainJournal(Journal::Severity::warning),
+              Names{"measure 1 not converted: invalid stack count\n"});
 }
 
 // The download's own measures, through a simulated meter.

@@ -1,5 +1,5 @@
+#include "commonkit/tests/JournalCapture.h"
 #include "recorderloader/binx/BINX_Data.h"
-#include "recorderloader/binx/tests/JournalWarnings.h"
 #include "recorderloader/orvex/OrvexMeasure.h"
 #include "testsupport/ExpectMessage.h"
 #include "testsupport/devicemeter/OrvexMeasureRecords.h"
@@ -164,14 +164,14 @@ class BinxFromMeasureArray : public ::testing::TestWithParam<ArrayCase> {};
 TEST_P(BinxFromMeasureArray, IsMappedToItsCode) {
     OrvexMeasureFields fields = distinctOrvexMeasure(0);
     fields.electrodeArray = GetParam().electrodeArray;
-    binxtest::drainWarnings();
+    drainJournal(Journal::Severity::warning);
     EXPECT_EQ(fromMeasure(fields).record.electrodeArrayCode, GetParam().code);
     EXPECT_EQ(fromZMeasure(fields).record.electrodeArrayCode, GetParam().code);
     const std::string warning =
         "ElArray : " + std::to_string(GetParam().electrodeArray) + " not exist\n";
     const std::vector<std::string> expected =
         GetParam().warned ? std::vector<std::string>{warning, warning} : std::vector<std::string>{};
-    EXPECT_EQ(binxtest::drainWarnings(), expected);
+    EXPECT_EQ(drainJournal(Journal::Severity::warning), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,4 +30,10 @@ recordings::SurveySetup twoChannelVoltageSetup(const HighPrecisionTime& start,
     return setup;
 }
 
+VoltageMeasurement twoChannelVoltageMeasurement(std::uint64_t sampleCount) {
+    const recordings::SurveySetup setup = twoChannelVoltageSetup(
+        HighPrecisionTime(1'700'000'000, 0), HighPrecisionTime::s_hundredth, sampleCount);
+    return {setup, recordings::generate(setup)};
+}
+
 } // namespace testsupport

@@ -16,4 +16,14 @@ recordings::SurveySetup twoChannelVoltageSetup(const HighPrecisionTime& start,
                                                const HighPrecisionTime& sampleTime,
                                                std::uint64_t sampleCount);
 
+// A generated survey with the setup it was generated from.
+struct VoltageMeasurement {
+    recordings::SurveySetup setup;
+    recordings::Survey survey;
+};
+
+// twoChannelVoltageSetup from 1,700,000,000 s at 10 ms over `sampleCount`
+// samples, generated.
+VoltageMeasurement twoChannelVoltageMeasurement(std::uint64_t sampleCount);
+
 } // namespace testsupport
