@@ -43,7 +43,7 @@ struct ImportedRecords;
 struct StartSamples;
 // Import of result files.
 class Result_Reader;
-struct ResultRecordData;
+struct StoredResultContents;
 // Import of recordings and roll-along import.
 class IV_File_Reader;
 class RollAlong;
@@ -515,7 +515,7 @@ private:
     // The device's placeholder of lowest id, or a new one appended.
     std::uint64_t devicePlaceholder(std::uint64_t deviceId, ImportedRecords& records);
     // Appends the result row and writes its data group.
-    void storeImportedResult(const ResultRecordData& data, ImportedRecords& records);
+    void storeImportedResult(const StoredResultContents& data, ImportedRecords& records);
 
     // Virtual channels: the longer dipoles that two units recording at the
     // same time form where a dipole of one shares an electrode position
@@ -643,4 +643,94 @@ private:
     // result file; false when no reader of that kind takes its extension.
     bool copyRecordingFile(const RollAlong& file, ProgressCallback& callback);
     bool copyResultFile(const RollAlong& file, ProgressCallback& callback);
+
+    // Erasing and repacking: channels, devices, results and samples erased
+    // with what depends on them, the global grid removed, and the file
+    // rewritten without its free space.
+public:
+    // Erase the results that use the channels (of the devices' starts),
+    // then the samples of the channels (of every start of the devices),
+    // then the records left without use. An empty set does nothing.
+    void eraseByChannel(const std::set<std::uint64_t>& channelIds);
+    void eraseByChannel(std::uint64_t channelId);
+    void eraseByDevice(const std::set<std::uint64_t>& deviceIds);
+    void eraseByDevice(std::uint64_t deviceId);
+    // Erases the results (an id that the table does not hold is refused
+    // with std::out_of_range before anything changes), then the records
+    // left without use; these go even for an empty set.
+    void eraseResult(const std::set<std::uint64_t>& resultIds);
+    void eraseResult(std::uint64_t resultId);
+    // Erase the samples only, then the records left without use; a channel
+    // that a result uses stays as a row without samples. Channel ids that
+    // the table does not hold and starts without time series are skipped.
+    void eraseTimeSeriesByChannel(const std::set<std::uint64_t>& channelIds);
+    void eraseTimeSeriesByChannel(std::uint64_t channelId);
+    void eraseTimeSeriesByStart(const std::set<std::uint64_t>& statusIds);
+    void eraseTimeSeriesByStart(std::uint64_t statusId);
+    void eraseTimeSeriesByDevice(const std::set<std::uint64_t>& deviceIds);
+    void eraseTimeSeriesByDevice(std::uint64_t deviceId);
+    // Removes the global grid, when there is one; "MErrorUnit" stays.
+    void eraseGlobal();
+
+    // When more than a tenth of the file is free space (or its free space is
+    // not tracked), copies the project into a new file beside it, which then
+    // replaces the file in one rename, and reopens the object on it. Ids are
+    // given anew: ids and objects taken before do not outlive the repack.
+    // The file at the path is whole at every moment: the old project or the
+    // repacked one. A failure before the rename leaves the object open on
+    // the old file; a project object still held (its file still open) makes
+    // the repack fail with std::runtime_error before the file is replaced.
+    void repackFile(ProgressCallback& callback);
+    void repackFile();
+    // Writes a copy of the project to a new file at `path` (an existing
+    // file is refused and left as it is), made with HDF5's default file
+    // properties; this project is only read.
+    void repackFileForMatlab(const std::string& path, ProgressCallback& callback);
+    void repackFileForMatlab(const std::string& path);
+
+protected:
+    // Erase the samples of the channels, or of every start of the devices.
+    void eraseTimeSeriesByChannelRaw(const std::set<std::uint64_t>& channelIds);
+    void eraseTimeSeriesByDeviceRaw(const std::set<std::uint64_t>& deviceIds);
+
+private:
+    // The starts of the devices.
+    std::set<std::uint64_t> startsOfDevices(const std::set<std::uint64_t>& deviceIds) const;
+    // Rewrites the time series of a start with the channels `kept` only.
+    void keepColumns(std::uint64_t statusId, const std::set<std::uint64_t>& kept);
+    // A new empty project at `path`, in a file of default properties.
+    static std::unique_ptr<ProjectFile> create_old_format(const std::string& path);
+    // Copies every channel with samples and every result into `target`.
+    void copyInto(ProjectFile& target, ProgressCallback& callback) const;
+    // The repacked copy of the project, written to disk under a free name
+    // beside it; its path.
+    std::string writeRepackedCopy(ProgressCallback& callback);
+    // Closes the file with every object of it; std::runtime_error, with the
+    // object open again, when a handle of the file is still held elsewhere.
+    void closeForReplacement(const std::string& path);
+
+    // Rising-IP turnover: next to results imported from TMQ files, a
+    // companion result recomputed from their stored stacks.
+public:
+    // Adds a companion (computation type 16) to the newest result of
+    // computation type 0 of every pair of channels that holds no companion
+    // yet, among the results imported from a ".tmq" file (any case) of the
+    // injection type `filter` (InjectionType::Undefined: of any type). The
+    // companion is recomputed from the result's V stack with the average of
+    // the mid-quantile band and the exponential-fit polarisation (the
+    // standard one for injections too short for the fit); with
+    // `swapPolarity`, a result of negative polarisation voltage gets its
+    // positive and negative Vp exchanged. Every companion is computed and
+    // checked before any is written, and a write that fails takes back the
+    // companions of the call: the failure then leaves the project as it was
+    // and passes through. A result without data group or "origFile" fails
+    // with the HDF5 wrapper's exception, before anything is written.
+    void turnOverTMQRisingIP(InjectionType filter, bool swapPolarity);
+
+private:
+    // The results to turn over, in ascending id.
+    std::vector<std::uint64_t> risingIPSelection(InjectionType filter) const;
+    // Appends the companion's row and writes its data group; a failure
+    // removes both again. Returns the companion's id.
+    std::uint64_t storeRisingIPCompanion(const StoredResultContents& companion);
 };

@@ -8,6 +8,7 @@
 #include "signalcore/model/CheckedAccess.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,19 @@ void copyResultData(const ResultDataGroup& source, ResultDataGroup& target) {
     copyItem<std::vector<Project_Curve_t>>(source, target, &Group::getCurves, &Group::setCurves);
     copyItem<std::vector<Project_stack_sample_t>>(source, target, &Group::getStackSamples,
                                                   &Group::setStackSamples);
+}
+
+// The unit of the M errors belongs with the results: a project without
+// results takes the source's, and one with results refuses results of
+// another unit before anything is copied.
+void mergeMErrorUnit(ProjectFile& target, const ProjectFile& source, bool copiesResults) {
+    const MErrorUnit unit = source.getMErrorUnit();
+    if (target.getMErrorUnit() == unit)
+        return;
+    if (target.listResults().empty())
+        target.setMErrorUnit(unit);
+    else if (copiesResults)
+        throw std::runtime_error("cannot merge results of another M error unit");
 }
 
 } // namespace
@@ -303,6 +317,7 @@ void ProjectFile::copy(const ProjectFile& source, const std::set<std::uint64_t>&
     const std::size_t total = resultIds.size() + channelIds.size() + selection.devices.size() +
                               selection.channels.size() + selection.electrodes.size() +
                               selection.statuses.size();
+    mergeMErrorUnit(*this, source, !resultIds.empty());
     callback.SetRange(0, static_cast<int>(total), 1);
     callback.SetPos(0);
     Merge(*this, source, callback).run(selection);

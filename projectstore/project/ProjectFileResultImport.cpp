@@ -163,11 +163,5 @@ void ProjectFile::storeImportedResult(const ResultRecordData& data, ImportedReco
     const std::uint64_t id = m_results->appendResult(data.row);
     records.results.insert(id);
     ResultDataGroup group = createResultDataGroup(*m_vector_data, id, data.setup);
-    group.setFilters(data.filters);
-    group.setPostFilters(data.postFilters);
-    group.setStack(true, data.vStack);
-    group.setStack(false, data.iStack);
-    group.setCurves(data.curves);
-    group.setPolarization(data.polarization);
-    group.setStackSamples(data.stamps);
+    writeDataGroupContents(group, data);
 }

@@ -1,30 +1,14 @@
 #pragma once
 
-#include "projectstore/storage/ResultDataGroupFiles.h"
-#include "projectstore/storage/ResultDataRecords.h"
-#include "projectstore/storage/ResultRecord.h"
-#include "projectstore/storage/ResultSubTables.h"
+#include "projectstore/project/StoredResultContents.h"
 
 #include <vector>
 
 class Result_Reader;
 
-// The stored result that one record of a result file becomes: its row and
-// the whole contents of its data group, read and checked before anything is
-// written, so that a record that cannot be stored leaves the project as it
-// was.
-struct ResultRecordData {
-    // The row; its V and I channel ids are left to the import.
-    Project_Result_t row;
-    ResultDataGroupSetup setup;
-    FilterList filters;
-    FilterList postFilters;
-    std::vector<Project_Stack_t> vStack;
-    std::vector<Project_Stack_t> iStack;
-    std::vector<Project_Curve_t> curves;
-    std::vector<Project_Polarization_t> polarization;
-    std::vector<Project_stack_sample_t> stamps;
-};
+// The stored result that one record of a result file becomes; the row's V
+// and I channel ids are left to the import.
+using ResultRecordData = StoredResultContents;
 
 // Reads the record, whose I side is stored when `hasIChannel`. A missing
 // stack error reads as 0, and so does a window value that the record does

@@ -1,5 +1,6 @@
 #include "projectstore/project/MaintenanceCheckpoint.h"
 #include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/tests/KilledChild.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/projectfiles/TestOldProjects.h"
@@ -21,41 +22,15 @@ namespace {
 // Opens the project in a child process, which stops itself with SIGKILL at
 // the checkpoint `stopAt`; returns the child's wait status.
 int openInChildStoppedAt(const std::filesystem::path& path, const std::string& stopAt) {
-    const pid_t child = fork();
-    if (child == 0) {
-        setMaintenanceCheckpointHook([&](std::string_view where) {
-            if (where == stopAt)
-                std::raise(SIGKILL);
-        });
-        try {
-            ProjectFile project(path.string(), false);
-        } catch (...) {
-            _exit(2);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
+    return objecttests::runInChildStoppedAt(stopAt,
+                                            [&] { ProjectFile project(path.string(), false); });
 }
 
 // Opens the project in a child process that is killed after `delay`;
 // returns the child's wait status.
 int openInChildKilledAfter(const std::filesystem::path& path, std::chrono::microseconds delay) {
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            ProjectFile project(path.string(), false);
-        } catch (...) {
-            _exit(2);
-        }
-        _exit(0);
-    }
-    std::this_thread::sleep_for(delay);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
+    return objecttests::runInChildKilledAfter(delay,
+                                              [&] { ProjectFile project(path.string(), false); });
 }
 
 // The project at `path` opens in this process and holds what the upgrade

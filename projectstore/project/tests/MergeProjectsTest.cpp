@@ -2,6 +2,8 @@
 #include "commonkit/tests/JournalCapture.h"
 #include "journal/Journal.h"
 #include "projectstore/project/MergeSelection.h"
+#include "projectstore/project/tests/ProjectDump.h"
+#include "projectstore/project/tests/RisingIPRecords.h"
 #include "projectstore/project/tests/SurveyTestProject.h"
 #include "testsupport/ExternalProgram.h"
 #include "testsupport/ProgressSpy.h"
@@ -21,73 +23,6 @@ namespace {
 using namespace surveytests;
 
 constexpr std::uint64_t s_none = ResultTable::s_no_i_channel;
-
-// The content of a project file as an outside HDF5 client reads it, one line
-// per row, dataset or attribute, prefixed by its section. Every id is
-// replaced by its rank among the ids of its table, so that projects whose
-// ids differ compare equal; a result's rows and data groups leave out their
-// own rank, so that results stored twice read as two equal lines.
-const char* const s_dump_script = R"(
-import sys
-import h5py
-import numpy as np
-
-f = h5py.File(sys.stdin.read().strip(), 'r')
-NONE = 2**64 - 1
-tables = {'devices': f['devices'][()], 'electrodes': f['electrodes'][()],
-          'status': f['status'][()], 'channels': f['channels'][()],
-          'results': f['results/results'][()]}
-ranks = {name: {int(i): r for r, i in enumerate(sorted(t['ID']))} for name, t in tables.items()}
-refs = {'deviceID': 'devices', 'statusID': 'status', 'AID': 'electrodes', 'BID': 'electrodes',
-        'MID': 'electrodes', 'NID': 'electrodes', 'VchanID': 'channels', 'IchanID': 'channels'}
-
-def rank(table, value):
-    return 'none' if int(value) == NONE else ranks[table][int(value)]
-
-def attrs(obj):
-    return sorted((k, repr(np.asarray(v).tolist())) for k, v in obj.attrs.items() if k != 'next_id')
-
-def content(dataset):
-    value = dataset[()]
-    if dataset.dtype.hasobject:
-        return repr(np.asarray(value).tolist())
-    return dataset.dtype.descr.__repr__() + np.asarray(value).tobytes().hex()
-
-for name, rows in tables.items():
-    for row in sorted(rows, key=lambda row: int(row['ID'])):
-        fields = []
-        for member in rows.dtype.names:
-            if member == 'ID':
-                if name != 'results':
-                    fields.append(rank(name, row[member]))
-            elif member in refs:
-                fields.append((member, rank(refs[member], row[member])))
-            else:
-                fields.append((member, repr(np.asarray(row[member]).tolist())))
-        print(name + '|' + repr(fields))
-    print(name + '|attributes ' + repr(attrs(f[name if name != 'results' else 'results/results'])))
-for group in sorted(f['timeseries'], key=int):
-    for member in sorted(f['timeseries'][group]):
-        d = f['timeseries'][group][member]
-        print('timeseries|%s %s %s %s' % (rank('status', group), member, attrs(d), content(d)))
-for group in sorted(f['results/vectorData'], key=int):
-    g = f['results/vectorData'][group]
-    print('vectorData|' + repr(attrs(g)))
-    for member in sorted(g):
-        print('vectorData|%s %s %s' % (member, attrs(g[member]), content(g[member])))
-print('global|' + repr(attrs(f['global'])))
-)";
-
-// Section -> its lines, in order.
-std::map<std::string, std::vector<std::string>> dumpOf(const std::filesystem::path& file) {
-    std::map<std::string, std::vector<std::string>> sections;
-    std::istringstream lines(testsupport::runPython(s_dump_script, file.string()));
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t bar = line.find('|');
-        sections[line.substr(0, bar)].push_back(line.substr(bar + 1));
-    }
-    return sections;
-}
 
 // A second project in the folder of the first.
 std::unique_ptr<SurveyProbe> openBeside(const SurveyFiles& files, const std::string& name) {
@@ -468,6 +403,45 @@ const std::vector<Operation> s_operations{
          files.project().eraseByStart(files.survey().statuses[1]);
          testsupport::ProgressSpy progress;
          other.copy(files.project(), progress);
+     }},
+    {"EraseAVChannel",
+     [](SurveyFiles& files, SurveyProbe&) {
+         files.project().eraseByChannel(files.survey().channels[0][1]);
+     }},
+    {"EraseADevice",
+     [](SurveyFiles& files, SurveyProbe&) {
+         files.project().eraseByDevice(files.survey().devices[0]);
+     }},
+    {"EraseAResult", [](SurveyFiles& files,
+                        SurveyProbe&) { files.project().eraseResult(files.survey().results[2]); }},
+    {"EraseTheSamplesOfAChannel",
+     [](SurveyFiles& files, SurveyProbe&) {
+         files.project().eraseTimeSeriesByChannel(files.survey().channels[0][1]);
+     }},
+    {"EraseTheSamplesOfAStart",
+     [](SurveyFiles& files, SurveyProbe&) {
+         files.project().eraseTimeSeriesByStart(files.survey().statuses[1]);
+     }},
+    {"EraseTheSamplesOfADevice",
+     [](SurveyFiles& files, SurveyProbe&) {
+         files.project().eraseTimeSeriesByDevice(files.survey().devices[1]);
+     }},
+    {"EraseTheGlobalGrid",
+     [](SurveyFiles& files, SurveyProbe&) {
+         files.project().updateGlobal(GeographicPoint(45.1, 5.2, 210.0, 0.0), 12.5);
+         files.project().eraseGlobal();
+     }},
+    {"EraseThenRepack",
+     [](SurveyFiles& files, SurveyProbe& other) {
+         files.project().eraseByStart(files.survey().statuses[0]);
+         files.project().repackFile();
+         other.repackFile();
+     }},
+    {"RisingIPTurnover",
+     [](SurveyFiles& files, SurveyProbe&) {
+         resultimporttests::FakeResultReader record = risingiptests::risingIPRecord(1);
+         files.project().copy(record);
+         files.project().turnOverTMQRisingIP(InjectionType::Undefined, true);
      }},
 };
 

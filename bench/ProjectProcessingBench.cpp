@@ -1,0 +1,348 @@
+// Processing a whole project with 1, 2, 4 and 8 workers: 40 V starts of ten
+// channels (90 s at 100 Hz each, one injection sequence), each matched by
+// an I start of the same span, written by the Tarkel encoder and imported
+// once into a template project. Every iteration processes a fresh copy of
+// that project (copied and opened outside the timed part) through
+// ProjectProcessor::processData, the closing repack included.
+//
+// The fitters run on a team of one thread, so that the workers do not
+// oversubscribe the cores; oneTBB is limited to the worker count by a
+// global_control, and the pipeline keeps its default number of tokens.
+//
+// Before the measurements, a run on one worker (after a first one that
+// warms the caches) times the serial stages (input, write, repack) apart
+// from the parallel one, by the same stages run with timers around them,
+// and the mean cost of the orphan clean-up that ends the writing of every V
+// channel; the share s of the serial stages in that run gives the Amdahl
+// bound 1 / (s + (1 - s) / workers) of each configuration, and that of the
+// pipeline, which overlaps the serial stages with the processing. The
+// checksum of the stored results (R, Vp and the M windows of both
+// polarities, in the order of the result ids) of that run is the reference
+// that every measured configuration must give again.
+//
+// Counters: "speedup" (against the 1-worker configuration), "amdahl",
+// "pipeline" and "checksum".
+
+#include "commonkit/ProgressCallback.h"
+#include "projectstore/project/ProcessingRun.h"
+#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/ProjectProcessor.h"
+#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/StartTasks.h"
+#include "projectstore/project/WriteResultsTask.h"
+#include "recorderloader/tarkel/IAB_VMN_File.h"
+#include "signalcore/filters/fitting/FitterThreads.h"
+#include "testsupport/TemporaryDirectory.h"
+#include "testsupport/recorderfiles/TarkelEncoder.h"
+#include "testsupport/recordings/Recordings.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <oneapi/tbb/global_control.h>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int s_starts = 40;
+constexpr int s_v_channels = 10;
+constexpr double s_period = 4.0;
+constexpr double s_first_switch = 3.0037;
+constexpr std::uint64_t s_samples_per_start = 9000; // 90 s at 100 Hz
+constexpr std::int64_t s_start_spacing = 120;       // seconds from start to start
+constexpr std::int64_t s_first_origin = 1'700'000'000;
+
+using Clock = std::chrono::steady_clock;
+
+// The ten V channels of one start, of different earths, with drift and noise.
+recordings::VoltageChannel voltageChannel(int k) {
+    recordings::VoltageChannel channel;
+    channel.number = static_cast<std::uint64_t>(k + 1);
+    channel.earth = {2.0 / (k + 1), 0.02 + 0.005 * k, 0.1 + 0.05 * k, 0.55 + 0.02 * k};
+    channel.disturbances.drift.polynomial = {40.0 * (k - 4), 0.01};
+    channel.disturbances.noiseSigma = 2.0;
+    channel.disturbances.noiseSeed = static_cast<std::uint64_t>(100 + k);
+    channel.mEast = 10.0 * k;
+    channel.nEast = 10.0 * k + 10.0;
+    return channel;
+}
+
+// Start `index` of both recorders: one sequence of whole periods, then a
+// silence before the end of the recording.
+recordings::SurveySetup startSetup(int index) {
+    recordings::SurveySetup setup;
+    setup.injection.origin = HighPrecisionTime(s_first_origin + index * s_start_spacing, 0);
+    setup.injection.waveform = recordings::Waveform::Factor4;
+    setup.injection.period = s_period;
+    setup.injection.sequences = {{s_first_switch, 18}};
+    setup.currentRecorder.start = setup.injection.origin;
+    setup.currentRecorder.sampleTime = HighPrecisionTime::s_hundredth;
+    setup.currentRecorder.sampleCount = s_samples_per_start;
+    setup.currentRecorder.serial = 77;
+    setup.currentDisturbances.noiseSigma = 1.0;
+    setup.voltageRecorder = setup.currentRecorder;
+    setup.voltageRecorder.serial = 78;
+    for (int k = 0; k < s_v_channels; ++k)
+        setup.channels.push_back(voltageChannel(k));
+    return setup;
+}
+
+// The unit's name of a recording: kind, user serial and serial, then its
+// start time (UTC, the encoder's gmt offset being 0).
+std::string recordingName(const std::string& kind, std::uint16_t serial, std::int64_t seconds,
+                          const std::string& extension) {
+    const std::time_t time = seconds;
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char stamp[16];
+    std::strftime(stamp, sizeof stamp, "%y%m%d_%H%M%S", &utc);
+    return kind + "3-" + std::to_string(serial) + "@" + stamp + extension;
+}
+
+void writeStart(const std::filesystem::path& folder, int index, std::vector<std::string>& paths) {
+    const recordings::SurveySetup setup = startSetup(index);
+    const recordings::Survey survey = recordings::generate(setup);
+    const std::int64_t seconds = s_first_origin + index * s_start_spacing;
+    const std::string iPath = (folder / recordingName("ip", 77, seconds, ".iab")).string();
+    const std::string vPath = (folder / recordingName("vp", 78, seconds, ".vmn")).string();
+    testsupport::writeBinaryFile(
+        iPath, testsupport::encodeTarkelRecording(survey, setup.currentRecorder,
+                                                  testsupport::TarkelUnit::Current, {}));
+    testsupport::writeBinaryFile(
+        vPath, testsupport::encodeTarkelRecording(survey, setup.voltageRecorder,
+                                                  testsupport::TarkelUnit::Voltage, {}));
+    paths.push_back(iPath);
+    paths.push_back(vPath);
+}
+
+class QuietCallback : public ProjectProcessorProcessCallbackDummy {
+public:
+    ProgressCallback* getProgressCallback() override { return &m_progress; }
+
+private:
+    DummyProgressCallback m_progress;
+};
+
+// R, Vp and the M windows of one polarity.
+double polarityChecksum(const IPResult& polarity) {
+    double sum = polarity.getPolarizationVoltage();
+    sum += polarity.getPolarizationVoltage() / polarity.getInjectedCurrent();
+    for (double window : polarity.getAsc().getMIp())
+        sum += window;
+    return sum;
+}
+
+double resultsChecksum(ProjectFile& project) {
+    double sum = 0.0;
+    for (const auto& [id, result] : project.getAllProjectResults())
+        sum += polarityChecksum(result->getPosResult()) + polarityChecksum(result->getNegResult());
+    return sum;
+}
+
+double secondsSince(Clock::time_point begin) {
+    return std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+// The write stage erases the replaced results of every V channel it
+// writes, none on a first processing, and every erasing ends by the clean-up
+// of the orphaned channels: the mean seconds of one such empty erasing.
+double orphanCleanUpSeconds(ProjectFile& project) {
+    constexpr int repeats = 10;
+    const Clock::time_point begin = Clock::now();
+    for (int k = 0; k < repeats; ++k)
+        project.eraseResult(std::set<std::uint64_t>{});
+    return secondsSince(begin) / repeats;
+}
+
+// The seconds that each stage of one run took.
+struct StageTimes {
+    double input = 0.0;
+    double process = 0.0;
+    double write = 0.0;
+    double repack = 0.0;
+
+    double serial() const { return input + write + repack; }
+    double total() const { return serial() + process; }
+};
+
+// The imported project, and the figures of the timed run on one worker.
+class ProjectUnderTest {
+public:
+    ProjectUnderTest() {
+        std::vector<std::string> paths;
+        for (int k = 0; k < s_starts; ++k)
+            writeStart(m_folder.path(), k, paths);
+        {
+            ProjectFile project(templatePath(), false);
+            for (const std::string& path : paths) {
+                IAB_VMN_File reader(path);
+                project.copy(reader);
+            }
+            project.writeToDisk();
+        }
+        // The first run warms the page cache and the caches of HDF5.
+        for (int run = 0; run < 2; ++run)
+            timeStages();
+    }
+
+    // A fresh copy of the imported project, to be processed.
+    std::shared_ptr<ProjectFile> freshCopy() const {
+        std::filesystem::copy_file(templatePath(), workPath(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        return std::make_shared<ProjectFile>(workPath(), false);
+    }
+
+    const StageTimes& stages() const { return m_stages; }
+    double checksum() const { return m_checksum; }
+    std::uint64_t matches() const { return m_matches; }
+    std::uint64_t results() const { return m_results; }
+
+private:
+    std::string templatePath() const { return (m_folder.path() / "template.h5").string(); }
+    std::string workPath() const { return (m_folder.path() / "work.h5").string(); }
+
+    // The stages of processData's run over the matches, each timed, on the
+    // calling thread.
+    void timeStages() {
+        FitterThreads::setTeamSize(1);
+        m_stages = {};
+        const std::shared_ptr<ProjectFile> project = freshCopy();
+        ProjectProcessor processor(project);
+        processor.checkOverlap();
+        const AssociatiedIV& association = processor.getIVOverlap();
+        m_matches = association.getNmatch();
+        const ProjectProcessorOptions options;
+        QuietCallback callback;
+        input_start_task input(project, association, &callback, options.existing);
+        const process_start_task process(&options, association.hasMultiTx(),
+                                         VStartComputation::signalCore());
+        write_start_task write(project, &options, &callback);
+        const ProcessingStages stages{.input = [&]() -> std::optional<start_processing_data> {
+                                          const Clock::time_point begin = Clock::now();
+                                          start_processing_data token = input();
+                                          m_stages.input += secondsSince(begin);
+                                          if (input.isEnd())
+                                              return std::nullopt;
+                                          return token;
+                                      },
+                                      .process =
+                                          [&](start_processing_data token) {
+                                              const Clock::time_point begin = Clock::now();
+                                              start_processed_data processed =
+                                                  process(std::move(token));
+                                              m_stages.process += secondsSince(begin);
+                                              return processed;
+                                          },
+                                      .write =
+                                          [&](start_processed_data token) {
+                                              const Clock::time_point begin = Clock::now();
+                                              write(std::move(token));
+                                              m_stages.write += secondsSince(begin);
+                                          }};
+        runProcessing(stages, 1, callback);
+        const Clock::time_point begin = Clock::now();
+        project->repackFile();
+        m_stages.repack = secondsSince(begin);
+        m_orphan_clean_up = orphanCleanUpSeconds(*project);
+        m_checksum = resultsChecksum(*project);
+        m_results = project->getAllProjectResults().size();
+        std::printf("one worker, by stage: input %.3f s, process %.3f s, write %.3f s, "
+                    "repack %.3f s; one orphan clean-up %.1f ms; %llu matches, %llu results, "
+                    "checksum %.17g\n",
+                    m_stages.input, m_stages.process, m_stages.write, m_stages.repack,
+                    m_orphan_clean_up * 1e3, static_cast<unsigned long long>(m_matches),
+                    static_cast<unsigned long long>(m_results), m_checksum);
+    }
+
+    testsupport::TemporaryDirectory m_folder;
+    StageTimes m_stages;
+    double m_orphan_clean_up = 0.0;
+    double m_checksum = 0.0;
+    std::uint64_t m_matches = 0;
+    std::uint64_t m_results = 0;
+};
+
+const ProjectUnderTest& projectUnderTest() {
+    static const ProjectUnderTest project;
+    return project;
+}
+
+// Seconds per iteration of each measured worker count.
+std::map<int, double>& measuredSeconds() {
+    static std::map<int, double> seconds;
+    return seconds;
+}
+
+double amdahlBound(const StageTimes& stages, int workers) {
+    const double serial = stages.serial() / stages.total();
+    return 1.0 / (serial + (1.0 - serial) / workers);
+}
+
+// The pipeline overlaps the serial stages with the processing of other
+// tokens, so that a run takes at least the serial stages one after the
+// other, or the whole work shared by the workers.
+double pipelineBound(const StageTimes& stages, int workers) {
+    return stages.total() / std::max(stages.serial(), stages.total() / workers);
+}
+
+// range(0) workers.
+void BM_ProcessProject(benchmark::State& state) {
+    const ProjectUnderTest& prepared = projectUnderTest();
+    FitterThreads::setTeamSize(1);
+    const int workers = static_cast<int>(state.range(0));
+    const oneapi::tbb::global_control parallelism(
+        oneapi::tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(workers));
+    double checksum = 0.0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::shared_ptr<ProjectFile> project = prepared.freshCopy();
+        state.ResumeTiming();
+        const Clock::time_point begin = Clock::now();
+        {
+            ProjectProcessor processor(project);
+            processor.checkOverlap();
+            QuietCallback callback;
+            processor.processData(ProjectProcessorOptions(), callback);
+        }
+        seconds += secondsSince(begin);
+        state.PauseTiming();
+        checksum = resultsChecksum(*project);
+        project.reset();
+        state.ResumeTiming();
+        if (checksum != prepared.checksum()) {
+            state.SkipWithError("the stored results differ from those of one worker");
+            break;
+        }
+    }
+    std::printf("%d worker(s): checksum %.17g\n", workers, checksum);
+    const double perIteration = seconds / static_cast<double>(state.iterations());
+    measuredSeconds()[workers] = perIteration;
+    if (const auto one = measuredSeconds().find(1); one != measuredSeconds().end())
+        state.counters["speedup"] = one->second / perIteration;
+    state.counters["amdahl"] = amdahlBound(prepared.stages(), workers);
+    state.counters["pipeline"] = pipelineBound(prepared.stages(), workers);
+    state.counters["checksum"] = checksum;
+}
+
+} // namespace
+
+BENCHMARK(BM_ProcessProject)
+    ->ArgName("workers")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/chronokit/HighPrecisionTime.h"
+#include "projectstore/storage/ResultTable.h"
+#include "signalcore/processing/driver/Processor.h"
+
+#include <cstdint>
+#include <memory>
+
+class DeviceStatus;
+class ProjectDeviceStatus;
+class ProjectIV_Channel;
+
+// What the input stage of the processing hands to the process stage: one V
+// start with the channels to process, and the I channel that drove them
+// (empty when V starts are processed alone).
+struct start_processing_data {
+    std::shared_ptr<ProjectIV_Channel> iChannel;
+    std::shared_ptr<ProjectDeviceStatus> vStart;
+    Processor::VChannels vChannels;
+    // The span of the I group; both zero when V starts are processed alone.
+    HighPrecisionTime intervalStart;
+    HighPrecisionTime intervalEnd;
+};
+
+// What the process stage hands to the write stage: the results of one V
+// start by V channel.
+struct start_processed_data {
+    // The I channel's start; empty when V starts are processed alone.
+    std::shared_ptr<DeviceStatus> iStart;
+    std::uint64_t iChannelId = ResultTable::s_no_i_channel;
+    std::shared_ptr<ProjectDeviceStatus> vStart;
+    Processor::VStartResults results;
+    // The whole seconds by which the V start time was moved, 0 when none.
+    int shift = 0;
+};
