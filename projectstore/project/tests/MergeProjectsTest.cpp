@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -363,6 +364,10 @@ struct Operation {
     // On the survey and on an empty project beside it.
     std::function<void(SurveyFiles&, SurveyProbe&)> run;
 };
+
+void PrintTo(const Operation& operation, std::ostream* out) {
+    *out << operation.name;
+}
 
 void splitNewStart(SurveyFiles& files) {
     SurveyProbe& project = files.project();
