@@ -13,7 +13,7 @@ std::string loadStringFromTable(AppLanguage language, SoftwareZelvo software, co
     if (const std::string* text = current == nullptr ? nullptr : current->find(id)) {
         return *text;
     }
-    if (const std::string* text = StringTables::findInChain(id)) {
+    if (const std::string* text = StringTables::findInChain(software, id)) {
         return *text;
     }
     Journal::error() << "symbol: \"" << symbol << "\" cannot be loaded" << std::endl;

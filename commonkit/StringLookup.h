@@ -7,7 +7,7 @@
 namespace CommonKit {
 
 // The text of string id in the language's table of the program, else in the
-// built-in tables, else the default text; a text found nowhere writes
+// program's built-in tables, else the default text; a text found nowhere writes
 // 'symbol: "<symbol>" cannot be loaded' to the error stream.
 std::string loadStringFromTable(AppLanguage language, SoftwareZelvo software, const std::string& defaultText,
                                 unsigned int id, const std::string& symbol);

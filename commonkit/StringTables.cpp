@@ -16,7 +16,7 @@ struct State {
     // By data file, never emptied: guards on any thread may still point into
     // a table after the folder changed.
     std::map<std::filesystem::path, std::shared_ptr<const StringTable>> loaded;
-    std::vector<std::shared_ptr<const StringTable>> chain;
+    std::map<SoftwareZelvo, std::vector<std::shared_ptr<const StringTable>>> chains;
 };
 
 State& state() {
@@ -63,14 +63,14 @@ std::shared_ptr<const StringTable> load(const std::string& libraryName) {
     return shared;
 }
 
-void addBuiltIn(std::shared_ptr<const StringTable> table) {
+void addBuiltIn(SoftwareZelvo software, std::shared_ptr<const StringTable> table) {
     const std::lock_guard<std::mutex> guard(state().lock);
-    state().chain.push_back(std::move(table));
+    state().chains[software].push_back(std::move(table));
 }
 
-const std::string* findInChain(unsigned int id) {
+const std::string* findInChain(SoftwareZelvo software, unsigned int id) {
     const std::lock_guard<std::mutex> guard(state().lock);
-    for (const auto& table : state().chain) {
+    for (const auto& table : state().chains[software]) {
         if (const std::string* text = table->find(id)) {
             return text;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commonkit/SoftwareZelvo.h"
 #include "commonkit/StringTable.h"
 
 #include <filesystem>
@@ -8,8 +9,9 @@
 
 // The string tables of the process: the language tables read from data
 // files installed beside the program (never looked up by a bare name), and
-// the chain of built-in tables that the programs and libraries register at
-// start (their English texts). Safe to use from any thread.
+// the built-in tables that the programs and libraries register at start
+// (their English texts), kept apart per program because the programs number
+// their texts independently. Safe to use from any thread.
 namespace StringTables {
 
 // The folder of the language data files; the program's own folder unless
@@ -25,10 +27,10 @@ std::filesystem::path dataFile(const std::string& libraryName);
 // plain file name.
 std::shared_ptr<const StringTable> load(const std::string& libraryName);
 
-// Appends a table to the chain searched after the current table.
-void addBuiltIn(std::shared_ptr<const StringTable> table);
+// Appends a table to the program's chain, searched after the current table.
+void addBuiltIn(SoftwareZelvo software, std::shared_ptr<const StringTable> table);
 
-// The text of the id in the first table of the chain that holds it.
-const std::string* findInChain(unsigned int id);
+// The text of the id in the first table of the program's chain that holds it.
+const std::string* findInChain(SoftwareZelvo software, unsigned int id);
 
 }  // namespace StringTables

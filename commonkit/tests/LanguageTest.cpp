@@ -40,13 +40,16 @@ TEST(Language, DisplayNames) {
 
 namespace {
 
-// The language files live in a folder of the test; the built-in chain holds
-// one English table for the whole test program.
+// The language files live in a folder of the test; the built-in chains hold
+// one English table of the viewer and one of Duvid, which numbers its texts
+// independently, for the whole test program.
 class StringLookup : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        StringTables::addBuiltIn(std::make_shared<const StringTable>(
+        StringTables::addBuiltIn(SoftwareZelvo::Ombrel2, std::make_shared<const StringTable>(
             std::map<unsigned int, std::string>{{100, "Channel"}, {101, "Device"}}));
+        StringTables::addBuiltIn(SoftwareZelvo::Duvid, std::make_shared<const StringTable>(
+            std::map<unsigned int, std::string>{{100, "Current"}}));
     }
     void SetUp() override {
         StringTables::setFolder(m_folder.path());
@@ -73,6 +76,15 @@ TEST_F(StringLookup, FrenchComesFromTheDataFileBesideTheProgram) {
     EXPECT_EQ(lookUp(AppLanguage::English, 100), "Channel");
     EXPECT_TRUE(drainJournal().empty());
     EXPECT_EQ(CEXTDLLState::current(), nullptr);  // the guard of each lookup is gone
+}
+
+TEST_F(StringLookup, EachProgramReadsOnlyItsOwnBuiltInTexts) {
+    EXPECT_EQ(lookUp(AppLanguage::English, 100), "Channel");
+    EXPECT_EQ(CommonKit::loadStringFromTable(AppLanguage::English, SoftwareZelvo::Duvid, "d", 100, "IDS_CURRENT"),
+              "Current");
+    EXPECT_EQ(CommonKit::loadStringFromTable(AppLanguage::English, SoftwareZelvo::Duvid, "d", 101, "IDS_DEVICE"),
+              "d");
+    EXPECT_EQ(drainJournal(), std::vector<std::string>{"symbol: \"IDS_DEVICE\" cannot be loaded\n"});
 }
 
 TEST_F(StringLookup, MissingIdGivesTheDefaultAndOneMessage) {
