@@ -1,4 +1,4 @@
-#include "OffscreenApplication.h"
+#include "testsupport/widgets/OffscreenApplication.h"
 #include "chartbridge/GraphContainer.h"
 #include "chartbridge/IsoSurface.h"
 

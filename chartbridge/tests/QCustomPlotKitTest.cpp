@@ -1,6 +1,6 @@
 #include "chartbridge/QCustomPlotKit.h"
 
-#include "OffscreenApplication.h"
+#include "testsupport/widgets/OffscreenApplication.h"
 #include "chartbridge/GraphContainer.h"
 #include "chartbridge/IsoSurface.h"
 #include "commonkit/tests/JournalCapture.h"

@@ -8,7 +8,7 @@
 // exit, it would outlive Qt's own registries.
 inline QApplication& offscreenApplication() {
     static int argc = 1;
-    static char name[] = "chartbridge_tests";
+    static char name[] = "widget_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* application = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

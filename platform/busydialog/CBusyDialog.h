@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/busydialog/CTextProgressCtrl.h"
+#include "platform/busydialog/QueuedRefresh.h"
+
+#include <QDialog>
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+// A modal progress window: a text, bars numbered from 0 that each draw their
+// own text, and a Cancel button. DoModal runs a function on a worker thread
+// while the window is shown; the function reports through the operations
+// below, which may all be called from its thread and never wait for the
+// window's thread.
+class CBusyDialog : public QDialog {
+public:
+    static constexpr int doneResult = 1;
+    static constexpr int cancelledResult = 2;
+
+    CBusyDialog(const std::string& text, unsigned int barCount, const std::string& cancelText,
+                QWidget* parent = nullptr);
+
+    // Shows the window, runs the function on a worker thread and closes the
+    // window when the function returns. Returns cancelledResult when the user
+    // cancelled, doneResult otherwise. An exception that escapes the function
+    // is thrown again here, once the worker has ended.
+    int DoModal(std::function<void(CBusyDialog*)> work);
+
+    void SetText(const std::string& text);
+    // True once the user has pressed Cancel.
+    bool IsCancelled() const;
+    // The function's report of its end. The window closes when the function
+    // returns, and the result of DoModal depends on the cancel only, so the
+    // code changes nothing.
+    void OnFinish(int code);
+
+    // The bar operations; a bar index out of range throws std::out_of_range.
+    void SetRange(unsigned int bar, int min, int max, int step);
+    int SetPos(unsigned int bar, int position);
+    int StepIt(unsigned int bar);
+    void SetMarquee(unsigned int bar, bool on);
+    void SetBarText(unsigned int bar, const std::string& text);
+    std::string getBarText(unsigned int bar) const;
+    int getMax(unsigned int bar) const;
+    int getMin(unsigned int bar) const;
+    int getPos(unsigned int bar) const;
+    int getStep(unsigned int bar) const;
+
+    // While a function runs, closing the window (Escape, the title bar)
+    // cancels it instead.
+    void reject() override;
+
+private:
+    CTextProgressCtrl& bar(unsigned int index) const;
+    void cancelRun();
+    void endRun();
+    void showText();
+
+    std::vector<CTextProgressCtrl*> m_bars;
+    QLabel* m_label;
+    QPushButton* m_cancelButton;
+    std::atomic<bool> m_cancelled{false};
+    bool m_running = false;
+    mutable std::mutex m_textMutex;
+    std::string m_text;
+    QueuedRefresh m_textRefresh;
+};
