@@ -32,6 +32,7 @@ CBusyDialog::CBusyDialog(const std::string& text, unsigned int barCount,
 int CBusyDialog::DoModal(std::function<void(CBusyDialog*)> work) {
     std::exception_ptr failure;
     m_running = true;
+    m_handOff.open();
     std::thread worker([this, &work, &failure] {
         try {
             work(this);
@@ -44,6 +45,7 @@ int CBusyDialog::DoModal(std::function<void(CBusyDialog*)> work) {
             this, [this] { endRun(); }, Qt::QueuedConnection);
     });
     exec();
+    m_handOff.close();
     worker.join();
     m_running = false;
     if (failure) {
@@ -127,6 +129,7 @@ CTextProgressCtrl& CBusyDialog::bar(unsigned int index) const {
 // disabled button shows that the cancel is under way.
 void CBusyDialog::cancelRun() {
     m_cancelled = true;
+    m_handOff.close();
     m_cancelButton->setEnabled(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/busydialog/CTextProgressCtrl.h"
+#include "platform/busydialog/InterfaceThreadHandOff.h"
 #include "platform/busydialog/QueuedRefresh.h"
 
 #include <QDialog>
@@ -56,6 +57,12 @@ public:
     // cancels it instead.
     void reject() override;
 
+    // The function's questions to the user (message boxes, file dialogs) go
+    // through here to the window's thread. Cancel and the end of the window
+    // answer those that have not started as cancelled, so the window never
+    // waits for a function that waits for it.
+    InterfaceThreadHandOff& handOff() { return m_handOff; }
+
 private:
     CTextProgressCtrl& bar(unsigned int index) const;
     void cancelRun();
@@ -70,4 +77,5 @@ private:
     mutable std::mutex m_textMutex;
     std::string m_text;
     QueuedRefresh m_textRefresh;
+    InterfaceThreadHandOff m_handOff{*this};
 };
