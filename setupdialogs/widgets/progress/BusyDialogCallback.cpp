@@ -1,7 +1,7 @@
 #include "setupdialogs/widgets/progress/BusyDialogCallback.h"
 
 #include "platform/busydialog/CBusyDialog.h"
-#include "setupdialogs/widgets/progress/FieldSubstitution.h"
+#include "setupdialogs/names/FieldSubstitution.h"
 
 #include <algorithm>
 

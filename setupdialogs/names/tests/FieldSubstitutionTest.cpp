@@ -1,4 +1,4 @@
-#include "setupdialogs/widgets/progress/FieldSubstitution.h"
+#include "setupdialogs/names/FieldSubstitution.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "setupdialogs/widgets/progress/FieldSubstitution.h"
+#include "setupdialogs/names/FieldSubstitution.h"
 
 #include <array>
 #include <string_view>
