@@ -16,7 +16,7 @@ const recordings::SurveySetup& surveySetup();
 constexpr std::size_t s_voltage_channels = 3;
 
 // The survey's recordings written by the Tarkel encoder. Name them
-// "ip<user>-<serial>@231114_221320.iab" and "vp<user>-<serial>@231114_221320.vmn":
+// "in<user>-<serial>@231114_221320.iab" and "vp<user>-<serial>@231114_221320.vmn":
 // the reader takes the unit's numbers from the name.
 void writeCurrentRecording(const std::string& path);
 void writeVoltageRecording(const std::string& path);

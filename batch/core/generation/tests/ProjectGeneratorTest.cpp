@@ -28,7 +28,7 @@ namespace {
 using namespace generationtests;
 
 // The unit numbers are in the names; all start at the survey's origin.
-constexpr const char* s_current = "ip3-77@231114_221320.iab";
+constexpr const char* s_current = "in3-77@231114_221320.iab";
 constexpr const char* s_voltage = "vp4-78@231114_221320.vmn";
 constexpr const char* s_voltage2 = "vp5-79@231114_221320.vmn";
 constexpr const char* s_voltage3 = "vp6-80@231114_221320.vmn";

@@ -72,12 +72,13 @@ TEST_F(EstimateWithManualClock, StepsLongerThan32BitMillisecondsKeepTheirDuratio
 }
 
 TEST_F(EstimateWithManualClock, RemainingTimeBeyond64BitsIsHeldAtTheLargestCount) {
-    const auto twoHundredYears = std::chrono::hours(24 * 365 * 200); // 6 307 200 000 000 ms
-    m_now += twoHundredYears;
+    // 3 153 600 000 000 ms; two of them still fit the clock's nanoseconds.
+    const auto hundredYears = std::chrono::hours(24 * 365 * 100);
+    m_now += hundredYears;
     m_estimate.step(0, 1000);
-    m_now += twoHundredYears;
+    m_now += hundredYears;
     m_estimate.step(1, std::numeric_limits<int>::max());
-    EXPECT_EQ(m_estimates, (std::vector<std::int64_t>{6'307'200'000'000'000LL,
+    EXPECT_EQ(m_estimates, (std::vector<std::int64_t>{3'153'600'000'000'000LL,
                                                       std::numeric_limits<std::int64_t>::max()}));
 }
 
