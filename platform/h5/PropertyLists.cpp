@@ -116,14 +116,14 @@ DataSetAccessProperties::DataSetAccessProperties() : Object(createList(H5P_DATAS
 
 void DataSetAccessProperties::setChunkCache(const ChunkCache& cache) {
     checked<PropertyException>("cannot set the chunk cache", [&] {
-        return H5Pset_chunk_cache(id(), cache.slots, cache.bytes, cache.preemption);
+        return H5Pset_chunk_cache(id(), cache.hashSlots, cache.bytes, cache.preemption);
     });
 }
 
 ChunkCache DataSetAccessProperties::chunkCache() const {
     ChunkCache cache;
     checked<PropertyException>("cannot read the chunk cache", [&] {
-        return H5Pget_chunk_cache(id(), &cache.slots, &cache.bytes, &cache.preemption);
+        return H5Pget_chunk_cache(id(), &cache.hashSlots, &cache.bytes, &cache.preemption);
     });
     return cache;
 }

@@ -71,7 +71,7 @@ public:
 };
 
 struct ChunkCache {
-    std::size_t slots = 0;
+    std::size_t hashSlots = 0;
     std::size_t bytes = 0;
     double preemption = 0.0;
 

@@ -112,7 +112,7 @@ TEST(ChunkedDataSetHandleTest, TheReturnedHandleCarriesTheCacheAndTheHint) {
         file, "tuned", createStackType(),
         {.chunkRows = 1000, .rows = 10, .noChunkCache = true, .noAttributesHint = true});
     EXPECT_EQ(tuned.accessProperties().chunkCache(), (h5::ChunkCache{0, 0, 1.0}));
-    EXPECT_NE(bare.accessProperties().chunkCache().slots, 0u);
+    EXPECT_NE(bare.accessProperties().chunkCache().hashSlots, 0u);
     EXPECT_TRUE(tuned.creationProperties().noAttributesHint());
     EXPECT_FALSE(bare.creationProperties().noAttributesHint());
 }
