@@ -123,6 +123,7 @@ void BatchRun::run() {
     runStep([this] { writeEnd(); });
     m_environment.window.totalBar().Step();
     finish();
+    m_environment.window.runEnded();
 }
 
 void BatchRun::processProject() {

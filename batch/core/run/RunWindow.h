@@ -5,9 +5,9 @@
 class ProgressCallback;
 
 // What a processing run drives of the window that shows it. The worker and
-// the pipeline threads call it while the window lives; each call is carried
-// out on the interface thread while the caller waits (or at once, without a
-// window, in the tests), so every operation must accept any thread.
+// the pipeline threads call it while the window lives, so every operation
+// must accept any thread and must never wait for the interface thread (a
+// window hands each call on to its own thread and returns at once).
 class RunWindow {
 public:
     virtual ~RunWindow() = default;
@@ -23,4 +23,7 @@ public:
     virtual void enableCancel(bool enabled) = 0;
     // Asks the window to close once the run has ended (switch ac).
     virtual void requestClose() = 0;
+    // The worker's last call: the run has ended and touches the window no
+    // more.
+    virtual void runEnded() {}
 };

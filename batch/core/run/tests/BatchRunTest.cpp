@@ -137,6 +137,8 @@ TEST_F(BatchRunTest, SwitchAcAsksTheWindowToClose) {
     runToEnd(plainSetup());
     std::lock_guard lock(m_window.m_mutex);
     EXPECT_EQ(m_window.m_closeRequests, 1);
+    EXPECT_EQ(m_window.m_closeRequestsAtEnd, 1);
+    EXPECT_EQ(m_window.m_endings, 1);
     EXPECT_EQ(m_window.m_caption, "Duvid");
 }
 

@@ -91,6 +91,11 @@ public:
         std::lock_guard lock(m_mutex);
         ++m_closeRequests;
     }
+    void runEnded() override {
+        std::lock_guard lock(m_mutex);
+        ++m_endings;
+        m_closeRequestsAtEnd = m_closeRequests;
+    }
 
     FakeBar m_total;
     FakeBar m_files;
@@ -100,6 +105,8 @@ public:
     bool m_openInDornelEnabled = true;
     bool m_cancelEnabled = false;
     int m_closeRequests = 0;
+    int m_endings = 0;
+    int m_closeRequestsAtEnd = 0;
 };
 
 // Answers every question with `answer`, records the questions and the
