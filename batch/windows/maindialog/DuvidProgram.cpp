@@ -1,0 +1,10 @@
+#include "batch/windows/maindialog/DuvidProgram.h"
+
+#include "batch/core/handover/ViewerReturn.h"
+#include "batch/windows/maindialog/BatchDlg.h"
+
+void runDuvid(const BatchSession& session, MainDialogWindows& windows) {
+    BatchDlg dialog(session, windows);
+    dialog.exec();
+    sendFirstPathToViewer(session.commandLine);
+}
