@@ -29,6 +29,13 @@ public:
         return lock;
     }
 
+    // Passes every lock once (see GuardedStages::settle).
+    void settle() {
+        std::lock_guard guard(m_mutex);
+        for (const auto& [statusId, lock] : m_locks)
+            std::lock_guard startGuard(*lock);
+    }
+
 private:
     std::mutex m_mutex;
     std::map<std::uint64_t, std::shared_ptr<std::mutex>> m_locks;
@@ -57,6 +64,16 @@ public:
         const std::shared_ptr<std::mutex> start = m_starts.of(token.vStart->getID());
         std::lock_guard startGuard(*start);
         m_stages.write(std::move(token));
+    }
+
+    // Passes every lock of the stages once, in the stages' order. The stages'
+    // threads are oneTBB's, which joins them inside its own library where the
+    // thread sanitizer does not see; passing the locks orders, for it too,
+    // what those threads last did under them before the pipeline's thread
+    // goes on, also when the pipeline ends by a stage's exception.
+    void settle() {
+        std::lock_guard project(m_project);
+        m_starts.settle();
     }
 
 private:
@@ -148,6 +165,10 @@ void runPipeline(GuardedStages& stages, unsigned mtLevel,
         });
     const auto filters = input & process & write;
     passFilterHandOver();
+    struct SettleOnExit {
+        GuardedStages& stages;
+        ~SettleOnExit() { stages.settle(); }
+    } settleOnExit{stages};
     oneapi::tbb::parallel_pipeline(mtLevel, filters, context);
 }
 
