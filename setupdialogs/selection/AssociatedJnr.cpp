@@ -1,6 +1,6 @@
 #include "setupdialogs/selection/AssociatedJnr.h"
 
-#include "setupdialogs/selection/LowerCase.h"
+#include "commonkit/TextUtilities.h"
 
 namespace om_utils {
 
@@ -9,12 +9,13 @@ std::map<std::string, bool> listAssociatedJnr(std::filesystem::path path) {
         path = std::filesystem::path(".") / path;
     }
     const std::string base = std::filesystem::path(path).replace_extension().string();
-    const std::string lowerBase = lowerCase(base);
+    const std::string lowerBase = CommonKit::tolower(base);
     std::map<std::string, bool> found;
     for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
         const std::string full = entry.path().string();
-        if (entry.is_directory() || lowerCase(entry.path().extension().string()) != ".jnr" ||
-            lowerCase(full).find(lowerBase) == std::string::npos) {
+        if (entry.is_directory() ||
+            CommonKit::tolower(entry.path().extension().string()) != ".jnr" ||
+            CommonKit::tolower(full).find(lowerBase) == std::string::npos) {
             continue;
         }
         found.emplace(entry.path().filename().string(), full.find(base + "@") != std::string::npos);

@@ -1,6 +1,6 @@
 #include "setupdialogs/selection/Paths.h"
 
-#include "setupdialogs/selection/LowerCase.h"
+#include "commonkit/TextUtilities.h"
 
 #include <filesystem>
 
@@ -11,7 +11,7 @@ Paths::Paths(std::string filePath, std::string name, std::int32_t start, std::in
       m_numChannel(numChannel) {}
 
 bool Paths::isProjectPath() const {
-    return om_utils::lowerCase(std::filesystem::path(m_filePath).extension().string()) == ".h5";
+    return CommonKit::tolower(std::filesystem::path(m_filePath).extension().string()) == ".h5";
 }
 
 std::string Paths::to_string() const {

@@ -1,13 +1,13 @@
 #include "batch/core/generation/ResultFileImport.h"
 
 #include "commonkit/ProgressCallback.h"
+#include "commonkit/TextUtilities.h"
 #include "electrodegeometry/GeographicPoint.h"
 #include "journal/Journal.h"
 #include "projectstore/project/ProjectFile.h"
 #include "readers/jnrloader/TMQ_File.h"
 #include "recorderloader/bin/BIN_File.h"
 #include "recorderloader/binx/BINX_File.h"
-#include "setupdialogs/selection/LowerCase.h"
 
 #include <filesystem>
 #include <memory>
@@ -85,7 +85,7 @@ EntryImport importRecords(ImportTarget& target, const std::string& path, GridRul
 
 EntryImport importResultFile(ImportTarget& target, const std::string& path) {
     const std::string extension =
-        om_utils::lowerCase(std::filesystem::path(path).extension().string());
+        CommonKit::tolower(std::filesystem::path(path).extension().string());
     if (extension == ".tmq") {
         return importRecords<TMQ_File>(target, path, setTmqGrid, "Error in add bin file : ");
     }

@@ -1,6 +1,6 @@
 #include "batch/core/inputtree/InputFileKind.h"
 
-#include "setupdialogs/selection/LowerCase.h"
+#include "commonkit/TextUtilities.h"
 
 #include <array>
 #include <filesystem>
@@ -26,7 +26,7 @@ constexpr std::array<std::pair<std::string_view, InputFileKind>, 10> s_extension
 } // namespace
 
 std::string lowerCaseExtension(const std::string& path) {
-    return om_utils::lowerCase(std::filesystem::path(path).extension().string());
+    return CommonKit::tolower(std::filesystem::path(path).extension().string());
 }
 
 InputFileKind inputFileKind(const std::string& path) {

@@ -9,9 +9,9 @@
 #include "batch/core/report/MissingNumbers.h"
 #include "batch/core/report/ProcessSetupSection.h"
 #include "batch/core/report/RemainingTimeCaption.h"
+#include "batch/core/report/ReportStrings.h"
 #include "batch/core/run/ChannelSelections.h"
 #include "batch/core/run/ProcessingOptions.h"
-#include "batch/core/run/RunStrings.h"
 #include "batch/core/run/RunWindow.h"
 #include "batch/core/run/UserWindowsOverride.h"
 #include "batch/core/startup/BatchSession.h"
@@ -187,7 +187,7 @@ void BatchRun::finish() {
     const BatchSession& session = m_environment.session;
     m_fileProgress.SetRange(0, 1, 1);
     m_fileProgress.SetPos(1);
-    window.setCaption(runText(session.language, runEntry(47)));
+    window.setCaption(reportText(session.language, reportEntry(47)));
     window.enableOpenInDornel(true);
     window.enableCancel(false);
     if (session.commandLine.m_openInDornel)

@@ -1,6 +1,6 @@
 #include "batch/core/startup/BatchCommandLineInfo.h"
 
-#include "setupdialogs/selection/LowerCase.h"
+#include "commonkit/TextUtilities.h"
 
 #include <array>
 #include <charconv>
@@ -84,5 +84,5 @@ void BatchCommandLineInfo::takePlain(const std::string& argument) {
 
 bool BatchCommandLineInfo::isTmqWithJnrSearch() const {
     return !m_firstPath.empty() && m_searchJnr &&
-           om_utils::lowerCase(std::filesystem::path(m_firstPath).extension().string()) == ".tmq";
+           CommonKit::tolower(std::filesystem::path(m_firstPath).extension().string()) == ".tmq";
 }

@@ -1,12 +1,12 @@
 #include "batch/windows/runwindow/LogView.h"
 
+#include "batch/core/generation/GenerationStrings.h"
 #include "batch/core/handover/DornelHandover.h"
 #include "batch/core/report/LogDrain.h"
 #include "batch/core/report/LogSeverityStyle.h"
 #include "batch/core/run/BatchRun.h"
 #include "batch/core/startup/BatchSession.h"
 #include "batch/windows/runwindow/LogTextAppend.h"
-#include "batch/windows/runwindow/RunWindowStrings.h"
 #include "platform/busydialog/CTextProgressCtrl.h"
 
 #include <QHBoxLayout>
@@ -114,7 +114,7 @@ void LogView::done(int result) {
 void LogView::showCancelling() {
     m_cancelButton->setEnabled(false);
     m_cancelButton->setText(
-        QString::fromStdString(runWindowText(m_session.language, runWindowEntry(42)) + "..."));
+        QString::fromStdString(generationText(m_session.language, generationString(42)) + "..."));
 }
 
 void LogView::drainLog() {
