@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commonkit/ProgressWindow.h"
 #include "platform/busydialog/CTextProgressCtrl.h"
 #include "platform/busydialog/InterfaceThreadHandOff.h"
 #include "platform/busydialog/QueuedRefresh.h"
@@ -19,11 +20,8 @@ class QPushButton;
 // while the window is shown; the function reports through the operations
 // below, which may all be called from its thread and never wait for the
 // window's thread.
-class CBusyDialog : public QDialog {
+class CBusyDialog : public QDialog, public ProgressWindow {
 public:
-    static constexpr int doneResult = 1;
-    static constexpr int cancelledResult = 2;
-
     CBusyDialog(const std::string& text, unsigned int barCount, const std::string& cancelText,
                 QWidget* parent = nullptr);
 
@@ -33,25 +31,25 @@ public:
     // is thrown again here, once the worker has ended.
     int DoModal(std::function<void(CBusyDialog*)> work);
 
-    void SetText(const std::string& text);
+    void SetText(const std::string& text) override;
     // True once the user has pressed Cancel.
-    bool IsCancelled() const;
+    bool IsCancelled() const override;
     // The function's report of its end. The window closes when the function
     // returns, and the result of DoModal depends on the cancel only, so the
     // code changes nothing.
-    void OnFinish(int code);
+    void OnFinish(int code) override;
 
     // The bar operations; a bar index out of range throws std::out_of_range.
-    void SetRange(unsigned int bar, int min, int max, int step);
-    int SetPos(unsigned int bar, int position);
-    int StepIt(unsigned int bar);
-    void SetMarquee(unsigned int bar, bool on);
-    void SetBarText(unsigned int bar, const std::string& text);
-    std::string getBarText(unsigned int bar) const;
-    int getMax(unsigned int bar) const;
-    int getMin(unsigned int bar) const;
-    int getPos(unsigned int bar) const;
-    int getStep(unsigned int bar) const;
+    void SetRange(unsigned int bar, int min, int max, int step) override;
+    int SetPos(unsigned int bar, int position) override;
+    int StepIt(unsigned int bar) override;
+    void SetMarquee(unsigned int bar, bool on) override;
+    void SetBarText(unsigned int bar, const std::string& text) override;
+    std::string getBarText(unsigned int bar) const override;
+    int getMax(unsigned int bar) const override;
+    int getMin(unsigned int bar) const override;
+    int getPos(unsigned int bar) const override;
+    int getStep(unsigned int bar) const override;
 
     // While a function runs, closing the window (Escape, the title bar)
     // cancels it instead.

@@ -1,4 +1,4 @@
-#include "setupdialogs/widgets/progress/BusyDialogCallback.h"
+#include "setupdialogs/progress/BusyDialogCallback.h"
 
 #include "platform/busydialog/CBusyDialog.h"
 #include "testsupport/widgets/OffscreenApplication.h"

@@ -1,11 +1,11 @@
-#include "setupdialogs/widgets/progress/BusyDialogCallback.h"
+#include "setupdialogs/progress/BusyDialogCallback.h"
 
-#include "platform/busydialog/CBusyDialog.h"
+#include "commonkit/ProgressWindow.h"
 #include "setupdialogs/names/FieldSubstitution.h"
 
 #include <algorithm>
 
-BusyDialogCallback::BusyDialogCallback(CBusyDialog* busyDialog, unsigned int barIndex)
+BusyDialogCallback::BusyDialogCallback(ProgressWindow* busyDialog, unsigned int barIndex)
     : busyDialog(busyDialog), barIndex(barIndex) {}
 
 BusyDialogCallback::~BusyDialogCallback() = default;

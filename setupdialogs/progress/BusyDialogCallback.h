@@ -6,14 +6,14 @@
 #include <map>
 #include <string>
 
-class CBusyDialog;
+class ProgressWindow;
 
-// Reports progress on one bar of a busy window (not owned), and turns
+// Reports progress on one bar of a progress window (not owned), and turns
 // progress text ids into the texts that derived classes register in their
 // constructors. Cancelling the window cancels every bar's adapter.
 class BusyDialogCallback : public ProgressCallback {
 public:
-    BusyDialogCallback(CBusyDialog* busyDialog, unsigned int barIndex);
+    BusyDialogCallback(ProgressWindow* busyDialog, unsigned int barIndex);
     ~BusyDialogCallback() override = 0;
 
     bool IsCancelled() const override;
@@ -40,7 +40,7 @@ public:
 private:
     const std::string* registeredText(unsigned int textId) const;
 
-    CBusyDialog* busyDialog;
+    ProgressWindow* busyDialog;
     unsigned int barIndex;
 
 protected:
