@@ -1,10 +1,11 @@
 #include "batch/windows/maindialog/BatchBusyDialogCallback.h"
 
 #include "batch/core/generation/GenerationStrings.h"
+#include "commonkit/ProgressWindow.h"
 #include "signalcore/model/IV_File_Reader.h"
 #include "signalcore/processing/IV_SynchronizedInjection.h"
 
-BatchBusyDialogCallback::BatchBusyDialogCallback(CBusyDialog* busyDialog, unsigned int barIndex,
+BatchBusyDialogCallback::BatchBusyDialogCallback(ProgressWindow* busyDialog, unsigned int barIndex,
                                                  AppLanguage language)
     : BusyDialogCallback(busyDialog, barIndex) {
     texts.insert({static_cast<std::uint32_t>(IV_File_Reader::s_reading_file_page_text_id),

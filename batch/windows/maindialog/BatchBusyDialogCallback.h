@@ -1,12 +1,12 @@
 #pragma once
 
 #include "commonkit/Language.h"
-#include "setupdialogs/widgets/progress/BusyDialogCallback.h"
+#include "setupdialogs/progress/BusyDialogCallback.h"
 
-// One bar of the busy window of a project generation, with the texts of
+// One bar of the progress window of a project generation, with the texts of
 // the readers' and the processing's progress ids in the language.
 class BatchBusyDialogCallback : public BusyDialogCallback {
 public:
-    BatchBusyDialogCallback(CBusyDialog* busyDialog, unsigned int barIndex, AppLanguage language);
+    BatchBusyDialogCallback(ProgressWindow* busyDialog, unsigned int barIndex, AppLanguage language);
     ~BatchBusyDialogCallback() override;
 };
