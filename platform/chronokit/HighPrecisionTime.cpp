@@ -74,6 +74,14 @@ std::string twoDigits(std::int64_t value) {
     return text;
 }
 
+// "YYYY-MM-DD" of calendar fields.
+std::string dateText(const std::tm& tm) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02d", static_cast<long long>(tm.tm_year) + 1900,
+                  tm.tm_mon + 1, tm.tm_mday);
+    return text;
+}
+
 }  // namespace
 
 HighPrecisionTime::HighPrecisionTime(double seconds) {
@@ -126,8 +134,8 @@ void HighPrecisionTime::addMilliseconds(std::int64_t milliseconds) {
     *this += s_millisecond * milliseconds;
 }
 
-std::tm HighPrecisionTime::toTm(int hourOffset) const {
-    const std::int64_t seconds = get_timestamp() + std::int64_t{hourOffset} * 3600;
+std::tm HighPrecisionTime::toTm(int gmtOffsetSeconds) const {
+    const std::int64_t seconds = get_timestamp() + gmtOffsetSeconds;
     const std::int64_t days = floorDiv(seconds, s_seconds_per_day);
     const std::int64_t secondOfDay = seconds - days * s_seconds_per_day;
     const CivilDate date = civilFromDays(days);
@@ -144,14 +152,14 @@ std::tm HighPrecisionTime::toTm(int hourOffset) const {
     return tm;
 }
 
-HighPrecisionTime HighPrecisionTime::fromTm(const std::tm& calendar, int hourOffset) {
+HighPrecisionTime HighPrecisionTime::fromTm(const std::tm& calendar, int gmtOffsetSeconds) {
     // Out-of-range fields are carried, as timegm does.
     const std::int64_t month = calendar.tm_mon;
     const std::int64_t year = std::int64_t{calendar.tm_year} + 1900 + floorDiv(month, 12);
     const std::int64_t days = daysFromCivil(year, floorMod(month, 12) + 1, 1) + calendar.tm_mday - 1;
     const std::int64_t seconds = days * s_seconds_per_day + std::int64_t{calendar.tm_hour} * 3600 +
                                  std::int64_t{calendar.tm_min} * 60 + calendar.tm_sec -
-                                 std::int64_t{hourOffset} * 3600;
+                                 gmtOffsetSeconds;
     return HighPrecisionTime(seconds, 0);
 }
 
@@ -192,25 +200,22 @@ HighPrecisionTime HighPrecisionTime::fromBrasqueTimestamp(int deviceSeconds, uns
                              static_cast<std::int64_t>(subSecondNs));
 }
 
-std::string HighPrecisionTime::getDateTime(int hourOffset, std::uint8_t digits) const {
-    return getDate(hourOffset) + " " + getHour(hourOffset) + ":" + getMinute() + ":" +
-           getSecond(digits);
+std::string HighPrecisionTime::getDateTime(int gmtOffsetSeconds, std::uint8_t digits) const {
+    const std::tm tm = toTm(gmtOffsetSeconds);
+    return dateText(tm) + " " + twoDigits(tm.tm_hour) + ":" + twoDigits(tm.tm_min) + ":" +
+           twoDigits(tm.tm_sec) + subSecondDigits(get_nanoseconds(), digits);
 }
 
-std::string HighPrecisionTime::getDate(int hourOffset) const {
-    const std::tm tm = toTm(hourOffset);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04lld-%02d-%02d", static_cast<long long>(tm.tm_year) + 1900,
-                  tm.tm_mon + 1, tm.tm_mday);
-    return text;
+std::string HighPrecisionTime::getDate(int gmtOffsetSeconds) const {
+    return dateText(toTm(gmtOffsetSeconds));
 }
 
-std::string HighPrecisionTime::getHour(int hourOffset) const {
-    return twoDigits(toTm(hourOffset).tm_hour);
+std::string HighPrecisionTime::getHour(int gmtOffsetSeconds) const {
+    return twoDigits(toTm(gmtOffsetSeconds).tm_hour);
 }
 
-std::string HighPrecisionTime::getMinute() const {
-    return twoDigits(toTm().tm_min);
+std::string HighPrecisionTime::getMinute(int gmtOffsetSeconds) const {
+    return twoDigits(toTm(gmtOffsetSeconds).tm_min);
 }
 
 std::string HighPrecisionTime::getSecond(std::uint8_t digits) const {

@@ -65,10 +65,12 @@ public:
     void addSeconds(std::int64_t seconds);
     void addMilliseconds(std::int64_t milliseconds);
 
-    // Calendar forms. The hour offset is added to UTC (offset 1 gives the
-    // calendar time one hour ahead of UTC); sub-second parts are dropped.
-    std::tm toTm(int hourOffset = 0) const;
-    static HighPrecisionTime fromTm(const std::tm& calendar, int hourOffset = 0);
+    // Calendar forms. gmtOffsetSeconds is the GMT offset of the clock in
+    // seconds, as the starts store it: it is added to UTC (3600 gives the
+    // calendar time one hour ahead of UTC, -13500 the time 3 h 45 min
+    // behind); sub-second parts are dropped.
+    std::tm toTm(int gmtOffsetSeconds = 0) const;
+    static HighPrecisionTime fromTm(const std::tm& calendar, int gmtOffsetSeconds = 0);
     // A calendar time in the process's local time zone (TZ); daylight saving
     // is looked up, whatever tm_isdst says.
     static HighPrecisionTime fromLocalTm(const std::tm& local);
@@ -86,12 +88,13 @@ public:
     static constexpr std::int64_t s_brasque_epoch = 631148400;
 
     // "YYYY-MM-DD hh:mm:ss" followed by '.' and `digits` sub-second digits
-    // (0 to 9) when digits > 0.
-    std::string getDateTime(int hourOffset = 0, std::uint8_t digits = 3) const;
-    std::string getDate(int hourOffset = 0) const;        // "YYYY-MM-DD"
-    std::string getHour(int hourOffset = 0) const;        // "hh"
-    std::string getMinute() const;                        // "mm"
-    std::string getSecond(std::uint8_t digits = 3) const; // "ss.fff"
+    // (0 to 9) when digits > 0, on the clock of GMT offset gmtOffsetSeconds
+    // (seconds, as for toTm): date, hours, minutes and seconds all follow it.
+    std::string getDateTime(int gmtOffsetSeconds = 0, std::uint8_t digits = 3) const;
+    std::string getDate(int gmtOffsetSeconds = 0) const;   // "YYYY-MM-DD"
+    std::string getHour(int gmtOffsetSeconds = 0) const;   // "hh"
+    std::string getMinute(int gmtOffsetSeconds = 0) const; // "mm"
+    std::string getSecond(std::uint8_t digits = 3) const;  // "ss.fff", in UTC
     // A duration as "[-][Nd ]hh:mm:ss.fffffffff".
     std::string getRelativeTime() const;
 

@@ -1,46 +1,25 @@
 #include "platform/os/UserFolders.h"
 
-#include <cstdlib>
+#include "platform/os/ConfigurationFolder.h"
+
 #include <system_error>
 
 namespace os {
-namespace {
-
-// The XDG rules: a variable counts only when it holds an absolute path.
-std::filesystem::path absoluteFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr) {
-        return {};
-    }
-    std::filesystem::path path(value);
-    return path.is_absolute() ? path : std::filesystem::path();
-}
-
-std::filesystem::path xdgFolder(const char* variable, const char* belowHome) {
-    std::filesystem::path folder = absoluteFromEnvironment(variable);
-    if (!folder.empty()) {
-        return folder;
-    }
-    const std::filesystem::path home = absoluteFromEnvironment("HOME");
-    return home.empty() ? home : home / belowHome;
-}
-
-} // namespace
 
 std::filesystem::path roamingAppDataFolder() {
-    return xdgFolder("XDG_CONFIG_HOME", ".config");
+    return configHomeFolder();
 }
 
 std::filesystem::path localAppDataFolder() {
-    return xdgFolder("XDG_DATA_HOME", ".local/share");
+    return xdgBaseFolder("XDG_DATA_HOME", ".local/share");
 }
 
 std::filesystem::path cacheFolder() {
-    return xdgFolder("XDG_CACHE_HOME", ".cache");
+    return xdgBaseFolder("XDG_CACHE_HOME", ".cache");
 }
 
 std::filesystem::path temporaryFolder() {
-    const std::filesystem::path folder = absoluteFromEnvironment("TMPDIR");
+    const std::filesystem::path folder = absolutePathFromEnvironment("TMPDIR");
     std::error_code error;
     if (!folder.empty() && std::filesystem::is_directory(folder, error)) {
         return folder;
@@ -49,7 +28,7 @@ std::filesystem::path temporaryFolder() {
 }
 
 std::filesystem::path runtimeFolder() {
-    const std::filesystem::path folder = absoluteFromEnvironment("XDG_RUNTIME_DIR");
+    const std::filesystem::path folder = absolutePathFromEnvironment("XDG_RUNTIME_DIR");
     return folder.empty() ? cacheFolder() : folder;
 }
 

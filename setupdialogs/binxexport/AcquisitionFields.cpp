@@ -13,11 +13,10 @@ namespace om_utils {
 namespace {
 
 constexpr double s_no_temperature = -300.0;
-constexpr std::int64_t s_seconds_per_hour = 3600;
 
-// The serial date of a start time shifted by the start's GMT offset (hours).
-double localDateOf(HighPrecisionTime time, int gmtOffsetHours) {
-    time.addSeconds(static_cast<std::int64_t>(gmtOffsetHours) * s_seconds_per_hour);
+// The serial date of a start time shifted by the start's GMT offset (seconds).
+double localDateOf(HighPrecisionTime time, int gmtOffsetSeconds) {
+    time.addSeconds(gmtOffsetSeconds);
     return HighPrecisionTime::convertDateTime(time);
 }
 

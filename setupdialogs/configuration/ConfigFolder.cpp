@@ -1,7 +1,7 @@
 #include "setupdialogs/configuration/ConfigFolder.h"
 
-#include "commonkit/FileUtilities.h"
+#include "platform/os/ConfigurationFolder.h"
 
 std::filesystem::path configFolderPath() {
-    return std::filesystem::path(CommonKit::getPathRoamingAppData()) / "Ombrel2" / "Config";
+    return os::processingConfigFolder();
 }

@@ -40,18 +40,18 @@ struct Calendar {
 
 // Python's datetime gives the reference calendar fields; the serial date is
 // computed exactly with fractions and rounded once.
-std::vector<Calendar> pythonCalendars(int hourOffset) {
+std::vector<Calendar> pythonCalendars(int gmtOffsetSeconds) {
     std::ostringstream script;
     script << "from datetime import datetime, timezone, timedelta\n"
               "from fractions import Fraction\n"
               "import math\n"
-              "off = " << hourOffset << "\n"
+              "off = " << gmtOffsetSeconds << "\n"
               "for s in [";
     for (std::int64_t s : s_instants) {
         script << s << ",";
     }
     script << "]:\n"
-              "    d = datetime(1970,1,1) + timedelta(seconds=s + 3600*off)\n"
+              "    d = datetime(1970,1,1) + timedelta(seconds=s + off)\n"
               "    t = d.timetuple()\n"
               "    days = Fraction(s + 2209161600, 86400)\n"
               "    whole = math.floor(days)\n"
@@ -91,8 +91,10 @@ TEST(CalendarTest, UtcCalendarFormsMatchPython) {
     }
 }
 
-TEST(CalendarTest, HourOffsetShiftsTheCalendarBothWays) {
-    for (int offset : {-11, 2, 14}) {
+TEST(CalendarTest, GmtOffsetInSecondsShiftsTheCalendarBothWays) {
+    // -11 h, +2 h, +14 h, +5:30, -3:45 and +0:19:32, an offset of seconds.
+    for (int offset : {-39'600, 7'200, 50'400, 19'800, -13'500, 1'172}) {
+        SCOPED_TRACE(offset);
         const std::vector<Calendar> rows = pythonCalendars(offset);
         ASSERT_EQ(rows.size(), s_instants.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -174,14 +176,59 @@ TEST(CalendarTest, TextForms) {
     EXPECT_EQ(t.getDateTime(), "2024-02-29 23:59:59.123");
     EXPECT_EQ(t.getDateTime(0, 0), "2024-02-29 23:59:59");
     EXPECT_EQ(t.getDateTime(0, 9), "2024-02-29 23:59:59.123456789");
-    EXPECT_EQ(t.getDateTime(1, 6), "2024-03-01 00:59:59.123456");
+    EXPECT_EQ(t.getDateTime(3600, 6), "2024-03-01 00:59:59.123456");
     EXPECT_EQ(t.getDate(), "2024-02-29");
-    EXPECT_EQ(t.getDate(1), "2024-03-01");
+    EXPECT_EQ(t.getDate(3600), "2024-03-01");
     EXPECT_EQ(t.getHour(), "23");
     EXPECT_EQ(t.getMinute(), "59");
     EXPECT_EQ(t.getSecond(), "59.123");
     EXPECT_EQ(t.getSecond(0), "59");
     EXPECT_EQ(HPT(-1, 0).getDateTime(0, 0), "1969-12-31 23:59:59");
 }
+
+struct ZoneTextCase {
+    const char* name;
+    std::int64_t utcSeconds;
+    int gmtOffsetSeconds;
+    const char* dateTime;  // 3 digits
+    const char* hour;
+    const char* minute;
+};
+
+class ZoneTextTest : public ::testing::TestWithParam<ZoneTextCase> {};
+
+// The texts of an instant on the clock of a GMT offset in seconds; the
+// expected texts are the UTC time plus the offset, worked out by hand.
+TEST_P(ZoneTextTest, EveryFieldFollowsTheOffset) {
+    const ZoneTextCase& c = GetParam();
+    const HPT t(c.utcSeconds, 123'456'789);
+    EXPECT_EQ(t.getDateTime(c.gmtOffsetSeconds, 3), c.dateTime);
+    EXPECT_EQ(t.getDate(c.gmtOffsetSeconds), std::string(c.dateTime, 10));
+    EXPECT_EQ(t.getHour(c.gmtOffsetSeconds), c.hour);
+    EXPECT_EQ(t.getMinute(c.gmtOffsetSeconds), c.minute);
+    EXPECT_EQ(HPT::fromTm(t.toTm(c.gmtOffsetSeconds), c.gmtOffsetSeconds), HPT(c.utcSeconds, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, ZoneTextTest,
+    ::testing::Values(
+        // 2024-02-29 23:59:59 UTC
+        ZoneTextCase{"Utc", 1'709'251'199, 0, "2024-02-29 23:59:59.123", "23", "59"},
+        ZoneTextCase{"PlusFiveThirtyNextDay", 1'709'251'199, 19'800, "2024-03-01 05:29:59.123",
+                     "05", "29"},
+        ZoneTextCase{"MinusThreeFortyFive", 1'709'251'199, -13'500, "2024-02-29 20:14:59.123",
+                     "20", "14"},
+        ZoneTextCase{"SecondsOfTheOffsetCarryIntoTheMinute", 1'709'251'199, 1'172,
+                     "2024-03-01 00:19:31.123", "00", "19"},
+        // 2024-03-01 00:10:00 UTC
+        ZoneTextCase{"MinusOneHourDayBefore", 1'709'251'800, -3'600, "2024-02-29 23:10:00.123",
+                     "23", "10"},
+        // 2023-12-31 22:30:00 UTC
+        ZoneTextCase{"PlusTwoHoursNextYear", 1'704'061'800, 7'200, "2024-01-01 00:30:00.123",
+                     "00", "30"},
+        // 2024-01-01 01:00:00 UTC
+        ZoneTextCase{"MinusThreeFortyFiveYearBefore", 1'704'070'800, -13'500,
+                     "2023-12-31 21:15:00.123", "21", "15"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

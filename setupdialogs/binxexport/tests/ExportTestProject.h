@@ -17,8 +17,8 @@ namespace exporttests {
 inline constexpr std::int64_t s_v_start_second = 1'700'000'000;
 inline constexpr std::int64_t s_i_start_second = 1'699'999'990;
 inline constexpr std::int32_t s_sample_ns = 10'000'000; // 10 ms
-inline constexpr std::int32_t s_v_gmt_offset = 2;
-inline constexpr std::int32_t s_i_gmt_offset = 1;
+inline constexpr std::int32_t s_v_gmt_offset = 7200; // seconds, as a start stores it
+inline constexpr std::int32_t s_i_gmt_offset = 3600;
 
 // What the V start and the units are built with.
 struct ProjectPlan {

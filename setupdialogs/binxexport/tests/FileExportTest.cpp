@@ -19,11 +19,6 @@ using namespace exporttests;
 constexpr auto s_software = static_cast<BINX_File::Software>(3);
 using ResultMap = std::map<std::uint64_t, std::shared_ptr<ProjectInjectionResult>>;
 
-// The serial date of a Unix time: days since 1899-12-30.
-double serialDateOf(double unixSeconds) {
-    return unixSeconds / 86400.0 + 25569.0;
-}
-
 // A V stack of 4 values whose half differences are 1 and 2 mV.
 ResultPlan planOf(double vp, ResultComputationType computation,
                   PolarizationComputeType polarization) {
@@ -133,9 +128,11 @@ TEST_F(FileExportTest, ExportFields) {
 TEST_F(FileExportTest, AcquisitionFields) {
     const BINX_File file = exportedAndRead({m_device});
     const BinxRecord& r = file.getDatas().at(0)->record;
-    // First stacks at V sample 5 and I sample 15 of 10 ms, local time.
-    EXPECT_NEAR(r.vStartDate, serialDateOf(s_v_start_second + 2 * 3600 + 0.05), 1e-9);
-    EXPECT_NEAR(r.iStartDate, serialDateOf(s_i_start_second + 1 * 3600 + 0.15), 1e-9);
+    // First stacks at V sample 5 and I sample 15 of 10 ms, local time: V
+    // 2023-11-14 22:13:20.05 UTC at +2 h is 2023-11-15 (serial day 45245)
+    // 00:13:20.05; I 22:13:10.15 UTC at +1 h is 2023-11-14 (45244) 23:13:10.15.
+    EXPECT_NEAR(r.vStartDate, 45245.0 + 800.05 / 86400.0, 1e-9);
+    EXPECT_NEAR(r.iStartDate, 45244.0 + 83590.15 / 86400.0, 1e-9);
     EXPECT_EQ(r.vSerial, 81u);
     EXPECT_EQ(r.vUserSerial, 7);
     EXPECT_EQ(r.iSerial, 3456u);

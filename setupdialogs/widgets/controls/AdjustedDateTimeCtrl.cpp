@@ -17,10 +17,10 @@ AdjustedDateTimeCtrl::AdjustedDateTimeCtrl(std::string title, std::string toolti
     setInnerControl(m_picker);
 }
 
-void AdjustedDateTimeCtrl::setTime(const HighPrecisionTime& t, int hourOffset) {
+void AdjustedDateTimeCtrl::setTime(const HighPrecisionTime& t, int gmtOffsetSeconds) {
     m_time = t;
-    const std::tm fields = shownFields(t, hourOffset);
-    m_hourOffset = hourOffset;
+    const std::tm fields = shownFields(t, gmtOffsetSeconds);
+    m_gmtOffsetSeconds = gmtOffsetSeconds;
     const QDate date(fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday);
     const QTime time(fields.tm_hour, fields.tm_min, fields.tm_sec);
     m_picker->setDateTimeQuietly(QDateTime(date, time, QTimeZone::utc()));
@@ -38,7 +38,7 @@ HighPrecisionTime AdjustedDateTimeCtrl::getTime() const {
     fields.tm_hour = shown.time().hour();
     fields.tm_min = shown.time().minute();
     fields.tm_sec = shown.time().second();
-    return instantOfShownFields(fields, m_hourOffset);
+    return instantOfShownFields(fields, m_gmtOffsetSeconds);
 }
 
 bool AdjustedDateTimeCtrl::isEdited() const {

@@ -8,8 +8,8 @@
 class CDateTimeColorCtrl;
 
 // A row whose control is a coloured date-time picker. The picker shows the
-// time at the hour offset given with it and reads an edited time back at the
-// same offset.
+// time at the GMT offset given with it (in seconds) and reads an edited time
+// back at the same offset.
 class AdjustedDateTimeCtrl : public AdjustedElementCtrl {
 public:
     AdjustedDateTimeCtrl(std::string title, std::string tooltip);
@@ -18,7 +18,7 @@ public:
 
     // Keeps t, then shows it; throws std::out_of_range "time out of range"
     // for a year before 1970 at the offset, the picker keeping its display.
-    void setTime(const HighPrecisionTime& t, int hourOffset);
+    void setTime(const HighPrecisionTime& t, int gmtOffsetSeconds);
     // The time the user set, in whole seconds, once the picker is edited;
     // otherwise the time last given, unchanged.
     HighPrecisionTime getTime() const;
@@ -32,5 +32,5 @@ public:
 private:
     CDateTimeColorCtrl* m_picker;
     HighPrecisionTime m_time;
-    int m_hourOffset = 0; // of the time shown
+    int m_gmtOffsetSeconds = 0; // of the time shown
 };

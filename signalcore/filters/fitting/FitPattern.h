@@ -21,14 +21,27 @@ constexpr double s_fit_step = 1e-4;
 void configureFit(Minuit2Minimizer& minimizer, const IMultiGenFunction& objective,
                   double tolerance);
 
+// Below this many terms a team costs more than it saves: each call forks and
+// joins it, and on a loaded machine its waiting threads can make a fit of a
+// few dozen points a hundred times slower.
+inline constexpr std::size_t s_parallel_sum_min_terms = 4096;
+
 // Sum of term(i) for i in [0, count), evaluated on an OpenMP team of
-// FitterThreads::teamSize() threads (static schedule). The team size also
-// becomes that of the calling thread's later parallel regions. Each thread
-// sums its own share and the shares are added in thread order, so that the
-// same team gives the same bits on every call (a fit is reproducible).
+// FitterThreads::teamSize() threads (static schedule), or on the calling
+// thread alone, in index order, below s_parallel_sum_min_terms terms. The
+// team size also becomes that of the calling thread's later parallel regions.
+// Each thread sums its own share and the shares are added in thread order,
+// so that the same team and count give the same bits on every call (a fit is
+// reproducible).
 template <typename Term> double parallelSum(std::size_t count, const Term& term) {
     const int team = FitterThreads::teamSize();
     omp_set_num_threads(team);
+    if (count < s_parallel_sum_min_terms) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < count; ++i)
+            sum += term(i);
+        return sum;
+    }
     const auto n = static_cast<std::int64_t>(count);
     std::vector<double> shares(static_cast<std::size_t>(team), 0.0);
 #pragma omp parallel

@@ -32,13 +32,17 @@ public:
 
     std::shared_ptr<objecttests::ProjectProbe> file() const { return m_project; }
 
-    // A start of the device recorded from s_epoch + second, and its channel
-    // of that index (I on the current recorder, V on the voltage recorder).
-    // Returns (status id, channel id).
-    std::pair<std::uint64_t, std::uint64_t>
-    addStart(bool isV, std::uint64_t startIndex, std::int64_t second, std::uint64_t channelIndex) {
+    // A start of the device recorded from s_epoch + second, its clock at
+    // that GMT offset (seconds), and its channel of that index (I on the
+    // current recorder, V on the voltage recorder). Returns (status id,
+    // channel id).
+    std::pair<std::uint64_t, std::uint64_t> addStart(bool isV, std::uint64_t startIndex,
+                                                     std::int64_t second,
+                                                     std::uint64_t channelIndex,
+                                                     std::int32_t gmtOffset = 0) {
         const std::uint64_t status = m_project->addStatus({.deviceID = isV ? m_vDevice : m_iDevice,
                                                            .startIndex = startIndex,
+                                                           .gmt_offset = gmtOffset,
                                                            .start_time_s = s_epoch + second,
                                                            .sample_time_ns = s_sample_ns,
                                                            .n_sample = 1000});

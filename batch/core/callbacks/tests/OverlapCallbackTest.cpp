@@ -68,6 +68,22 @@ TEST_F(OverlapCallbackTest, StartsWithoutPartnerGiveOneWarningEachAndAreCounted)
     EXPECT_EQ(m_tally.m_nbNotProcessed, 3);
 }
 
+TEST_F(OverlapCallbackTest, WarningShowsTheStartOnItsOwnClock) {
+    const auto [iStatus, iChannel] = m_project.addStart(false, 0, 0, 0, -13'500);
+    const auto [vStatus, vChannel] = m_project.addStart(true, 0, 0, 1, 19'800);
+    auto overlap = callback();
+    overlap.noOverlap(true, vStatus);
+    overlap.noOverlap(false, iStatus);
+
+    // 2023-11-14 22:13:20 UTC at +5:30 and at -3:45.
+    const std::vector<Logged> expected = {
+        {Severity::warning, "Voltage data of start 2023-11-15 03:43:20.000 (n°1) in file "
+                            "00000-00601 does not match with any current data\n"},
+        {Severity::warning, "Current data of start 2023-11-14 18:28:20.000 (n°1) in file "
+                            "00000-00501 does not match with any voltage data\n"}};
+    EXPECT_EQ(drainLogged(), expected);
+}
+
 TEST_F(OverlapCallbackTest, VoltageOnlyProjectReportsNoMissingPartner) {
     const auto [vStatus, vChannel] = m_project.addStart(true, 0, 0, 1);
     auto overlap = callback();

@@ -26,12 +26,12 @@ const std::string s_voltageHeading =
 const std::string s_indent = "    ";
 
 // A run over the project: an I start (index 0, channel 0) 10 s before a V
-// start (index 2, channel 1).
+// start (index 2, channel 1), their clocks at the GMT offsets given (seconds).
 class ProcessCallbackTest : public testing::Test {
 protected:
-    ProcessCallbackTest() {
-        m_iChannel = m_project.addStart(false, 0, -10, 0).second;
-        const auto [status, channel] = m_project.addStart(true, 2, 0, 1);
+    explicit ProcessCallbackTest(std::int32_t iGmtOffset = 0, std::int32_t vGmtOffset = 0) {
+        m_iChannel = m_project.addStart(false, 0, -10, 0, iGmtOffset).second;
+        const auto [status, channel] = m_project.addStart(true, 2, 0, 1, vGmtOffset);
         m_vStatus = status;
         m_vChannel = channel;
         drainLogged();
@@ -226,6 +226,27 @@ TEST_F(ProcessCallbackTest, FailedChannelIsAnErrorIssueAndNotProcessed) {
     EXPECT_EQ(m_tally.m_nbVUnmatched, 1);
     EXPECT_EQ(m_tally.m_nbNotProcessed, 1);
     EXPECT_EQ(m_progress.calls(), std::vector<std::string>{"Step"});
+}
+
+// The I start at -3:45, the V start at +5:30.
+class ZonedStartsTest : public ProcessCallbackTest {
+protected:
+    ZonedStartsTest() : ProcessCallbackTest(-13'500, 19'800) {}
+};
+
+TEST_F(ZonedStartsTest, HeadingsAndIssuesShowEachStartOnItsOwnClock) {
+    m_callback.errorVChannel(m_iChannel, m_vChannel);
+    // 2023-11-14 22:13:10 UTC at -3:45 and 22:13:20 UTC at +5:30.
+    const std::vector<Logged> expected = {
+        {Severity::info, "Current : 00000-00501 start 2023-11-14 18:28:10.000 (n°1) channel 1\n"},
+        {Severity::info,
+         s_indent + "Voltage : 00000-00601 start 2023-11-15 03:43:20.000 (n°3) channel 2\n"},
+        {Severity::error, s_indent + s_indent + "Error processing channel\n"}};
+    EXPECT_EQ(drainLogged(), expected);
+    EXPECT_EQ(m_tally.errors(),
+              std::vector<ChannelIssue>{ChannelIssue(
+                  ChannelIssueKind::processingError, "00000-00601", 2, "2023-11-15 03:43:20.000",
+                  1, "00000-00501", 0, "2023-11-14 18:28:10.000", 0, "")});
 }
 
 TEST_F(ProcessCallbackTest, FailedVoltageOnlyChannelHasNoCurrentSide) {

@@ -38,7 +38,7 @@ public:
 constexpr std::int64_t s_epoch = 1'700'000'000; // 2023-11-14 22:13:20 UTC
 constexpr std::uint64_t s_samples = 4;
 
-// Device 17: start 1 (GMT offset 2 h, 250 ms after s_epoch) with an I
+// Device 17: start 1 (GMT offset 2 h = 7200 s, 250 ms after s_epoch) with an I
 // channel of index 0 and V channels of indexes 1 and 2. Device 18: start 1
 // (s_epoch + 100 s) with V channel 1, start 2 (s_epoch + 200 s) with V
 // channels 0 and 3, and start 3 whose V channel 0 has no samples but a
@@ -50,7 +50,7 @@ public:
         devices[0] = addDevice(project, 17);
         devices[1] = addDevice(project, 18);
         statuses[0] =
-            addStart(project, devices[0], 0, 0, 250'000'000, 2,
+            addStart(project, devices[0], 0, 0, 250'000'000, 7200,
                      {{0, Channel_Data_t::I}, {1, Channel_Data_t::V}, {2, Channel_Data_t::V}});
         statuses[1] = addStart(project, devices[1], 0, 100, 0, 0, {{1, Channel_Data_t::V}});
         statuses[2] = addStart(project, devices[1], 1, 200, 0, 0,
@@ -104,6 +104,7 @@ private:
     std::vector<std::uint64_t> m_electrodes;
 };
 
+// 2023-11-14 22:13:20.250 UTC at +2 h, the next day.
 const std::string s_start17 = "Start (n°1) 2023-11-15 00:13:20.250";
 const std::string s_start18a = "Start (n°1) 2023-11-14 22:15:00.000";
 const std::string s_start18b = "Start (n°2) 2023-11-14 22:16:40.000";

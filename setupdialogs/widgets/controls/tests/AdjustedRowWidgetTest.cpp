@@ -187,7 +187,7 @@ TEST_F(AdjustedRows, ComboTurnsBlueWhenTheUserPicks) {
     EXPECT_EQ(row.GetComboBox()->maxVisibleItems(), 8);
 }
 
-// The system zone is five hours behind UTC; the row is given +2 hours.
+// The system zone is five hours behind UTC; the row is given +2 hours (7200 s).
 class DateTimeRow : public AdjustedRows {
 protected:
     testsupport::ScopedEnvironment zone{"TZ", "XYZ+05"};
@@ -197,7 +197,7 @@ protected:
 
 TEST_F(DateTimeRow, ShowsTheFieldsOfTheGivenOffsetAndKeepsTheTimeUnedited) {
     AdjustedDateTimeCtrl row("Start", "");
-    row.setTime(time, 2);
+    row.setTime(time, 7200);
     EXPECT_EQ(row.getDateTimeCtrl()->text().toStdString(), "15/11/2023 00:13:20");
     EXPECT_FALSE(row.isEdited());
     EXPECT_EQ(row.getTime(), time);
@@ -205,7 +205,7 @@ TEST_F(DateTimeRow, ShowsTheFieldsOfTheGivenOffsetAndKeepsTheTimeUnedited) {
 
 TEST_F(DateTimeRow, EditedTimeIsReadBackAtTheSameOffset) {
     AdjustedDateTimeCtrl row("Start", "");
-    row.setTime(time, 2);
+    row.setTime(time, 7200);
     CDateTimeColorCtrl* picker = row.getDateTimeCtrl();
     picker->setCurrentSection(QDateTimeEdit::SecondSection);
     QTest::keyClick(picker, Qt::Key_Up);
@@ -216,9 +216,9 @@ TEST_F(DateTimeRow, EditedTimeIsReadBackAtTheSameOffset) {
 
 TEST_F(DateTimeRow, YearBefore1970ThrowsAndTheDisplayStays) {
     AdjustedDateTimeCtrl row("Start", "");
-    row.setTime(time, 2);
-    const HighPrecisionTime early(1800, 0); // 1969-12-31 23:30 at -1
-    EXPECT_THROW(row.setTime(early, -1), std::out_of_range);
+    row.setTime(time, 7200);
+    const HighPrecisionTime early(1800, 0); // 1969-12-31 23:30 at -3600
+    EXPECT_THROW(row.setTime(early, -3600), std::out_of_range);
     EXPECT_EQ(row.getDateTimeCtrl()->text().toStdString(), "15/11/2023 00:13:20");
     EXPECT_EQ(row.getTime(), early);
 }

@@ -30,6 +30,8 @@ public:
     void parse(const std::vector<std::string>& arguments);
     // One argument; `last` is true for the last one.
     void ParseParam(const std::string& argument, bool last);
+    // A plain argument: the project path, or the value of the pending key.
+    void parseValue(const std::string& text);
 
     std::string fileName; // the project path
     int pendingKey = keyNone;

@@ -1,0 +1,10 @@
+#include "viewer/document/splitting/StartLabel.h"
+
+#include "projectstore/project/ProjectDeviceStatus.h"
+#include "viewer/document/splitting/SplittingTexts.h"
+
+std::string startLabel(AppLanguage language, const ProjectBareDeviceStatus& start) {
+    return splittingText<96>(language) + " (" + splittingText<78>(language) +
+           std::to_string(start.getStart() + 1) + ") " +
+           start.getStartTime().getDateTime(start.getGmtOffset(), 3);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "viewer/shell/core/commandline/OMCommandLineInfo.h"
+#include "viewer/shell/core/startup/ApplicationState.h"
+
+// Keeps the parsed command line in the application and sets what it starts
+// with: the extended mode (key l or e), the key e's commands, no save
+// question (key nd) and the Dornel process to hand results to (a valid
+// idDornel). What the command line does not give stays as it was.
+void applyCommandLine(ApplicationState& app, const OMCommandLineInfo& commandLine);

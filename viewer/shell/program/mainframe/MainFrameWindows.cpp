@@ -1,0 +1,198 @@
+#include "viewer/shell/program/mainframe/MainFrameWindows.h"
+
+#include "journal/Journal.h"
+#include "setupdialogs/widgets/dialogs/FiltersDialog.h"
+#include "setupdialogs/widgets/dialogs/IPTime.h"
+#include "viewer/document/document/COmbrel2Doc.h"
+#include "viewer/document/windows/download/CDownloadSamrelPro.h"
+#include "viewer/document/windows/download/DownloadedData.h"
+#include "viewer/document/windows/download/MessageBoxDownloadPrompt.h"
+#include "viewer/document/windows/timecorrection/BatchChangeDateSeconds.h"
+#include "viewer/document/windows/timecorrection/BatchChangeGMT.h"
+#include "viewer/document/windows/timecorrection/ChangeDate.h"
+#include "viewer/shell/core/startup/ApplicationState.h"
+#include "viewer/shell/program/mainframe/CMainFrame.h"
+#include "viewer/shell/program/mainframe/OpenDocuments.h"
+#include "viewer/shell/windows/childframe/CChildFrame.h"
+#include "viewer/shell/windows/logpane/LogView.h"
+#include "viewer/shell/windows/settings/Settings.h"
+#include "viewer/shell/windows/style/ViewerDockablePane.h"
+
+namespace {
+
+constexpr std::uint64_t s_none = COmbrel2Doc::none;
+
+// The child frame's pane of a ribbon pane other than the log.
+ChildFramePane childFramePane(FramePane pane) {
+    switch (pane) {
+    case FramePane::chargeabilityDecay:
+        return ChildFramePane::chargeabilityDecay;
+    case FramePane::chargeabilityRising:
+        return ChildFramePane::chargeabilityRising;
+    case FramePane::stack:
+        return ChildFramePane::stack;
+    case FramePane::fft:
+        return ChildFramePane::fft;
+    case FramePane::chargeabilityWindowsDecay:
+        return ChildFramePane::chargeabilityWindowsDecay;
+    case FramePane::chargeabilityWindowsRising:
+        return ChildFramePane::chargeabilityWindowsRising;
+    case FramePane::positions:
+        return ChildFramePane::positions;
+    case FramePane::map:
+        return ChildFramePane::map;
+    case FramePane::values:
+        return ChildFramePane::values;
+    case FramePane::activeOptions:
+    case FramePane::log:
+        break;
+    }
+    return ChildFramePane::activeOptions;
+}
+
+void notThereYet(const char* what) {
+    Journal::info() << "CMainFrame : " << what << " : not available in this version" << std::endl;
+}
+
+} // namespace
+
+CChildFrame* MainFrameWindows::activeChildFrame() const {
+    COmbrel2Doc* document = m_frame.activeDocument();
+    return document == nullptr ? nullptr : m_frame.documents().childFrameOf(*document);
+}
+
+std::optional<bool> MainFrameWindows::isPaneVisible(FramePane pane) const {
+    // Shown in its window, also while the window itself is not on screen.
+    if (pane == FramePane::log) {
+        return m_frame.logPane().isVisibleTo(&m_frame);
+    }
+    CChildFrame* child = activeChildFrame();
+    if (child == nullptr || child->pane(childFramePane(pane)) == nullptr) {
+        return std::nullopt;
+    }
+    return child->pane(childFramePane(pane))->isVisibleTo(&child->dockHost());
+}
+
+void MainFrameWindows::showPane(FramePane pane, bool shown) {
+    if (pane == FramePane::log) {
+        LogView& log = m_frame.logPane();
+        if (shown && m_frame.dockWidgetArea(&log) == Qt::NoDockWidgetArea) {
+            m_frame.addDockWidget(Qt::RightDockWidgetArea, &log);
+        }
+        log.setVisible(shown);
+        return;
+    }
+    if (CChildFrame* child = activeChildFrame()) {
+        if (ViewerDockablePane* dock = child->pane(childFramePane(pane))) {
+            dock->setVisible(shown);
+        }
+    }
+}
+
+// The placeholder data selector has no "I Wave" box: it counts as not ticked.
+std::optional<bool> MainFrameWindows::isIWaveChecked() const {
+    if (activeChildFrame() == nullptr) {
+        return std::nullopt;
+    }
+    return false;
+}
+
+void MainFrameWindows::refillVSelectors() {
+    if (CChildFrame* child = activeChildFrame()) {
+        child->fillVComboBox(s_none, s_none, s_none, true);
+    }
+}
+
+void MainFrameWindows::refillSelectionCombos() {
+    if (CChildFrame* child = activeChildFrame()) {
+        child->fillComboBox(s_none, s_none, s_none, s_none, s_none, s_none, s_none);
+    }
+}
+
+void MainFrameWindows::showPositions(int /*posDisplay*/) {
+    notThereYet("the position pane");
+}
+
+void MainFrameWindows::redrawMap() {
+    notThereYet("the map pane");
+}
+
+void MainFrameWindows::exportImage(ChartImage /*chart*/) {
+    notThereYet("the image export of the graphs");
+}
+
+void MainFrameWindows::runSettingsDialog() {
+    Settings dialog(m_frame.app(), m_frame.ports().prompt, &m_frame);
+    dialog.exec();
+}
+
+std::optional<ProcessOM::FilterList>
+MainFrameWindows::runFiltersDialog(const ProcessOM::FilterList& inUse) {
+    FiltersDialog dialog(m_frame.app().language, inUse, &m_frame);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.getDataFilter();
+}
+
+bool MainFrameWindows::runBatchCorrection(BatchCorrection correction,
+                                          std::shared_ptr<ProjectFile> project) {
+    const AppLanguage language = m_frame.app().language;
+    ViewerPrompt& prompt = m_frame.ports().prompt;
+    ProgressRunner& progress = m_frame.ports().progress;
+    if (correction == BatchCorrection::gmtOffset) {
+        BatchChangeGMT dialog(std::move(project), language, prompt, progress, &m_frame);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    BatchChangeDateSeconds dialog(std::move(project), language, prompt, progress, &m_frame);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool MainFrameWindows::runPositionsDialog(std::shared_ptr<ProjectFile> /*project*/) {
+    notThereYet("the positions dialog");
+    return false;
+}
+
+bool MainFrameWindows::runDeviceDownload() {
+    MessageBoxDownloadPrompt prompt(&m_frame);
+    CDownloadSamrelPro dialog(prompt, m_frame.app().language, &m_frame);
+    dialog.DoModal();
+    return storeDownloadedData(m_frame.app(), dialog.downloadObject());
+}
+
+void MainFrameWindows::openNewDocument() {
+    m_frame.OnFileNew();
+}
+
+void MainFrameWindows::activateDocument(COmbrel2Doc& document) {
+    m_frame.documents().activate(document);
+}
+
+void MainFrameWindows::closeDocument(COmbrel2Doc& document) {
+    m_frame.documents().close(document);
+}
+
+bool MainFrameWindows::runIpWindowsDialog(AppLanguage language, std::vector<std::uint64_t>& windows,
+                                          const HighPrecisionTime& samplePeriod) {
+    IPTime dialog(language, &windows, samplePeriod, &m_frame);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool MainFrameWindows::runChangeDateDialog(const std::string& title, ChangeDateModel& model) {
+    ChangeDate dialog(title, model, m_frame.app().language, &m_frame);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void ChildFrameCommands::updateValues() {
+    m_frame.updateValues();
+}
+
+void ChildFrameCommands::fillIComboBox(std::uint64_t deviceId, std::uint64_t startId,
+                                       std::uint64_t channelId, bool notify) {
+    m_frame.fillIComboBox(deviceId, startId, channelId, notify);
+}
+
+void ChildFrameCommands::fillVComboBox(std::uint64_t deviceId, std::uint64_t startId,
+                                       std::uint64_t channelId, bool notify) {
+    m_frame.fillVComboBox(deviceId, startId, channelId, notify);
+}
