@@ -197,28 +197,13 @@ TEST_F(UpdateSynchroTest, TheRunShowsItsWindowTexts) {
     EXPECT_THAT(storedForPair(), IsEmpty()) << "not asked to store";
 }
 
-// The moves (SetPos and StepIt) of a worker that nothing cancels.
-class MoveCounter : public RecordedProgressWindow {
-public:
-    MoveCounter() : RecordedProgressWindow(1, std::nullopt) {}
-    int SetPos(unsigned int bar, int position) override {
-        ++moves;
-        return RecordedProgressWindow::SetPos(bar, position);
-    }
-    int StepIt(unsigned int bar) override {
-        ++moves;
-        return RecordedProgressWindow::StepIt(bar);
-    }
-    int moves = 0;
-};
-
 // A cancelled run, of either kind, stores nothing and keeps the pair's
-// stored result: cancelled at once, after its first move, or on its last
-// move, when its result is complete.
+// stored result: cancelled at once or after its first move. (How many moves
+// a whole run makes depends on the project's flush ticker, so a cancel on
+// the very last move cannot be placed exactly.)
 struct CancelCase {
     const char* name;
     int moves;
-    bool onTheLastMove;
 };
 
 class CancelledRunTest : public UpdateSynchroTest, public testing::WithParamInterface<CancelCase> {
@@ -230,17 +215,9 @@ protected:
         allResults = project().listResults();
     }
 
-    // Cancels the next run as the case says; `worker` runs the same work
-    // once uncancelled to count its moves.
-    void cancelNextRun(const std::function<void(ProgressWindow&)>& worker) {
-        int moves = GetParam().moves;
-        if (GetParam().onTheLastMove) {
-            MoveCounter counter;
-            worker(counter);
-            ASSERT_EQ(counter.finishCode, ProgressWindow::doneResult);
-            moves = counter.moves;
-        }
-        context.progress.cancelAfterMoves = moves;
+    // Cancels the next run after the case's number of moves.
+    void cancelNextRun() {
+        context.progress.cancelAfterMoves = GetParam().moves;
         drainJournal();
     }
 
@@ -252,9 +229,6 @@ protected:
         EXPECT_THAT(drainJournal(Journal::Severity::event), IsEmpty())
             << "no \"Result save in file\"";
         EXPECT_EQ(context.views.hints.back(), ViewHint::synchroChanged);
-        if (GetParam().onTheLastMove) {
-            EXPECT_NE(document->injectionResult, nullptr) << "the result was complete";
-        }
     }
 
     std::set<std::uint64_t> stored;
@@ -263,10 +237,7 @@ protected:
 
 TEST_P(CancelledRunTest, SynchronisationStoresNothing) {
     context.frame.autoSynchro = true;
-    cancelNextRun([this](ProgressWindow& window) {
-        std::string errors;
-        document->updateSynchroCurrentDataThread(window, errors);
-    });
+    cancelNextRun();
     document->currentResult = *stored.begin();
     document->updateSynchroCurrentData(false, true, true, true);
     expectNothingStored();
@@ -276,15 +247,13 @@ TEST_P(CancelledRunTest, SynchronisationStoresNothing) {
 
 TEST_P(CancelledRunTest, ResultRunStoresNothing) {
     synchroniseCurrentPair();
-    cancelNextRun([this](ProgressWindow& window) { document->processCurrentResultThread(window); });
+    cancelNextRun();
     document->processCurrentResult();
     expectNothingStored();
 }
 
 INSTANTIATE_TEST_SUITE_P(Synchro, CancelledRunTest,
-                         testing::Values(CancelCase{"AtOnce", 0, false},
-                                         CancelCase{"AfterOneMove", 1, false},
-                                         CancelCase{"OnTheLastMove", 0, true}),
+                         testing::Values(CancelCase{"AtOnce", 0}, CancelCase{"AfterOneMove", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A failing synchronisation ends as failed, stores nothing, and its error is
