@@ -43,7 +43,8 @@ protected:
         document->injectionResult.reset();
         document->projectFile.reset();
         ProjectFile reopened(document->projectPath, false);
-        const Quadrupole& quadrupole = reopened.getProjectResult(resultId)->getQuadrupole();
+        const auto result = reopened.getProjectResult(resultId); // holds the quadrupole
+        const Quadrupole& quadrupole = result->getQuadrupole();
         return {electrodeId(quadrupole.getA()), electrodeId(quadrupole.getB()),
                 electrodeId(quadrupole.getM()), electrodeId(quadrupole.getN())};
     }
