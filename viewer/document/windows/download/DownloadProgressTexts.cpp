@@ -1,6 +1,7 @@
 #include "viewer/document/windows/download/DownloadProgressTexts.h"
 
 #include "recorderloader/orvex/SamrelOrvex_File.h"
+#include "setupdialogs/names/FieldSubstitution.h"
 #include "viewer/shell/core/texts/ViewerText.h"
 
 namespace {
@@ -18,8 +19,6 @@ struct BuiltInEnglishRegistration {
 };
 const BuiltInEnglishRegistration s_builtInEnglishRegistration;
 
-constexpr std::string_view s_placeholder = "{}";
-
 } // namespace
 
 DownloadProgressTexts::DownloadProgressTexts(AppLanguage language)
@@ -36,20 +35,5 @@ std::string DownloadProgressTexts::text(unsigned int textId) const {
 std::string DownloadProgressTexts::text(unsigned int textId, const std::string& first,
                                         const std::string& second) const {
     const auto found = m_texts.find(textId);
-    return found == m_texts.end() ? std::string() : fillPlaceholders(found->second, first, second);
-}
-
-std::string fillPlaceholders(const std::string& text, const std::string& first,
-                             const std::string& second) {
-    std::string filled;
-    std::size_t from = 0;
-    for (const std::string* value : {&first, &second}) {
-        const std::size_t at = text.find(s_placeholder, from);
-        if (at == std::string::npos) {
-            break;
-        }
-        filled += text.substr(from, at - from) + *value;
-        from = at + s_placeholder.size();
-    }
-    return filled + text.substr(from);
+    return found == m_texts.end() ? std::string() : substituteFields(found->second, first, second);
 }

@@ -20,8 +20,3 @@ public:
 private:
     std::map<unsigned int, std::string> m_texts;
 };
-
-// The text with its first "{}" replaced by `first` and its second by
-// `second`; any further "{}" is kept.
-std::string fillPlaceholders(const std::string& text, const std::string& first,
-                             const std::string& second);

@@ -3,6 +3,8 @@
 #include "viewer/document/windows/download/DownloadProgressTexts.h"
 
 #include <algorithm>
+#include "setupdialogs/names/FieldSubstitution.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
@@ -73,7 +75,7 @@ struct PlaceholderCase {
 class Placeholders : public testing::TestWithParam<PlaceholderCase> {};
 
 TEST_P(Placeholders, AreFilledInOrderOnce) {
-    EXPECT_EQ(fillPlaceholders(GetParam().text, "{}a", "b"), GetParam().filled);
+    EXPECT_EQ(substituteFields(GetParam().text, "{}a", "b"), GetParam().filled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Placeholders,
