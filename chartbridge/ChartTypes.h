@@ -98,7 +98,10 @@ enum class LineType : int {
 
 // The shape of an annotation. The three line types chain the annotations that
 // follow each other by index into one polyline: lineStart opens it,
-// lineContinue adds a vertex, lineEnd closes it. Any other value draws nothing.
+// lineContinue adds a vertex, lineEnd closes it. The three rectangle types,
+// at consecutive indices on one axis, draw a rectangle behind the curves,
+// filled with the colour of the fill annotation: its corners are the points
+// of rectangleTopLeft and rectangleBottomRight. Any other value draws nothing.
 enum class AnnotationType : int {
     crossCircle = 0,
     plus = 1,
@@ -112,6 +115,9 @@ enum class AnnotationType : int {
     lineStart = 9,
     lineContinue = 10,
     lineEnd = 11,
+    rectangleTopLeft = 12,
+    rectangleBottomRight = 13,
+    rectangleFill = 14,
 };
 
 enum class Dimension {

@@ -4,6 +4,7 @@
 #include "journal/Journal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
@@ -15,13 +16,14 @@ namespace {
 constexpr double s_largest = std::numeric_limits<double>::max();
 constexpr std::pair<double, double> s_empty_range{s_largest, -s_largest};
 
+// Gaps (the null value, or not a number) widen no range.
 void takeIn(std::pair<double, double>& range, std::span<const double> values) {
-    if (values.empty()) {
-        return;
+    for (const double value : values) {
+        if (value != GraphContainer::s_nullvalue && !std::isnan(value)) {
+            range.first = std::min(range.first, value);
+            range.second = std::max(range.second, value);
+        }
     }
-    const auto [smallest, largest] = std::minmax_element(values.begin(), values.end());
-    range.first = std::min(range.first, *smallest);
-    range.second = std::max(range.second, *largest);
 }
 
 void checkCount(std::span<const double> values, unsigned points, const char* message) {
@@ -279,7 +281,7 @@ void GraphContainer::setAxises(const std::vector<int>& subsetsPerAxis,
                                       [](int count) { return count < 0; });
     if (subsetsPerAxis.size() != proportions.size() || negative ||
         std::accumulate(subsetsPerAxis.begin(), subsetsPerAxis.end(), 0LL) > m_n_subsets ||
-        subsetsPerAxis.size() > m_n_subsets) {
+        subsetsPerAxis.size() > std::max(1U, m_n_subsets)) {
         throw std::range_error("invalid axis number");
     }
     unsigned subset = 0;

@@ -66,7 +66,8 @@ public:
                    unsigned subset);
     std::vector<double> getXData(unsigned subset) const;
     // The smallest and largest x, and y (and z) per value range, filled
-    // since setNSubsets; an empty range holds (largest double, -largest).
+    // since setNSubsets, gaps left out; an empty range holds (largest
+    // double, -largest).
     double getXMin() const;
     double getXMax() const;
     // Throw std::out_of_range for a range the table does not hold.
@@ -94,7 +95,8 @@ public:
     // Stacked y axes: axis j takes the next subsetsPerAxis[j] subsets and
     // the share proportions[j] of the height. Throws std::range_error
     // "invalid axis number" for vectors of different lengths, a negative
-    // count, more subsets than there are, or more axes than subsets.
+    // count, more subsets than there are, or more axes than subsets (one
+    // axis is allowed without subsets).
     void setAxises(const std::vector<int>& subsetsPerAxis, const std::vector<float>& proportions);
     void setLogX(bool on);
 

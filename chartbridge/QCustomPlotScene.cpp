@@ -136,7 +136,10 @@ void addSubsets(QCustomPlot& plot, const std::vector<QCPAxisRect*>& rects,
                 values << (ys[i] == s_null_value ? s_not_a_number : ys[i]);
             }
         }
-        graph->setData(keys, values);
+        // Sorted keys spare a sort of every redraw; adaptive sampling draws a
+        // long series as the extremes of each pixel column, so no spike is lost.
+        graph->setData(keys, values, std::is_sorted(keys.begin(), keys.end()));
+        graph->setAdaptiveSampling(true);
         styleGraph(*graph, settings.styleOf(subset), method);
         graph->setSelectable(settings.dataSelection ? QCP::stSingleData : QCP::stNone);
         graphs[subset] = graph;
@@ -208,14 +211,48 @@ void addPolyline(const std::vector<QCPAxisRect*>& rects, const Polyline& line) {
     curve->setPen(QPen(toQColor(line.color), 2));
 }
 
-void addAnnotations(const std::vector<QCPAxisRect*>& rects, const ChartSettings& settings) {
+// The corners met so far of the rectangle that the next fill closes.
+struct RectangleCorners {
+    std::optional<Annotation> topLeft;
+    std::optional<Annotation> bottomRight;
+};
+
+// Behind the curves and the grid, clipped to the axis rect.
+void addRectangle(QCustomPlot& plot, const std::vector<QCPAxisRect*>& rects,
+                  RectangleCorners& corners, const Annotation& fill) {
+    if (corners.topLeft && corners.bottomRight && corners.topLeft->axis == fill.axis &&
+        corners.bottomRight->axis == fill.axis) {
+        QCPAxisRect& rect = rectOf(rects, fill.axis);
+        auto* item = new QCPItemRect(&plot);
+        item->setLayer("background");
+        item->setClipAxisRect(&rect);
+        for (const auto& [position, corner] : {std::pair{item->topLeft, *corners.topLeft},
+                                               std::pair{item->bottomRight, *corners.bottomRight}}) {
+            position->setAxes(rect.axis(QCPAxis::atBottom), rect.axis(QCPAxis::atLeft));
+            position->setCoords(corner.x, corner.y);
+        }
+        item->setPen(Qt::NoPen);
+        item->setBrush(toQColor(fill.color));
+    }
+    corners = {};
+}
+
+void addAnnotations(QCustomPlot& plot, const std::vector<QCPAxisRect*>& rects,
+                    const ChartSettings& settings) {
     if (!settings.annotationsShown) {
         return;
     }
     std::optional<Polyline> open;
+    RectangleCorners corners;
     std::map<std::tuple<unsigned, int, PackedColor>, Polyline> marks;
     for (const auto& [index, annotation] : settings.annotations) {
-        if (isPolylineAnnotation(annotation.type)) {
+        if (annotation.type == AnnotationType::rectangleTopLeft) {
+            corners.topLeft = annotation;
+        } else if (annotation.type == AnnotationType::rectangleBottomRight) {
+            corners.bottomRight = annotation;
+        } else if (annotation.type == AnnotationType::rectangleFill) {
+            addRectangle(plot, rects, corners, annotation);
+        } else if (isPolylineAnnotation(annotation.type)) {
             if (annotation.type == AnnotationType::lineStart || !open) {
                 if (open) {
                     addPolyline(rects, *open);
@@ -261,7 +298,7 @@ std::vector<QCPAxisRect*> buildScene(QCustomPlot& plot, const ChartSettings& set
     addSubsets(plot, rects, settings, graphs);
     addLegend(*rects.front(), settings, graphs);
     addContour(plot, *rects.front(), firstRow, settings, margins);
-    addAnnotations(rects, settings);
+    addAnnotations(plot, rects, settings);
     return rects;
 }
 

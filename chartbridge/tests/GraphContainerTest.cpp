@@ -79,6 +79,53 @@ TEST_F(ChartOnRecorder, FillPadsEachArrayWithTheNullValue) {
 
 namespace {
 
+struct GapCase {
+    std::string name;
+    std::vector<double> x;
+    std::vector<double> y;
+    double xMax;
+    double yMin;
+    double yMax;
+};
+
+class GapsInAFill : public ChartOnRecorder, public testing::WithParamInterface<GapCase> {};
+
+} // namespace
+
+// The chart's lines and rectangles span these ranges: a gap must not stretch
+// them to the null value.
+TEST_P(GapsInAFill, WidenNoRange) {
+    shape(1, 4);
+    chart.fillGraph(GetParam().x, GetParam().y, 0);
+    EXPECT_EQ(chart.getXMax(), GetParam().xMax);
+    EXPECT_EQ(chart.getMinAxis(0), GetParam().yMin);
+    EXPECT_EQ(chart.getMaxAxis(0), GetParam().yMax);
+}
+
+constexpr double s_nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double s_largest = std::numeric_limits<double>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, GapsInAFill,
+    testing::Values(GapCase{"NullInTheMiddle", {0, 1, 2, 3}, {-5, s_null, 2, 1}, 3, -5, 2},
+                    GapCase{"NullAtTheEnds", {0, 1, 2, 3}, {s_null, 4, 3, s_null}, 3, 3, 4},
+                    GapCase{"NotANumber", {0, 1, 2}, {s_nan, -1, 6}, 2, -1, 6},
+                    GapCase{"NullX", {0, 1, s_null}, {1, 2, 3}, 1, 1, 3},
+                    GapCase{"OnlyGaps", {0, 1}, {s_null, s_nan}, 1, s_largest, -s_largest}),
+    [](const testing::TestParamInfo<GapCase>& info) { return info.param.name; });
+
+TEST_F(ChartOnRecorder, ChartWithoutSubsetsHasOneAxis) {
+    shape(0, 0);
+    chart.setAxises({0}, {1.0F});
+    EXPECT_EQ(kit().settings.axisProportions, (std::vector<float>{1.0F}));
+    chart.setYaxis("", 0, 0, 0, 255, 0);
+    EXPECT_EQ(kit().settings.yAxes.at(0).color, chart::s_opaque_black);
+    expectMessage<std::range_error>([&] { chart.setAxises({0, 0}, {0.5F, 0.5F}); },
+                                    "invalid axis number");
+}
+
+namespace {
+
 struct OverfullCase {
     std::string name;
     std::size_t x;

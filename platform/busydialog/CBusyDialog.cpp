@@ -31,6 +31,7 @@ CBusyDialog::CBusyDialog(const std::string& text, unsigned int barCount,
 
 int CBusyDialog::DoModal(std::function<void(CBusyDialog*)> work) {
     std::exception_ptr failure;
+    m_finishCode.reset();
     m_running = true;
     m_handOff.open();
     std::thread worker([this, &work, &failure] {
@@ -51,7 +52,7 @@ int CBusyDialog::DoModal(std::function<void(CBusyDialog*)> work) {
     if (failure) {
         std::rethrow_exception(failure);
     }
-    return IsCancelled() ? cancelledResult : doneResult;
+    return m_finishCode.value_or(IsCancelled() ? cancelledResult : doneResult);
 }
 
 void CBusyDialog::SetText(const std::string& text) {
@@ -66,7 +67,9 @@ bool CBusyDialog::IsCancelled() const {
     return m_cancelled;
 }
 
-void CBusyDialog::OnFinish(int) {}
+void CBusyDialog::OnFinish(int code) {
+    m_finishCode = code;
+}
 
 void CBusyDialog::SetRange(unsigned int bar, int min, int max, int step) {
     CTextProgressCtrl& progressBar = this->bar(bar);

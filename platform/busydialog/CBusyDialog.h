@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,17 +27,17 @@ public:
                 QWidget* parent = nullptr);
 
     // Shows the window, runs the function on a worker thread and closes the
-    // window when the function returns. Returns cancelledResult when the user
-    // cancelled, doneResult otherwise. An exception that escapes the function
-    // is thrown again here, once the worker has ended.
+    // window when the function returns. Returns the code the function passed
+    // to OnFinish; when it passed none, cancelledResult when the user
+    // cancelled and doneResult otherwise. An exception that escapes the
+    // function is thrown again here, once the worker has ended.
     int DoModal(std::function<void(CBusyDialog*)> work);
 
     void SetText(const std::string& text) override;
     // True once the user has pressed Cancel.
     bool IsCancelled() const override;
-    // The function's report of its end. The window closes when the function
-    // returns, and the result of DoModal depends on the cancel only, so the
-    // code changes nothing.
+    // The function's report of its end: the result of DoModal. The window
+    // closes when the function returns.
     void OnFinish(int code) override;
 
     // The bar operations; a bar index out of range throws std::out_of_range.
@@ -71,6 +72,7 @@ private:
     QLabel* m_label;
     QPushButton* m_cancelButton;
     std::atomic<bool> m_cancelled{false};
+    std::optional<int> m_finishCode; // written by the worker, read once it has ended
     bool m_running = false;
     mutable std::mutex m_textMutex;
     std::string m_text;

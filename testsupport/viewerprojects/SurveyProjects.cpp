@@ -34,15 +34,14 @@ void importRecording(ProjectFile& project, const std::filesystem::path& path) {
     project.copy(*reader);
 }
 
-// The pipeline's results of every synchronised pair, stored in the project.
+} // namespace
+
 void storeResults(const std::shared_ptr<ProjectFile>& project) {
     ProjectProcessor processor(project);
     processor.checkOverlap();
     QuietProcessing callback;
     processor.processData(ProjectProcessorOptions(), callback, 1);
 }
-
-} // namespace
 
 SurveyProject writeSurveyProject(const std::filesystem::path& folder,
                                  const SurveyOptions& options) {

@@ -22,6 +22,9 @@
 #include "testsupport/viewerprojects/SurveyRecordings.h"
 
 #include <filesystem>
+#include <memory>
+
+class ProjectFile;
 
 namespace viewerprojects {
 
@@ -33,6 +36,9 @@ struct SurveyProject {
 
 SurveyProject writeSurveyProject(const std::filesystem::path& folder,
                                  const SurveyOptions& options = {});
+
+// Stores in the project the pipeline's result of every synchronised I-V pair.
+void storeResults(const std::shared_ptr<ProjectFile>& project);
 
 // The BINX file of every result of the project at `projectPath`, written at
 // `binxPath` as the viewer exports it (software code 4, version 4.0.0).

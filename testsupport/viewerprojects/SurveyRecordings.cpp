@@ -52,13 +52,13 @@ recordings::SurveySetup setupOf(const SurveyOptions& options, std::size_t start)
     setup.currentRecorder.start = HighPrecisionTime(iStart, 0);
     setup.currentRecorder.sampleCount = s_samples_per_start;
     setup.currentRecorder.userSerial = s_i_user_serial;
-    setup.currentRecorder.serial = s_i_serial;
+    setup.currentRecorder.serial = options.iSerial;
     setup.currentDisturbances.noiseSigma = 0.5;
     setup.currentDisturbances.noiseSeed = 100 * start + 11;
     setup.voltageRecorder = setup.currentRecorder;
     setup.voltageRecorder.start = HighPrecisionTime(iStart + options.vDelay, 0);
     setup.voltageRecorder.userSerial = s_v_user_serial;
-    setup.voltageRecorder.serial = s_v_serial;
+    setup.voltageRecorder.serial = options.vSerial;
     setup.voltageRecorder.txCurrent = s_current;
     for (std::size_t c = 0; c < s_v_channels; ++c)
         setup.channels.push_back(voltageChannel(c, start));

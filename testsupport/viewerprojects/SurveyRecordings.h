@@ -54,6 +54,10 @@ struct SurveyOptions {
     std::size_t startCount = 1;
     // Whether the project holds the results of every synchronised pair.
     bool withResults = false;
+    // The serials of the two units (user serials s_i_user_serial and
+    // s_v_user_serial), so that several surveys can share one project.
+    std::uint16_t iSerial = s_i_serial;
+    std::uint16_t vSerial = s_v_serial;
 };
 
 // One start of both devices: what the generator was given and what it

@@ -26,30 +26,50 @@ protected:
     CBusyDialog m_dialog{"Please wait...", 2, "Cancel"};
 };
 
-class CBusyDialogFinish : public CBusyDialogTest,
-                          public testing::WithParamInterface<std::optional<int>> {};
+struct FinishCase {
+    std::string name;
+    std::optional<int> reported; // none: the function never calls OnFinish
+    bool cancelled;
+    int expected;
+};
 
-TEST_P(CBusyDialogFinish, RunWithoutCancelIsDoneWhateverTheFunctionReported) {
-    const std::optional<int> reported = GetParam();
+class CBusyDialogFinish : public CBusyDialogTest, public testing::WithParamInterface<FinishCase> {};
+
+TEST_P(CBusyDialogFinish, ReturnsTheCodeOfOnFinishElseTheCancel) {
+    const FinishCase& run = GetParam();
+    if (run.cancelled) {
+        QTimer::singleShot(0, &m_dialog, [&] { cancelButton().click(); });
+    }
     bool ran = false;
     const int result = m_dialog.DoModal([&](CBusyDialog* window) {
         ran = window == &m_dialog;
-        if (reported) {
-            window->OnFinish(*reported);
+        while (run.cancelled && !window->IsCancelled()) {
+            std::this_thread::yield();
+        }
+        if (run.reported) {
+            window->OnFinish(*run.reported);
         }
     });
     EXPECT_TRUE(ran);
-    EXPECT_EQ(result, 1);
+    EXPECT_EQ(result, run.expected);
     EXPECT_FALSE(m_dialog.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, CBusyDialogFinish,
-                         testing::Values(std::optional<int>(1), std::optional<int>(0),
-                                         std::optional<int>(2), std::nullopt),
-                         [](const testing::TestParamInfo<std::optional<int>>& info) {
-                             return info.param ? "OnFinish" + std::to_string(*info.param)
-                                               : std::string("NoOnFinish");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Reports, CBusyDialogFinish,
+    testing::Values(FinishCase{"Done", 1, false, 1}, FinishCase{"Stopped", 2, false, 2},
+                    FinishCase{"OtherCode", 0, false, 0},
+                    FinishCase{"NoOnFinish", std::nullopt, false, 1},
+                    FinishCase{"CancelledNoOnFinish", std::nullopt, true, 2},
+                    FinishCase{"CancelledThenStopped", 2, true, 2},
+                    FinishCase{"CancelledButFinished", 1, true, 1}),
+    [](const testing::TestParamInfo<FinishCase>& info) { return info.param.name; });
+
+// A second run starts without the code of the first.
+TEST_F(CBusyDialogTest, CodeOfAnEarlierRunIsForgotten) {
+    EXPECT_EQ(m_dialog.DoModal([](CBusyDialog* window) { window->OnFinish(2); }), 2);
+    EXPECT_EQ(m_dialog.DoModal([](CBusyDialog*) {}), 1);
+}
 
 enum class CancelGesture { CancelButton, CloseWindow };
 

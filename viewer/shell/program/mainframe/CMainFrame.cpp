@@ -4,6 +4,7 @@
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/shell/commands/selection/ForceIVChannel.h"
 #include "viewer/shell/commands/tools/CloseSequence.h"
+#include "viewer/shell/commands/processing/ApplyCaCbFromI.h"
 #include "viewer/shell/core/messages/ForcedSelectionRequest.h"
 #include "viewer/shell/core/ports/ViewerPrompt.h"
 #include "viewer/shell/core/ribbon/RibbonCommandIds.h"
@@ -73,7 +74,7 @@ CMainFrame::CMainFrame(ApplicationState& app, FramePorts ports, QWidget* parent)
     m_mdiArea->setTabsMovable(true);
     m_mdiArea->setDocumentMode(true);
     setCentralWidget(m_mdiArea);
-    m_documents = std::make_unique<OpenDocuments>(m_context, *m_mdiArea, m_paneFactory);
+    m_documents = std::make_unique<OpenDocuments>(m_context, *m_mdiArea, *this);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
         updateTitle();
         refreshRibbon();
@@ -223,6 +224,15 @@ void CMainFrame::forceIVChannel(const ForcedSelectionRequest& selection) {
     ::forceIVChannel(activeDocument(), false, selection.vChannel, selection.iChannel,
                      selection.vStart, selection.iStart, selection.iDevice, selection.vDevice,
                      selection.result);
+}
+
+void CMainFrame::forceCommandLineSelection() {
+    forceIVChannel(forcedSelectionFromCommandLine(m_app.cmdInfo));
+}
+
+void CMainFrame::setApplyCaCbFromI(bool fromI) {
+    withProcessingContext(
+        [fromI](ProcessingCommandContext& context) { setApplyCaCbFromIForSelection(context, fromI); });
 }
 
 void CMainFrame::updateTitle() {

@@ -6,10 +6,10 @@
 #include "viewer/shell/commands/processing/ProcessingCommandContext.h"
 #include "viewer/shell/core/frame/FrameCombos.h"
 #include "viewer/shell/core/frame/FrameConfiguration.h"
+#include "viewer/panes/core/view/ViewMainFrame.h"
 #include "viewer/shell/core/frame/FrameState.h"
 #include "viewer/shell/program/mainframe/FrameCommandTable.h"
 #include "viewer/shell/program/mainframe/MainFrameWindows.h"
-#include "viewer/shell/program/mainframe/PlaceholderDocumentView.h"
 #include "viewer/shell/program/messages/MessageTarget.h"
 
 #include <QMainWindow>
@@ -49,7 +49,7 @@ struct FramePorts {
 // from the preferences when it is made) and the processing configuration in
 // use, routes the ribbon's commands through its command table, and receives
 // the messages of other programs under the window class "CMainFrmOM2".
-class CMainFrame : public QMainWindow, public MessageTarget {
+class CMainFrame : public QMainWindow, public MessageTarget, public ViewMainFrame {
     Q_OBJECT
 
 public:
@@ -61,6 +61,10 @@ public:
     void newDocument() override { OnFileNew(); }
     void openDocumentFile(const std::string& path) override;
     void forceIVChannel(const ForcedSelectionRequest& selection) override;
+
+    // What a document view asks at its initial update.
+    void forceCommandLineSelection() override;
+    void setApplyCaCbFromI(bool fromI) override;
 
     // The application's commands.
     void OnFileNew();
@@ -126,7 +130,6 @@ private:
     FrameState m_state;
     FrameConfiguration m_configuration;
     DocumentContext m_context;
-    ProgramPaneFactory m_paneFactory;
     MainFrameWindows m_windows{*this};
     FrameCommandContext m_commandContext;
     FrameCommandTable m_commands;

@@ -7,7 +7,9 @@
 #include "viewer/shell/core/ports/HintSink.h"
 #include "viewer/shell/core/ports/ViewerPrompt.h"
 #include "viewer/shell/core/startup/ApplicationState.h"
+#include "viewer/panes/windows/view/COmbrel2View.h"
 #include "viewer/shell/program/mainframe/ChildFrameDocumentAdapter.h"
+#include "viewer/shell/program/mainframe/ProgramPaneFactory.h"
 #include "viewer/shell/windows/childframe/CChildFrame.h"
 
 #include <QEvent>
@@ -21,6 +23,8 @@
 
 struct OpenDocuments::Entry {
     std::unique_ptr<COmbrel2Doc> document;
+    // Made with the frame, for it alone.
+    std::unique_ptr<ProgramPaneFactory> panes;
     std::unique_ptr<ChildFrameDocumentAdapter> adapter;
     QPointer<CChildFrame> frame;
     // The frame's identity, also while it is being destroyed.
@@ -49,8 +53,8 @@ bool samePath(const std::string& first, const std::string& second) {
 } // namespace
 
 OpenDocuments::OpenDocuments(DocumentContext& context, QMdiArea& area,
-                             ChildFramePaneFactory& factory)
-    : m_context(context), m_area(area), m_factory(factory) {}
+                             ViewMainFrame& mainFrame)
+    : m_context(context), m_area(area), m_mainFrame(mainFrame) {}
 
 // The documents go without a question or a hint: the frame is ending.
 OpenDocuments::~OpenDocuments() {
@@ -169,7 +173,8 @@ OpenDocuments::Entry* OpenDocuments::create() {
         m_context.prompt.showMessage(error.what(), MessageIcon::Error);
         return nullptr;
     }
-    auto* frame = new CChildFrame(m_factory, m_context.frame, m_context.app.language);
+    entry->panes = std::make_unique<ProgramPaneFactory>(*entry->document);
+    auto* frame = new CChildFrame(*entry->panes, m_context.frame, m_context.app.language);
     if (frame->OnCreate() != 0) {
         Journal::error() << "CChildFrame::OnCreate : the child frame cannot be made" << std::endl;
         delete frame;
@@ -180,7 +185,7 @@ OpenDocuments::Entry* OpenDocuments::create() {
     entry->frameId = frame;
     entry->adapter = std::make_unique<ChildFrameDocumentAdapter>(*entry->document);
     frame->setDocument(entry->adapter.get());
-    entry->document->setViews(dynamic_cast<HintSink*>(frame->dockHost().centralWidget()));
+    entry->document->setViews(entry->panes->view());
     m_entries.push_back(std::move(entry));
     return m_entries.back().get();
 }
@@ -197,6 +202,7 @@ void OpenDocuments::show(Entry& entry, const std::string& title) {
     m_area.addSubWindow(frame);
     frame->show();
     m_area.setActiveSubWindow(frame);
+    entry.panes->view()->OnInitialUpdate(&m_mainFrame);
 }
 
 // A document that never had its window shown goes with the window.

@@ -8,19 +8,21 @@
 
 class CChildFrame;
 class ChildFrameDocumentAdapter;
-class ChildFramePaneFactory;
 class COmbrel2Doc;
 class QMdiArea;
+class ViewMainFrame;
 struct DocumentContext;
 
 // The open projects of the main frame: one document in one child frame of
 // the MDI area each. A child frame closed by the user (its close box or its
 // tab's) asks its document first (CChildFrame::OnClose); a document that may
 // close is closed (COmbrel2Doc::OnCloseDocument, hint 329) and destroyed with
-// its project file before its window goes.
+// its project file before its window goes. Each child frame holds the
+// document view and the real panes; the view takes its initial update from
+// the main frame once its document holds a project.
 class OpenDocuments : public QObject {
 public:
-    OpenDocuments(DocumentContext& context, QMdiArea& area, ChildFramePaneFactory& factory);
+    OpenDocuments(DocumentContext& context, QMdiArea& area, ViewMainFrame& mainFrame);
     ~OpenDocuments() override;
 
     // File New: a new, visible document; null when the document dropped its
@@ -61,7 +63,7 @@ private:
 
     DocumentContext& m_context;
     QMdiArea& m_area;
-    ChildFramePaneFactory& m_factory;
+    ViewMainFrame& m_mainFrame;
     std::vector<std::unique_ptr<Entry>> m_entries;
     int m_newDocuments = 0;
 };

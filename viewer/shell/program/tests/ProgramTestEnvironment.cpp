@@ -4,7 +4,7 @@
 #include "testsupport/widgets/OffscreenApplication.h"
 #include "viewer/shell/program/mainframe/CMainFrame.h"
 #include "viewer/shell/program/mainframe/OpenDocuments.h"
-#include "viewer/shell/program/mainframe/PlaceholderDocumentView.h"
+#include "viewer/panes/windows/view/COmbrel2View.h"
 #include "viewer/shell/windows/childframe/CChildFrame.h"
 
 #include <QCoreApplication>
@@ -24,13 +24,13 @@ std::unique_ptr<CMainFrame> ProgramTestEnvironment::makeFrame() {
     return std::make_unique<CMainFrame>(app, FramePorts{prompt, progress, programs, dialogs});
 }
 
-std::vector<std::int64_t> viewHints(CMainFrame& frame, const COmbrel2Doc& document) {
+bool documentViewReady(CMainFrame& frame, const COmbrel2Doc& document) {
     CChildFrame* child = frame.documents().childFrameOf(document);
     if (child == nullptr) {
-        return {};
+        return false;
     }
-    const auto* view = dynamic_cast<PlaceholderDocumentView*>(child->dockHost().centralWidget());
-    return view == nullptr ? std::vector<std::int64_t>{} : view->hints();
+    auto* view = dynamic_cast<COmbrel2View*>(child->dockHost().centralWidget());
+    return view != nullptr && view->hub().isReady();
 }
 
 void processQueuedEvents() {

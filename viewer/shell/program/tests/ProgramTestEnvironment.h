@@ -48,8 +48,9 @@ public:
     ScriptedDocumentDialogs dialogs;
 };
 
-// The hints that the document's view received; empty without a view.
-std::vector<std::int64_t> viewHints(CMainFrame& frame, const COmbrel2Doc& document);
+// Whether the document is shown in a child frame whose view has taken its
+// initial update, so that every hint reaches it.
+bool documentViewReady(CMainFrame& frame, const COmbrel2Doc& document);
 
 // Runs what the interface thread has queued (the messages of other programs).
 void processQueuedEvents();

@@ -85,7 +85,7 @@ TEST_P(DuvidHandoverOfASavedProject, ClosesItStartsDuvidOnItAndReopensItOnTheRep
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->projectPath, path);
     EXPECT_NE(reopened->projectFile, nullptr);
-    EXPECT_THAT(viewHints(*frame, *reopened), testing::Contains(ViewHint::projectSetUp));
+    EXPECT_TRUE(documentViewReady(*frame, *reopened));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DuvidHandoverOfASavedProject, testing::ValuesIn(s_modes),

@@ -49,7 +49,7 @@ TEST_P(OpeningMessages, OpenTheProjectAndTellItsView) {
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->projectPath, path);
     EXPECT_NE(document->projectFile, nullptr);
-    EXPECT_THAT(viewHints(*frame, *document), testing::Contains(ViewHint::projectSetUp));
+    EXPECT_TRUE(documentViewReady(*frame, *document));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, OpeningMessages, testing::ValuesIn(s_openingMessages),
@@ -71,7 +71,7 @@ TEST_F(MessagesToTheFrame, ANewProjectMessageAddsTheIAndVFiles) {
     EXPECT_TRUE(document->isNew);
     ASSERT_NE(document->projectFile, nullptr);
     EXPECT_EQ(document->projectFile->listDevices().size(), 2U);
-    EXPECT_THAT(viewHints(*frame, *document), testing::Contains(ViewHint::projectSetUp));
+    EXPECT_TRUE(documentViewReady(*frame, *document));
 }
 
 TEST_F(MessagesToTheFrame, AMessageOfAnotherTagOpensNothing) {

@@ -1,0 +1,42 @@
+#include "viewer/map/core/positionpane/PositionListUpdate.h"
+
+#include "journal/Journal.h"
+#include "viewer/document/document/COmbrel2Doc.h"
+#include "viewer/document/document/DocumentContext.h"
+#include "viewer/map/core/positionpane/PositionElectrodes.h"
+#include "viewer/map/core/positionpane/PositionTexts.h"
+#include "viewer/shell/core/ports/ViewerPrompt.h"
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+constexpr const char* s_context = "PositionView::updateList";
+
+PositionListUpdate readUpdate(const COmbrel2Doc& document, unsigned mode) {
+    const std::optional<PositionElectrodes> electrodes = positionElectrodes(document);
+    if (!electrodes) {
+        return {};
+    }
+    std::optional<PositionCells> cells = positionCells(*electrodes, mode);
+    if (!cells) {
+        return {PositionListUpdate::Action::keep, {}};
+    }
+    return {PositionListUpdate::Action::fill, std::move(*cells)};
+}
+
+} // namespace
+
+PositionListUpdate positionListUpdate(const COmbrel2Doc& document, unsigned mode,
+                                      AppLanguage language) {
+    try {
+        return readUpdate(document, mode);
+    } catch (const std::exception& error) {
+        Journal::error() << s_context << " : " << error.what() << std::endl;
+        document.context().prompt.showMessage(positionText<249>(language) + " : " + error.what() +
+                                                  " (" + s_context + ")",
+                                              MessageIcon::None);
+        return {};
+    }
+}

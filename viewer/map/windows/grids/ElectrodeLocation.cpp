@@ -1,0 +1,11 @@
+#include "viewer/map/windows/grids/ElectrodeLocation.h"
+
+#include "electrodegeometry/GeoSpec.h"
+#include "projectstore/project/ProjectElectrode.h"
+#include "projectstore/project/ProjectFile.h"
+
+void locateElectrodeFromRaw(const ProjectFile& project, ProjectElectrode& electrode) {
+    const GeographicPoint& origin = project.getGlobalOrigin();
+    electrode.updateLocationFromRaw(
+        GeoSpec(GeoSpec::CoordType::Undefined, origin.northHemisphere()), origin);
+}

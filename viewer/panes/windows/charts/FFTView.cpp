@@ -1,0 +1,46 @@
+#include "viewer/panes/windows/charts/FFTView.h"
+
+#include "projectstore/project/ProjectIV_Channel.h"
+#include "viewer/document/document/COmbrel2Doc.h"
+#include "viewer/document/document/DocumentContext.h"
+#include "viewer/panes/core/chartdata/SpectrumPoints.h"
+#include "viewer/panes/windows/charts/ChartPaneTexts.h"
+#include "viewer/shell/core/startup/ApplicationState.h"
+#include "viewer/shell/core/texts/ViewerText.h"
+
+FFTView::FFTView(const COmbrel2Doc& document, const QString& caption, CChildFrame* owner,
+                 chart::ChartKitFactory factory)
+    : GraphPane(caption, owner, s_chart_id, std::move(factory)), m_document(document) {
+    OnCreate();
+}
+
+int FFTView::OnCreate() {
+    GraphPane::OnCreate();
+    const AppLanguage language = m_document.context().app.language;
+    setNSubsets(1);
+    setPlottingMethod(PlottingMethod::line, 0, PointType::dot);
+    setColor(0, 128, 0, 255, 0);
+    setXaxis(viewerText(language, findStringEntry(s_chartPaneTexts, 41)) + " (Hz)");
+    setYaxis("FFT (mV)", 0, 128, 0, 255, 0);
+    setLogX(true);
+    redraw();
+    return 0;
+}
+
+void FFTView::updateGraph() {
+    const std::shared_ptr<ProjectIV_Channel> channel =
+        m_document.currentVChannel == COmbrel2Doc::none ? nullptr : m_document.getCurrentVChannel();
+    if (!channel) {
+        setNPoints(0);
+        redraw();
+        return;
+    }
+    const CurvePoints points =
+        spectrumPoints(channel->getFFT(), channel->getData().size(),
+                       channel->getDeviceStatus()->getSampleTime().toSeconds());
+    setNPoints(static_cast<unsigned>(points.x.size()));
+    if (!points.x.empty()) {
+        fillGraph(points.x, points.y, 0);
+    }
+    redraw();
+}
