@@ -113,14 +113,16 @@ void BM_Redraw(benchmark::State& state) {
     const double generated = peakResidentMegabytes();
     ShownChart shown;
     shown.fill(curves);
+    state.counters["filled_MB"] = peakResidentMegabytes();
     for (auto _ : state) {
         shown.chart.redraw();
     }
     countMemory(state, generated);
 }
 
-// The first run holds the peak of a fill; the redraw alone adds to it only
-// what it copies.
+// The peaks are of the whole process: run each benchmark alone
+// (--benchmark_filter) to read its own. filled_MB is the peak once the chart
+// holds the curves, before it has drawn them.
 BENCHMARK(BM_FillAndRedraw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,13 +39,19 @@ public:
     // Moves the window to (0, 0) with that size.
     virtual void resize(int width, int height) = 0;
 
-    // Changing either count empties every data array (all null values).
+    // Each subset has an x, a y and a z array of the point count's values;
+    // changing either count empties them all (all null values).
     virtual void setSubsetCount(unsigned subsets) = 0;
     virtual void setPointCount(unsigned points) = 0;
-    // The point count's values of one subset; throws std::out_of_range for
-    // a subset or a value count outside the arrays.
-    virtual void setSubsetData(Dimension dimension, unsigned subset,
-                               const std::vector<double>& values) = 0;
+    // The first values of a subset's x and y arrays, the rest null values;
+    // the z array stays. Throws std::out_of_range for a subset outside the
+    // chart or more values than points.
+    virtual void setSubsetData(unsigned subset, std::span<const double> x,
+                               std::span<const double> y) = 0;
+    // The same for the z array.
+    virtual void setSubsetZ(unsigned subset, std::span<const double> z) = 0;
+    // The point count's values of one array; throws std::out_of_range for a
+    // subset outside the chart.
     virtual std::vector<double> subsetData(Dimension dimension, unsigned subset) const = 0;
 
     virtual void setSubsetColor(unsigned subset, PackedColor color) = 0;

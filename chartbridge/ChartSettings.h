@@ -2,7 +2,6 @@
 
 #include "chartbridge/ChartTypes.h"
 
-#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,12 +22,10 @@ struct YAxisStyle {
     PackedColor color = s_opaque_black;
 };
 
-// Everything a chart shows, as the container set it.
+// Everything a chart shows but the subsets' values, as the container set it.
 struct ChartSettings {
     unsigned subsets = 0;
     unsigned points = 0;
-    // x, y and z: the point count's values of each subset, subset after subset.
-    std::array<std::vector<double>, 3> data;
     std::map<unsigned, SubsetStyle> subsetStyles;
     PlottingMethod chartMethod = PlottingMethod::line;
     std::vector<unsigned> legend;

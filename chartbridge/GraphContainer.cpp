@@ -139,19 +139,6 @@ void GraphContainer::checkSubset(unsigned subset) const {
     }
 }
 
-std::vector<double> GraphContainer::padded(std::span<const double> values) const {
-    std::vector<double> all(values.begin(), values.end());
-    all.resize(m_n_points, s_nullvalue);
-    return all;
-}
-
-void GraphContainer::writeSubset(chart::Dimension dimension, std::span<const double> values,
-                                 unsigned subset) {
-    if (m_n_points > 0) {
-        kit().setSubsetData(dimension, subset, padded(values));
-    }
-}
-
 void GraphContainer::checkFill(unsigned subset, std::span<const double> x,
                                std::span<const double> y) const {
     kit(); // nothing is checked or changed without a chart window
@@ -164,8 +151,7 @@ void GraphContainer::writeXY(std::span<const double> x, std::span<const double> 
                              unsigned subset) {
     takeIn(m_x_range, x);
     takeIn(m_value_ranges[m_axis_of_subset[subset]], y);
-    writeSubset(chart::Dimension::x, x, subset);
-    writeSubset(chart::Dimension::y, y, subset);
+    kit().setSubsetData(subset, x, y);
 }
 
 void GraphContainer::fillGraph(std::span<const double> x, std::span<const double> y,
@@ -180,7 +166,7 @@ void GraphContainer::fillGraph(std::span<const double> x, std::span<const double
     checkCount(z, m_n_points, "wrong number of z values");
     writeXY(x, y, subset);
     takeIn(m_value_ranges[m_axis_of_subset[subset]], z);
-    writeSubset(chart::Dimension::z, z, subset);
+    kit().setSubsetZ(subset, z);
 }
 
 std::vector<double> GraphContainer::getXData(unsigned subset) const {

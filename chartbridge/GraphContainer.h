@@ -32,7 +32,7 @@ public:
     using LineType = chart::LineType;
     using AnnotationType = chart::AnnotationType;
 
-    // Put in data to leave a gap; fills pad every subset with it.
+    // Put in data to leave a gap; what a fill leaves out reads as it.
     static constexpr double s_nullvalue = chart::s_null_value;
     // Notification codes (high 16 bits of OnCommand's first argument).
     static constexpr unsigned s_zoomed_notification = chart::s_zoomed_notification;
@@ -58,9 +58,9 @@ public:
     // range i and empties every range.
     void setNSubsets(unsigned subsets);
     void setNPoints(unsigned points);
-    // Writes the values of a subset and pads each array with the null value
-    // up to the point count. Throws std::range_error "invalid subset" and
-    // "wrong number of x values" (y, z) before anything changes.
+    // Writes the values of a subset; the rest of each array up to the point
+    // count reads as the null value. Throws std::range_error "invalid subset"
+    // and "wrong number of x values" (y, z) before anything changes.
     void fillGraph(std::span<const double> x, std::span<const double> y, unsigned subset);
     void fillGraph(std::span<const double> x, std::span<const double> y, std::span<const double> z,
                    unsigned subset);
@@ -150,8 +150,6 @@ private:
     void checkSubset(unsigned subset) const;
     void checkFill(unsigned subset, std::span<const double> x, std::span<const double> y) const;
     void writeXY(std::span<const double> x, std::span<const double> y, unsigned subset);
-    std::vector<double> padded(std::span<const double> values) const;
-    void writeSubset(chart::Dimension dimension, std::span<const double> values, unsigned subset);
 
     GraphType m_graph_type;
     chart::ChartKitFactory m_factory;

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <algorithm>
 #include <qcustomplot.h>
 #include <stdexcept>
 
@@ -118,9 +119,13 @@ void QCustomPlotKit::resize(int width, int height) {
 }
 
 void QCustomPlotKit::resetData() {
-    const std::size_t cells = std::size_t{m_settings.subsets} * m_settings.points;
-    for (std::vector<double>& values : m_settings.data) {
-        values.assign(cells, s_null_value);
+    m_series.assign(m_settings.subsets, SubsetSeries{});
+    if (m_plot.isNull()) {
+        return;
+    }
+    const auto nothing = QSharedPointer<QCPGraphDataContainer>::create();
+    for (int graph = 0; graph < m_plot->graphCount(); ++graph) {
+        m_plot->graph(graph)->setData(nothing);
     }
 }
 
@@ -134,25 +139,26 @@ void QCustomPlotKit::setPointCount(unsigned points) {
     resetData();
 }
 
-std::size_t QCustomPlotKit::firstCellOf(unsigned subset, std::size_t values) const {
-    if (subset >= m_settings.subsets || values != m_settings.points) {
+void QCustomPlotKit::checkSubset(unsigned subset, std::size_t values) const {
+    if (subset >= m_settings.subsets || values > m_settings.points) {
         throw std::out_of_range("outside the chart's data");
     }
-    return std::size_t{subset} * m_settings.points;
 }
 
-void QCustomPlotKit::setSubsetData(Dimension dimension, unsigned subset,
-                                   const std::vector<double>& values) {
-    const std::size_t first = firstCellOf(subset, values.size());
-    std::copy(values.begin(), values.end(),
-              m_settings.data[static_cast<std::size_t>(dimension)].begin() +
-                  static_cast<std::ptrdiff_t>(first));
+void QCustomPlotKit::setSubsetData(unsigned subset, std::span<const double> x,
+                                   std::span<const double> y) {
+    checkSubset(subset, std::max(x.size(), y.size()));
+    m_series[subset].setPoints(x, y);
+}
+
+void QCustomPlotKit::setSubsetZ(unsigned subset, std::span<const double> z) {
+    checkSubset(subset, z.size());
+    m_series[subset].setZ(z);
 }
 
 std::vector<double> QCustomPlotKit::subsetData(Dimension dimension, unsigned subset) const {
-    const auto first = static_cast<std::ptrdiff_t>(firstCellOf(subset, m_settings.points));
-    const std::vector<double>& values = m_settings.data[static_cast<std::size_t>(dimension)];
-    return {values.begin() + first, values.begin() + first + m_settings.points};
+    checkSubset(subset, 0);
+    return m_series[subset].values(dimension, m_settings.points);
 }
 
 void QCustomPlotKit::setSubsetColor(unsigned subset, PackedColor color) {
@@ -315,7 +321,7 @@ void QCustomPlotKit::redraw() {
                                  rect->axis(QCPAxis::atLeft)->range());
         }
     }
-    m_rects = buildScene(plot(), m_settings);
+    m_rects = buildScene(plot(), m_settings, m_series);
     applyRanges(zoomed);
     plot().replot();
 }

@@ -2,10 +2,12 @@
 
 #include "chartbridge/ChartKit.h"
 #include "chartbridge/ChartSettings.h"
+#include "chartbridge/SubsetSeries.h"
 
 #include <QPointer>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QCPAxisRect;
@@ -18,7 +20,7 @@ namespace chart {
 // A chart window drawn by QCustomPlot. The user zooms with a rectangle (and
 // the mouse wheel when allowed), undoes the zoom with a double click or the
 // popup menu, and selects data when allowed; long series are drawn decimated
-// to the pixel columns by QCustomPlot itself.
+// to the pixel columns by QCustomPlot itself, from points built once per fill.
 class QCustomPlotKit final : public ChartKit {
 public:
     explicit QCustomPlotKit(const ChartWindow& window);
@@ -31,8 +33,9 @@ public:
     void resize(int width, int height) override;
     void setSubsetCount(unsigned subsets) override;
     void setPointCount(unsigned points) override;
-    void setSubsetData(Dimension dimension, unsigned subset,
-                       const std::vector<double>& values) override;
+    void setSubsetData(unsigned subset, std::span<const double> x,
+                       std::span<const double> y) override;
+    void setSubsetZ(unsigned subset, std::span<const double> z) override;
     std::vector<double> subsetData(Dimension dimension, unsigned subset) const override;
     void setSubsetColor(unsigned subset, PackedColor color) override;
     void setSubsetLabel(unsigned subset, const std::string& label) override;
@@ -77,16 +80,17 @@ private:
     void connectUserActions();
     // Tells the listener once the event that caused it is over.
     void notifyLater(unsigned code);
+    // Also lets the graphs drawn last go of their points.
     void resetData();
-    // The first cell of a subset's values; throws std::out_of_range unless
-    // the subset exists and the count is the point count.
-    std::size_t firstCellOf(unsigned subset, std::size_t values) const;
+    // Throws std::out_of_range unless the subset exists and the values fit.
+    void checkSubset(unsigned subset, std::size_t values) const;
     void applyRanges(const std::optional<std::vector<std::pair<QCPRange, QCPRange>>>& zoomed);
     void padValueRange(QCPAxisRect& rect);
 
     QPointer<QCustomPlot> m_plot;
     ChartListener* m_listener = nullptr;
     ChartSettings m_settings;
+    std::vector<SubsetSeries> m_series;
     std::vector<QCPAxisRect*> m_rects;
     std::optional<std::pair<double, double>> m_x_range;
     bool m_user_zoomed = false;

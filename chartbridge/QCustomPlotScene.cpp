@@ -4,8 +4,6 @@
 #include "chartbridge/QCustomPlotStyles.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -13,8 +11,6 @@
 namespace chart {
 
 namespace {
-
-constexpr double s_not_a_number = std::numeric_limits<double>::quiet_NaN();
 
 void clearScene(QCustomPlot& plot) {
     plot.clearPlottables();
@@ -117,28 +113,18 @@ QCPAxisRect& rectOf(const std::vector<QCPAxisRect*>& rects, unsigned axis) {
 }
 
 void addSubsets(QCustomPlot& plot, const std::vector<QCPAxisRect*>& rects,
-                const ChartSettings& settings, std::map<unsigned, QCPGraph*>& graphs) {
-    const std::vector<double>& xs = settings.data[0];
-    const std::vector<double>& ys = settings.data[1];
-    for (unsigned subset = 0; subset < settings.subsets; ++subset) {
+                const ChartSettings& settings, const std::vector<SubsetSeries>& series,
+                std::map<unsigned, QCPGraph*>& graphs) {
+    for (unsigned subset = 0; subset < settings.subsets && subset < series.size(); ++subset) {
         const PlottingMethod method = settings.methodOf(subset);
         if (method == PlottingMethod::contour) {
             continue;
         }
         QCPAxisRect& rect = rectOf(rects, settings.axisOf(subset));
         QCPGraph* graph = plot.addGraph(rect.axis(QCPAxis::atBottom), rect.axis(QCPAxis::atLeft));
-        QVector<double> keys;
-        QVector<double> values;
-        for (std::size_t i = std::size_t{subset} * settings.points;
-             i < std::size_t{subset + 1} * settings.points; ++i) {
-            if (xs[i] != s_null_value) {
-                keys << xs[i];
-                values << (ys[i] == s_null_value ? s_not_a_number : ys[i]);
-            }
-        }
-        // Sorted keys spare a sort of every redraw; adaptive sampling draws a
-        // long series as the extremes of each pixel column, so no spike is lost.
-        graph->setData(keys, values, std::is_sorted(keys.begin(), keys.end()));
+        // Adaptive sampling draws a long series as the extremes of each pixel
+        // column, so no spike is lost.
+        graph->setData(series[subset].points());
         graph->setAdaptiveSampling(true);
         styleGraph(*graph, settings.styleOf(subset), method);
         graph->setSelectable(settings.dataSelection ? QCP::stSingleData : QCP::stNone);
@@ -226,8 +212,9 @@ void addRectangle(QCustomPlot& plot, const std::vector<QCPAxisRect*>& rects,
         auto* item = new QCPItemRect(&plot);
         item->setLayer("background");
         item->setClipAxisRect(&rect);
-        for (const auto& [position, corner] : {std::pair{item->topLeft, *corners.topLeft},
-                                               std::pair{item->bottomRight, *corners.bottomRight}}) {
+        for (const auto& [position, corner] :
+             {std::pair{item->topLeft, *corners.topLeft},
+              std::pair{item->bottomRight, *corners.bottomRight}}) {
             position->setAxes(rect.axis(QCPAxis::atBottom), rect.axis(QCPAxis::atLeft));
             position->setCoords(corner.x, corner.y);
         }
@@ -289,13 +276,14 @@ void addAnnotations(QCustomPlot& plot, const std::vector<QCPAxisRect*>& rects,
 
 } // namespace
 
-std::vector<QCPAxisRect*> buildScene(QCustomPlot& plot, const ChartSettings& settings) {
+std::vector<QCPAxisRect*> buildScene(QCustomPlot& plot, const ChartSettings& settings,
+                                     const std::vector<SubsetSeries>& series) {
     clearScene(plot);
     const int firstRow = addTitles(plot, settings);
     auto* margins = new QCPMarginGroup(&plot);
     const std::vector<QCPAxisRect*> rects = addAxisRects(plot, settings, firstRow, margins);
     std::map<unsigned, QCPGraph*> graphs;
-    addSubsets(plot, rects, settings, graphs);
+    addSubsets(plot, rects, settings, series, graphs);
     addLegend(*rects.front(), settings, graphs);
     addContour(plot, *rects.front(), firstRow, settings, margins);
     addAnnotations(plot, rects, settings);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chartbridge/ChartSettings.h"
+#include "chartbridge/SubsetSeries.h"
 
 #include <qcustomplot.h>
 #include <vector>
@@ -9,8 +10,10 @@ namespace chart {
 
 // Rebuilds the plot's layout, axes and plottables from the settings: titles,
 // one axis rect per y axis (top first, sharing one x range), the subsets'
-// graphs, the legend, the contour map with its colour scale and the
-// annotations. Ranges are left to the caller. Returns the axis rects.
-std::vector<QCPAxisRect*> buildScene(QCustomPlot& plot, const ChartSettings& settings);
+// graphs (sharing the points of the series), the legend, the contour map
+// with its colour scale and the annotations. Ranges are left to the caller.
+// Returns the axis rects.
+std::vector<QCPAxisRect*> buildScene(QCustomPlot& plot, const ChartSettings& settings,
+                                     const std::vector<SubsetSeries>& series);
 
 } // namespace chart

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace chart {
 
@@ -10,8 +11,10 @@ namespace {
 
 constexpr double s_not_a_number = std::numeric_limits<double>::quiet_NaN();
 
-bool isGap(double value) {
-    return value == s_null_value || std::isnan(value);
+// QCustomPlot places no coordinate beyond its largest range: a curve through
+// one would not be drawn at all.
+bool isDrawable(double value) {
+    return std::isfinite(value) && std::abs(value) < QCPRange::maxRange && value != s_null_value;
 }
 
 std::vector<double> padded(std::vector<double> values, std::size_t count) {
@@ -23,8 +26,9 @@ QVector<QCPGraphData> drawnPoints(std::span<const double> x, std::span<const dou
     QVector<QCPGraphData> drawn;
     drawn.reserve(static_cast<qsizetype>(x.size()));
     for (std::size_t i = 0; i < x.size(); ++i) {
-        if (!isGap(x[i])) {
-            drawn.append(QCPGraphData(x[i], i < y.size() && !isGap(y[i]) ? y[i] : s_not_a_number));
+        if (isDrawable(x[i])) {
+            drawn.append(
+                QCPGraphData(x[i], i < y.size() && isDrawable(y[i]) ? y[i] : s_not_a_number));
         }
     }
     return drawn;
@@ -42,8 +46,9 @@ void SubsetSeries::setPoints(std::span<const double> x, std::span<const double> 
         std::stable_sort(drawn.begin(), drawn.end(), byKey);
     }
     m_kept_as_given = !sorted || static_cast<std::size_t>(drawn.size()) != x.size() ||
-                      y.size() > x.size() ||
-                      std::any_of(y.begin(), y.end(), [](double value) { return std::isnan(value); });
+                      y.size() > x.size() || std::any_of(y.begin(), y.end(), [](double value) {
+                          return !isDrawable(value) && value != s_null_value;
+                      });
     m_given_x = m_kept_as_given ? std::vector<double>(x.begin(), x.end()) : std::vector<double>{};
     m_given_y = m_kept_as_given ? std::vector<double>(y.begin(), y.end()) : std::vector<double>{};
     auto points = QSharedPointer<QCPGraphDataContainer>::create();
@@ -58,8 +63,8 @@ void SubsetSeries::setZ(std::span<const double> z) {
 std::vector<double> SubsetSeries::valuesOfPoints(Dimension dimension) const {
     std::vector<double> values;
     values.reserve(static_cast<std::size_t>(m_points->size()));
-    for (const QCPGraphData& point : *m_points) {
-        const double value = dimension == Dimension::x ? point.key : point.value;
+    for (auto point = m_points->constBegin(); point != m_points->constEnd(); ++point) {
+        const double value = dimension == Dimension::x ? point->key : point->value;
         values.push_back(std::isnan(value) ? s_null_value : value);
     }
     return values;

@@ -18,9 +18,11 @@ class SubsetSeries {
 public:
     SubsetSeries();
 
-    // The points drawn: those whose x is a number other than the null value,
-    // by ascending x (equal x in the order given), each with its y or, where
-    // there is none or it is a gap (the null value), not a number.
+    // The points drawn: those whose x the chart can place (a finite number
+    // within QCustomPlot's largest range, not the null value), by ascending x
+    // (equal x in the order given), each with its y or, where there is none
+    // or the chart cannot place it (the null value among others), not a
+    // number: a gap.
     void setPoints(std::span<const double> x, std::span<const double> y);
     // None: no z array at all.
     void setZ(std::span<const double> z);
@@ -33,7 +35,8 @@ private:
     std::vector<double> valuesOfPoints(Dimension dimension) const;
 
     QSharedPointer<QCPGraphDataContainer> m_points;
-    // When an x was left out or moved, a y has no x, or a y was not a number.
+    // When an x was left out or moved, a y has no x, or a y other than the
+    // null value was turned into a gap.
     bool m_kept_as_given = false;
     std::vector<double> m_given_x;
     std::vector<double> m_given_y;

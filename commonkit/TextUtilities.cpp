@@ -1,17 +1,18 @@
 #include "commonkit/TextUtilities.h"
 
-#include <wctype.h>
+#include <array>
+#include <charconv>
 #include <cwctype>
 #include <locale.h>
 #include <sstream>
+#include <wctype.h>
 
 namespace CommonKit {
 namespace {
 
 constexpr char32_t s_replacement = 0xFFFD;
 
-template <typename Number>
-bool extractWhole(const std::string& text, Number& value) {
+template <typename Number> bool extractWhole(const std::string& text, Number& value) {
     std::istringstream stream(text);
     stream >> value;
     return !stream.fail() && stream.peek() == std::char_traits<char>::eof();
@@ -79,7 +80,7 @@ char32_t nextCodePoint(const std::string& text, std::size_t& i) {
     return point;
 }
 
-}  // namespace
+} // namespace
 
 bool isNumber(const std::string& text, double& value) {
     return extractWhole(text, value);
@@ -105,6 +106,14 @@ std::wstring utf8_decode(const std::string& text) {
     return out;
 }
 
+std::string fixedText(double value, int decimals) {
+    // The largest double has 309 digits before the point.
+    std::array<char, 400> buffer{};
+    const std::to_chars_result written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                       value, std::chars_format::fixed, decimals);
+    return std::string(buffer.data(), written.ptr);
+}
+
 std::string tolower(std::string text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') {
@@ -118,9 +127,11 @@ void upperFirstLetter(std::wstring& text) {
     if (text.empty()) {
         return;
     }
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    text[0] = unicode == nullptr ? static_cast<wchar_t>(std::towupper(static_cast<wint_t>(text[0])))
-                                 : static_cast<wchar_t>(towupper_l(static_cast<wint_t>(text[0]), unicode));
+    static const locale_t unicode =
+        newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    text[0] = unicode == nullptr
+                  ? static_cast<wchar_t>(std::towupper(static_cast<wint_t>(text[0])))
+                  : static_cast<wchar_t>(towupper_l(static_cast<wint_t>(text[0]), unicode));
 }
 
-}  // namespace CommonKit
+} // namespace CommonKit

@@ -15,10 +15,15 @@ bool isNumber(const std::string& text, int& value);
 std::string utf8_encode(const std::wstring& text);
 std::wstring utf8_decode(const std::string& text);
 
+// The value in fixed notation with that many decimals, always with a point
+// whatever the process's locale ("nan" and "inf" as they are); "%f" is
+// fixedText(value, 6).
+std::string fixedText(double value, int decimals);
+
 // Lower-cases ASCII letters only.
 std::string tolower(std::string text);
 
 // Replaces the first character by its upper-case form (Unicode rules).
 void upperFirstLetter(std::wstring& text);
 
-}  // namespace CommonKit
+} // namespace CommonKit

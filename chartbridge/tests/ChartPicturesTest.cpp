@@ -1,6 +1,6 @@
-#include "testsupport/widgets/OffscreenApplication.h"
 #include "chartbridge/GraphContainer.h"
 #include "chartbridge/IsoSurface.h"
+#include "testsupport/widgets/OffscreenApplication.h"
 
 #include <QImage>
 #include <QWidget>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <qcustomplot.h>
 #include <vector>
 
 // Pictures for the developer to look at once (kept beside the build, never
@@ -87,6 +88,63 @@ TEST(ChartPictures, WaveChart) {
     const std::filesystem::path path = pictureFolder() / "wave_chart.png";
     chart.exportFullHd(path);
     expectFullHdPicture(path);
+}
+
+// Two million points on a 1920 pixel wide chart: each pixel column stands
+// for about a thousand samples, and the one sample that jumps must still be
+// drawn to its full height.
+TEST(ChartPictures, LongCurveKeepsItsOneSampleSpike) {
+    offscreenApplication();
+    QWidget window;
+    window.resize(1920, 1080);
+    WavePane chart;
+    chart.OnCreate(QRect(0, 0, 1920, 1080), &window, 3);
+    const std::size_t samples = 2'000'000;
+    const std::size_t spike = 1'234'567;
+    std::vector<double> t(samples);
+    std::vector<double> v(samples);
+    for (std::size_t i = 0; i < samples; ++i) {
+        t[i] = 0.001 * static_cast<double>(i);
+        v[i] = std::sin(0.0001 * static_cast<double>(i));
+    }
+    v[spike] = 50;
+    chart.setNSubsets(1);
+    chart.setNPoints(static_cast<unsigned>(samples));
+    chart.fillGraph(t, v, 0);
+    chart.setColor(0, 0, 200, 255, 0);
+    chart.setTitle("2 000 000 samples", "one sample at 50 mV, t = 1234.567 s");
+    chart.setXaxis("t (s)");
+    chart.redraw();
+    auto* plot = window.findChild<QCustomPlot*>("3");
+    ASSERT_NE(plot, nullptr);
+    const QImage image = plot->toPixmap().toImage();
+    const std::filesystem::path path = pictureFolder() / "long_curve_spike.png";
+    image.save(QString::fromStdString(path.string()));
+    std::printf("picture: %s\n", path.c_str());
+    QCPAxisRect* axes = plot->axisRect(0);
+    const int column = static_cast<int>(axes->axis(QCPAxis::atBottom)->coordToPixel(t[spike]));
+    const int top = static_cast<int>(axes->axis(QCPAxis::atLeft)->coordToPixel(49));
+    const int flat = static_cast<int>(axes->axis(QCPAxis::atLeft)->coordToPixel(2));
+    const auto isCurve = [&](int x, int y) {
+        const QColor pixel = image.pixelColor(x, y);
+        return pixel.blue() > 120 && pixel.red() < 120 && pixel.green() < 120;
+    };
+    const auto drawnBetween = [&](int x, int from, int to) {
+        for (int y = from; y <= to; ++y) {
+            if (isCurve(x, y)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool spikeDrawn = false;
+    for (int x = column - 1; x <= column + 1; ++x) {
+        spikeDrawn = spikeDrawn || drawnBetween(x, top - 3, top + 3);
+    }
+    EXPECT_TRUE(spikeDrawn) << "column " << column << ", row " << top;
+    // Away from the spike the curve stays low.
+    EXPECT_FALSE(drawnBetween(column - 40, top - 3, flat - 10));
+    EXPECT_FALSE(drawnBetween(column + 40, top - 3, flat - 10));
 }
 
 TEST(ChartPictures, IsoSurface) {

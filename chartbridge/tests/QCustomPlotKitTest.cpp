@@ -1,19 +1,22 @@
 #include "chartbridge/QCustomPlotKit.h"
 
-#include "testsupport/widgets/OffscreenApplication.h"
 #include "chartbridge/GraphContainer.h"
 #include "chartbridge/IsoSurface.h"
 #include "commonkit/tests/JournalCapture.h"
 #include "testsupport/TemporaryDirectory.h"
+#include "testsupport/widgets/OffscreenApplication.h"
 
 #include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <qcustomplot.h>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -245,11 +248,17 @@ TEST(QCustomPlotKit, WritesOnlyInsideTheChartsArrays) {
         chart::ChartWindow{chart::GraphType::twoDimensional, QRect(), &window, 1});
     kit.setSubsetCount(2);
     kit.setPointCount(3);
-    EXPECT_THROW(kit.setSubsetData(chart::Dimension::x, 2, {1, 2, 3}), std::out_of_range);
-    EXPECT_THROW(kit.setSubsetData(chart::Dimension::y, 0, {1, 2, 3, 4}), std::out_of_range);
+    const std::vector<double> three{1, 2, 3};
+    const std::vector<double> four{1, 2, 3, 4};
+    EXPECT_THROW(kit.setSubsetData(2, three, three), std::out_of_range);
+    EXPECT_THROW(kit.setSubsetData(0, three, four), std::out_of_range);
+    EXPECT_THROW(kit.setSubsetData(0, four, {}), std::out_of_range);
+    EXPECT_THROW(kit.setSubsetZ(0, four), std::out_of_range);
     EXPECT_THROW(kit.subsetData(chart::Dimension::x, 2), std::out_of_range);
-    kit.setSubsetData(chart::Dimension::z, 1, {1, 2, 3});
-    EXPECT_EQ(kit.subsetData(chart::Dimension::z, 1), (std::vector<double>{1, 2, 3}));
+    kit.setSubsetZ(1, std::vector<double>{1, 2});
+    EXPECT_EQ(kit.subsetData(chart::Dimension::z, 1), (std::vector<double>{1, 2, s_null}));
+    EXPECT_EQ(kit.subsetData(chart::Dimension::z, 0),
+              (std::vector<double>{s_null, s_null, s_null}));
     EXPECT_THROW(
         kit.setContourData(chart::ContourData{2, 2, {1, 2, 3}, {1, 2, 3, 4}, {1, 2, 3, 4}}),
         std::length_error);
@@ -327,3 +336,114 @@ TEST_F(RenderedSurface, EveryPixelInsideTakesABandColour) {
     }
     EXPECT_GT(seen.size(), 30U); // values 0 to 100 span most of the 98 bands
 }
+
+// A redraw draws from the points of the fill, never from a copy of them;
+// emptying the chart lets the graphs drawn last go of them at once.
+TEST_F(RenderedChart, RedrawsShareThePointsOfTheFill) {
+    chart.setNSubsets(2);
+    chart.setNPoints(3);
+    chart.fillGraph(std::vector<double>{0, 1, 2}, std::vector<double>{1, 2, 3}, 0);
+    chart.fillGraph(std::vector<double>{0, 1, 2}, std::vector<double>{3, 2, 1}, 1);
+    render();
+    const QCPGraphDataContainer* first = plot->graph(0)->data().data();
+    chart.setZoom(0.5, 1.5);
+    render();
+    EXPECT_EQ(plot->graph(0)->data().data(), first);
+    chart.fillGraph(std::vector<double>{0, 1}, std::vector<double>{5, 5}, 1);
+    render();
+    EXPECT_EQ(plot->graph(0)->data().data(), first);
+    EXPECT_EQ(plot->graph(1)->data()->size(), 2);
+    const QWeakPointer<QCPGraphDataContainer> drawn = plot->graph(0)->data();
+    chart.setNSubsets(2);
+    EXPECT_TRUE(drawn.isNull());
+}
+
+namespace {
+
+constexpr double s_inf = std::numeric_limits<double>::infinity();
+constexpr double s_nan = std::numeric_limits<double>::quiet_NaN();
+
+// A curve of n points: x = i and y = 1 + i % 3, but for the hostile values
+// that replace every seventh y, or x and y where the case says.
+struct HostileCase {
+    std::string name;
+    std::function<void(std::vector<double>& x, std::vector<double>& y)> spoil;
+    // Expected of n points.
+    std::function<double(std::size_t n)> xMax;
+    double yMin;
+    double yMax;
+};
+
+void everySeventhY(std::vector<double>& y, double value) {
+    for (std::size_t i = 3; i < y.size(); i += 7) {
+        y[i] = value;
+    }
+}
+
+double lastX(std::size_t n) {
+    return static_cast<double>(n - 1);
+}
+
+class HostileValues : public RenderedChart,
+                      public testing::WithParamInterface<std::tuple<HostileCase, std::size_t>> {};
+
+} // namespace
+
+// Short curves are drawn point by point, long ones through QCustomPlot's
+// sampling of each pixel column: one value the chart cannot place must not
+// hide the whole curve, and the ranges follow the container's rules (gaps
+// left out, infinities taken in).
+TEST_P(HostileValues, RenderAndKeepTheRangeRules) {
+    const auto& [c, n] = GetParam();
+    std::vector<double> x(n);
+    std::vector<double> y(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = static_cast<double>(i);
+        y[i] = 1.0 + static_cast<double>(i % 3);
+    }
+    c.spoil(x, y);
+    chart.setNSubsets(1);
+    chart.setNPoints(static_cast<unsigned>(n));
+    chart.fillGraph(x, y, 0);
+    chart.setColor(200, 0, 0, 255, 0);
+    const QImage image = render();
+    EXPECT_EQ(chart.getXMin(), 0.0);
+    EXPECT_EQ(chart.getXMax(), c.xMax(n));
+    EXPECT_EQ(chart.getMinAxis(0), c.yMin);
+    EXPECT_EQ(chart.getMaxAxis(0), c.yMax);
+    bool curveDrawn = false;
+    for (int row = 0; row < image.height() && !curveDrawn; ++row) {
+        for (int column = 0; column < image.width() && !curveDrawn; ++column) {
+            curveDrawn = image.pixelColor(column, row) == QColor(200, 0, 0);
+        }
+    }
+    EXPECT_TRUE(curveDrawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, HostileValues,
+    testing::Combine(
+        testing::Values(
+            HostileCase{"NullY", [](auto&, auto& y) { everySeventhY(y, s_null); }, lastX, 1, 3},
+            HostileCase{"NaNY", [](auto&, auto& y) { everySeventhY(y, s_nan); }, lastX, 1, 3},
+            HostileCase{"PlusInfinityY", [](auto&, auto& y) { everySeventhY(y, s_inf); }, lastX, 1,
+                        s_inf},
+            HostileCase{"MinusInfinityY", [](auto&, auto& y) { everySeventhY(y, -s_inf); }, lastX,
+                        -s_inf, 3},
+            HostileCase{"HugeX", [](auto& x, auto&) { x.back() = 1e300; },
+                        [](std::size_t) { return 1e300; }, 1, 3},
+            HostileCase{"InfiniteX", [](auto& x, auto&) { x.back() = s_inf; },
+                        [](std::size_t) { return s_inf; }, 1, 3},
+            HostileCase{"NaNX", [](auto& x, auto&) { x.back() = s_nan; },
+                        [](std::size_t n) { return static_cast<double>(n - 2); }, 1, 3},
+            HostileCase{"EqualX",
+                        [](auto& x, auto&) {
+                            for (std::size_t i = 0; i < x.size(); ++i) {
+                                x[i] = static_cast<double>(i / 4);
+                            }
+                        },
+                        [](std::size_t n) { return static_cast<double>((n - 1) / 4); }, 1, 3}),
+        testing::Values(std::size_t{9}, std::size_t{200'000})),
+    [](const testing::TestParamInfo<std::tuple<HostileCase, std::size_t>>& info) {
+        return std::get<0>(info.param).name + "Of" + std::to_string(std::get<1>(info.param));
+    });

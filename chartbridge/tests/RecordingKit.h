@@ -4,15 +4,17 @@
 #include "chartbridge/ChartSettings.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 // A chart component that only remembers what it was told: the settings, the
-// chart's data arrays (checked against every write) and a log of the calls
-// that matter to the tests.
+// chart's data arrays as the point count's values of each subset (checked
+// against every write) and a log of the calls that matter to the tests.
 class RecordingKit final : public chart::ChartKit {
 public:
     chart::ChartSettings settings;
@@ -28,7 +30,7 @@ public:
         return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
     }
     const std::vector<double>& array(chart::Dimension dimension) const {
-        return settings.data[static_cast<std::size_t>(dimension)];
+        return data[static_cast<std::size_t>(dimension)];
     }
 
     void setListener(chart::ChartListener* listener) override { chartListener = listener; }
@@ -42,19 +44,20 @@ public:
         settings.points = points;
         reshape();
     }
-    void setSubsetData(chart::Dimension dimension, unsigned subset,
-                       const std::vector<double>& values) override {
-        if (subset >= settings.subsets || values.size() != settings.points) {
-            throw std::logic_error("write outside the chart's arrays");
-        }
-        std::copy(values.begin(), values.end(),
-                  settings.data[static_cast<std::size_t>(dimension)].begin() +
-                      static_cast<std::ptrdiff_t>(subset * settings.points));
+    void setSubsetData(unsigned subset, std::span<const double> x,
+                       std::span<const double> y) override {
+        write(chart::Dimension::x, subset, x);
+        write(chart::Dimension::y, subset, y);
+        calls.push_back("data");
+    }
+    void setSubsetZ(unsigned subset, std::span<const double> z) override {
+        write(chart::Dimension::z, subset, z);
         calls.push_back("data");
     }
     std::vector<double> subsetData(chart::Dimension dimension, unsigned subset) const override {
         const std::vector<double>& values = array(dimension);
-        const auto first = values.begin() + static_cast<std::ptrdiff_t>(subset * settings.points);
+        const auto first =
+            values.begin() + static_cast<std::ptrdiff_t>(std::size_t{subset} * settings.points);
         return {first, first + settings.points};
     }
     void setSubsetColor(unsigned subset, chart::PackedColor color) override {
@@ -131,10 +134,23 @@ public:
 
 private:
     void reshape() {
-        for (std::vector<double>& values : settings.data) {
+        for (std::vector<double>& values : data) {
             values.assign(std::size_t{settings.subsets} * settings.points, chart::s_null_value);
         }
     }
+    // The values, then null values up to the point count.
+    void write(chart::Dimension dimension, unsigned subset, std::span<const double> values) {
+        if (subset >= settings.subsets || values.size() > settings.points) {
+            throw std::logic_error("write outside the chart's arrays");
+        }
+        const auto first = data[static_cast<std::size_t>(dimension)].begin() +
+                           static_cast<std::ptrdiff_t>(std::size_t{subset} * settings.points);
+        std::fill(std::copy(values.begin(), values.end(), first), first + settings.points,
+                  chart::s_null_value);
+    }
+
+    // x, y and z: the point count's values of each subset, subset after subset.
+    std::array<std::vector<double>, 3> data;
 };
 
 // A factory that hands out one recording kit and keeps it for the test.

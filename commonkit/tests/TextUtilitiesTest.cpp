@@ -1,7 +1,11 @@
-#include "commonkit/NotImplementedException.h"
 #include "commonkit/TextUtilities.h"
 
+#include "commonkit/NotImplementedException.h"
+
+#include <clocale>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 TEST(IsNumber, WholeTextMustBeANumber) {
     struct Case {
@@ -31,19 +35,25 @@ TEST(IsNumber, WholeTextMustBeANumber) {
 TEST(Utf8, RoundTripsEveryPlane) {
     const std::wstring wide = L"Fran\u00e7ais \u20ac \U0001F600 " + std::wstring(1, L'\0') + L"end";
     const std::string narrow = CommonKit::utf8_encode(wide);
-    EXPECT_EQ(narrow, std::string("Fran\xC3\xA7" "ais \xE2\x82\xAC \xF0\x9F\x98\x80 ") + '\0' + "end");
+    EXPECT_EQ(narrow, std::string("Fran\xC3\xA7"
+                                  "ais \xE2\x82\xAC \xF0\x9F\x98\x80 ") +
+                          '\0' + "end");
     EXPECT_EQ(CommonKit::utf8_decode(narrow), wide);
     EXPECT_EQ(CommonKit::utf8_encode(L""), "");
     EXPECT_EQ(CommonKit::utf8_decode(""), L"");
 }
 
 TEST(Utf8, InvalidInputBecomesTheReplacementCharacter) {
-    EXPECT_EQ(CommonKit::utf8_decode("a\xFF" "b"), L"a\uFFFDb");
-    EXPECT_EQ(CommonKit::utf8_decode("\xC3"), L"\uFFFD");                // cut sequence
-    EXPECT_EQ(CommonKit::utf8_decode("\xC0\xAF"), L"\uFFFD\uFFFD");      // overlong
-    EXPECT_EQ(CommonKit::utf8_decode("\xED\xA0\x80"), L"\uFFFD\uFFFD\uFFFD");  // surrogate
-    EXPECT_EQ(CommonKit::utf8_encode(std::wstring(1, static_cast<wchar_t>(0xD800))), "\xEF\xBF\xBD");
-    EXPECT_EQ(CommonKit::utf8_encode(std::wstring(1, static_cast<wchar_t>(0x110000))), "\xEF\xBF\xBD");
+    EXPECT_EQ(CommonKit::utf8_decode("a\xFF"
+                                     "b"),
+              L"a\uFFFDb");
+    EXPECT_EQ(CommonKit::utf8_decode("\xC3"), L"\uFFFD");                     // cut sequence
+    EXPECT_EQ(CommonKit::utf8_decode("\xC0\xAF"), L"\uFFFD\uFFFD");           // overlong
+    EXPECT_EQ(CommonKit::utf8_decode("\xED\xA0\x80"), L"\uFFFD\uFFFD\uFFFD"); // surrogate
+    EXPECT_EQ(CommonKit::utf8_encode(std::wstring(1, static_cast<wchar_t>(0xD800))),
+              "\xEF\xBF\xBD");
+    EXPECT_EQ(CommonKit::utf8_encode(std::wstring(1, static_cast<wchar_t>(0x110000))),
+              "\xEF\xBF\xBD");
 }
 
 TEST(Case, LowerIsAsciiOnlyAndUpperFirstIsUnicode) {
@@ -67,4 +77,46 @@ TEST(NotImplementedException, ReportsItsMessageAsAStandardException) {
     } catch (const std::exception& failure) {
         EXPECT_STREQ(failure.what(), "export to BIN");
     }
+}
+
+struct FixedTextCase {
+    const char* name;
+    double value;
+    int decimals;
+    const char* expected;
+};
+
+class FixedTextTest : public testing::TestWithParam<FixedTextCase> {};
+
+TEST_P(FixedTextTest, WritesThePointAndTheDecimals) {
+    EXPECT_EQ(CommonKit::fixedText(GetParam().value, GetParam().decimals), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FixedTextTest,
+    testing::Values(FixedTextCase{"Rounded", 2.0 / 3.0, 3, "0.667"},
+                    FixedTextCase{"PrintfDefault", 1.5, 6, "1.500000"},
+                    FixedTextCase{"NoDecimals", 12.5, 0, "12"},
+                    FixedTextCase{"Negative", -43.1234567, 6, "-43.123457"},
+                    FixedTextCase{"Huge", 1e20, 1, "100000000000000000000.0"},
+                    FixedTextCase{"LargestDouble", std::numeric_limits<double>::max(), 0,
+                                  "17976931348623157081452742373170435679807056752584499659891747"
+                                  "68031572607800285387605895586327668781715404589535143824642343"
+                                  "21326889464182768467546703537516986049910576551282076245490090"
+                                  "38932894407586850845513394230458323690322294816580855933212334"
+                                  "8274797826204144723168738177180919299881250404026184124858368"},
+                    FixedTextCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 3, "nan"},
+                    FixedTextCase{"Infinite", -std::numeric_limits<double>::infinity(), 3, "-inf"}),
+    [](const testing::TestParamInfo<FixedTextCase>& info) { return std::string(info.param.name); });
+
+// The process's locale does not reach the text.
+TEST(FixedText, KeepsThePointUnderACommaLocale) {
+    const std::string before = setlocale(LC_NUMERIC, nullptr);
+    if (setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr &&
+        setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no comma-decimal locale installed";
+    }
+    const std::string text = CommonKit::fixedText(1.5, 1);
+    setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(text, "1.5");
 }

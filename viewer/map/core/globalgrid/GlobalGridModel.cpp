@@ -6,7 +6,6 @@
 #include "projectstore/project/ProjectDeviceStatus.h"
 #include "projectstore/project/ProjectFile.h"
 #include "viewer/map/core/globalgrid/PlaceholderElectrodes.h"
-#include "viewer/map/core/templates/FixedText.h"
 #include "viewer/shell/core/ports/ViewerPrompt.h"
 #include "viewer/shell/core/texts/ViewerText.h"
 
@@ -65,7 +64,7 @@ std::string GlobalGridModel::formText(OriginForm form) const {
 }
 
 std::string GlobalGridModel::openingOrientationText() const {
-    return fixedText(shownOrientation(m_orientation), 2);
+    return CommonKit::fixedText(shownOrientation(m_orientation), 2);
 }
 
 UtmFields GlobalGridModel::toUtm(const LatLongFields& fields) {

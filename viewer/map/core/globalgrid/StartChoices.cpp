@@ -1,8 +1,8 @@
 #include "viewer/map/core/globalgrid/StartChoices.h"
 
+#include "commonkit/TextUtilities.h"
 #include "projectstore/project/ProjectDeviceStatus.h"
 #include "projectstore/project/ProjectFile.h"
-#include "viewer/map/core/templates/FixedText.h"
 
 #include <algorithm>
 #include <functional>
@@ -66,7 +66,7 @@ std::vector<OrientationChoice> startOrientationChoices(ProjectFile* project) {
     for (const std::uint64_t statusId : project->listStatus()) {
         const double orientation = shownOrientation(*project->getProjectBareStatus(statusId));
         if (listed.insert(orientation).second)
-            choices.push_back({fixedText(orientation, 6), orientation});
+            choices.push_back({CommonKit::fixedText(orientation, 6), orientation});
     }
     sortByText(choices);
     return choices;

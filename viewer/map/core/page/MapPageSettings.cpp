@@ -1,5 +1,6 @@
 #include "viewer/map/core/page/MapPageSettings.h"
 
+#include "electrodegeometry/KmlWriter.h"
 #include "hiveaccess/HiveAccess.h"
 #include "viewer/shell/core/startup/ProgramFiles.h"
 
@@ -68,4 +69,8 @@ MapPageSettings loadMapPageSettings() {
             .centreLatitude = readAngle(s_map_centre_latitude_value, 90.0, defaults.centreLatitude),
             .centreLongitude =
                 readAngle(s_map_centre_longitude_value, 180.0, defaults.centreLongitude)};
+}
+
+void usePlacemarkIcons(const std::filesystem::path& resourceFolder) {
+    KmlWriter::setIconBaseUrl(localFileUrl(resourceFolder) + "/");
 }

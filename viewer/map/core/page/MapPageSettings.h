@@ -35,6 +35,10 @@ MapPageSettings defaultMapPageSettings(const std::filesystem::path& resourceFold
 // plain decimal number within its range keeps the default.
 MapPageSettings loadMapPageSettings();
 
+// Makes the KML writers made from now on refer the icons of their styles
+// to the folder "kml" of the map's resources, where the programs ship them.
+void usePlacemarkIcons(const std::filesystem::path& resourceFolder);
+
 // The "file://" URL of an absolute path, every byte other than letters,
 // digits, "-", ".", "_", "~" and "/" percent-encoded.
 std::string localFileUrl(const std::filesystem::path& path);

@@ -1,19 +1,10 @@
 #include "viewer/map/core/positionpane/PositionModes.h"
 
+#include "commonkit/TextUtilities.h"
 #include "viewer/map/core/positionpane/PositionElectrodes.h"
 #include "viewer/map/core/positionpane/PositionTexts.h"
 
-#include <charconv>
-
 namespace {
-
-std::string fixed(double value, int decimals) {
-    // The largest double has 309 digits before the point.
-    std::array<char, 400> buffer{};
-    const std::to_chars_result written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                                       value, std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), written.ptr);
-}
 
 // The four values an electrode shows in a mode.
 std::array<double, 4> valuesOf(const Electrode& electrode, const GeographicPoint& origin,
@@ -70,7 +61,7 @@ std::optional<PositionCells> positionCells(const PositionElectrodes& electrodes,
         const std::array<double, 4> values =
             valuesOf(*electrodes.electrodes[row], electrodes.origin, mode);
         for (std::size_t column = 0; column < values.size(); ++column) {
-            cells[row][column] = fixed(values[column], decimals);
+            cells[row][column] = CommonKit::fixedText(values[column], decimals);
         }
     }
     return cells;

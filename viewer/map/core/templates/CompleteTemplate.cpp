@@ -1,6 +1,7 @@
 #include "viewer/map/core/templates/CompleteTemplate.h"
 
 #include "commonkit/ProgressCallback.h"
+#include "commonkit/TextUtilities.h"
 #include "journal/Journal.h"
 #include "platform/chronokit/TimerChrono.h"
 #include "projectstore/project/ProjectDevice.h"
@@ -11,7 +12,6 @@
 #include "viewer/map/core/templateimport/CompletePositionImport.h"
 #include "viewer/map/core/templates/DelimitedNumbers.h"
 #include "viewer/map/core/templates/DeviceChannels.h"
-#include "viewer/map/core/templates/FixedText.h"
 #include "viewer/map/core/templates/TemplateTexts.h"
 
 #include <exception>
@@ -105,7 +105,7 @@ std::string electrodeLine(const ProjectDevice& device, const ProjectElectrode& e
                        std::to_string(device.getSerialNumber()) + ',' +
                        std::to_string(electrode.getID()) + ',' + std::to_string(electrode.getNum());
     for (const double value : electrode.getRawPosition())
-        line += ',' + fixedText(value, 8);
+        line += ',' + CommonKit::fixedText(value, 8);
     return line + s_line_end;
 }
 

@@ -10,7 +10,6 @@
 #include "viewer/map/core/templateimport/LightPositionImport.h"
 #include "viewer/map/core/templates/DelimitedNumbers.h"
 #include "viewer/map/core/templates/DeviceChannels.h"
-#include "viewer/map/core/templates/FixedText.h"
 #include "viewer/map/core/templates/TemplateTexts.h"
 
 #include <exception>
@@ -115,7 +114,7 @@ std::string dataLine(const PositionRow& row) {
     std::string line = toString(row.deviceType) + ',' + std::to_string(row.fileNumber) + ',' +
                        std::to_string(row.serialNumber) + ',' + row.electrodeText();
     for (const double value : {row.x, row.y, row.z, row.depth})
-        line += ',' + fixedText(value, 8);
+        line += ',' + CommonKit::fixedText(value, 8);
     return line + s_line_end;
 }
 

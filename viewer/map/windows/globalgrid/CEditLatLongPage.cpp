@@ -1,9 +1,9 @@
 #include "viewer/map/windows/globalgrid/CEditLatLongPage.h"
 
+#include "commonkit/TextUtilities.h"
 #include "viewer/map/core/globalgrid/FieldNumbers.h"
 #include "viewer/map/core/globalgrid/GlobalGridModel.h"
 #include "viewer/map/core/globalgrid/StartChoices.h"
-#include "viewer/map/core/templates/FixedText.h"
 #include "viewer/map/windows/globalgrid/StepTextBox.h"
 
 #include <QComboBox>
@@ -45,8 +45,8 @@ double CEditLatLongPage::getLongitude() const {
 }
 
 void CEditLatLongPage::setLatLong(double latitude, double longitude) {
-    m_latitude->setText(QString::fromStdString(fixedText(latitude, 6)));
-    m_longitude->setText(QString::fromStdString(fixedText(longitude, 6)));
+    m_latitude->setText(QString::fromStdString(CommonKit::fixedText(latitude, 6)));
+    m_longitude->setText(QString::fromStdString(CommonKit::fixedText(longitude, 6)));
 }
 
 void CEditLatLongPage::OnBnClickedButtonUseLatLong() {

@@ -1,9 +1,9 @@
 #include "viewer/map/windows/globalgrid/CEditUtmPage.h"
 
+#include "commonkit/TextUtilities.h"
 #include "viewer/map/core/globalgrid/FieldNumbers.h"
 #include "viewer/map/core/globalgrid/GlobalGridModel.h"
 #include "viewer/map/core/globalgrid/StartChoices.h"
-#include "viewer/map/core/templates/FixedText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,8 +51,8 @@ void CEditUtmPage::getUtm(double& easting, double& northing, bool& north, int& z
 }
 
 void CEditUtmPage::setUtm(double easting, double northing, bool north, int zone) {
-    m_easting->setText(QString::fromStdString(fixedText(easting, 6)));
-    m_northing->setText(QString::fromStdString(fixedText(northing, 6)));
+    m_easting->setText(QString::fromStdString(CommonKit::fixedText(easting, 6)));
+    m_northing->setText(QString::fromStdString(CommonKit::fixedText(northing, 6)));
     m_zone->setText(QString::number(zone));
     m_north->setChecked(north);
 }

@@ -1,7 +1,7 @@
 #include "viewer/map/windows/globalgrid/CGlobalGridDialog.h"
 
+#include "commonkit/TextUtilities.h"
 #include "viewer/map/core/globalgrid/StartChoices.h"
-#include "viewer/map/core/templates/FixedText.h"
 #include "viewer/map/windows/globalgrid/CEditLatLongPage.h"
 #include "viewer/map/windows/globalgrid/CEditUtmPage.h"
 #include "viewer/map/windows/globalgrid/StepTextBox.h"
@@ -111,6 +111,6 @@ void CGlobalGridDialog::OnBnClickedOk() {
 void CGlobalGridDialog::OnBnClickedButtonUseOrientation() {
     if (m_start_orientations->currentIndex() < 0)
         return;
-    m_orientation->setText(
-        QString::fromStdString(fixedText(m_start_orientations->currentData().toDouble(), 6)));
+    m_orientation->setText(QString::fromStdString(
+        CommonKit::fixedText(m_start_orientations->currentData().toDouble(), 6)));
 }

@@ -1,7 +1,7 @@
 #include "viewer/map/windows/globalgrid/StepTextBox.h"
 
+#include "commonkit/TextUtilities.h"
 #include "viewer/map/core/globalgrid/FieldNumbers.h"
-#include "viewer/map/core/templates/FixedText.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -26,7 +26,7 @@ double StepTextBox::value() const {
 
 void StepTextBox::stepBy(int steps) {
     const double stepped = std::clamp(value() + steps, m_minimum, m_maximum);
-    setText(QString::fromStdString(fixedText(stepped, m_decimals)));
+    setText(QString::fromStdString(CommonKit::fixedText(stepped, m_decimals)));
 }
 
 QValidator::State StepTextBox::validate(QString&, int&) const {

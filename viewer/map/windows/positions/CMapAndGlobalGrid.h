@@ -34,8 +34,6 @@ public:
     // The same with the flags kept.
     void refreshMap();
 
-    bool withInfinite() const { return m_withInfinite; }
-    bool withZero() const { return m_withZero; }
     // Written by the graph-and-map frame, emptied by the positions window
     // after the global grid was applied.
     std::set<std::uint64_t> selectedElectrodes;

@@ -1,5 +1,6 @@
 #include "viewer/map/windows/positions/ChangePositions.h"
 
+#include "commonkit/TextUtilities.h"
 #include "electrodegeometry/GeoSpec.h"
 #include "journal/Journal.h"
 #include "platform/chronokit/TimerChrono.h"
@@ -10,7 +11,6 @@
 #include "viewer/map/core/plots/PositionsWindowLayout.h"
 #include "viewer/map/core/templateimport/PositionFileImport.h"
 #include "viewer/map/core/templates/CompleteTemplate.h"
-#include "viewer/map/core/templates/FixedText.h"
 #include "viewer/map/core/templates/LightTemplate.h"
 #include "viewer/map/windows/grids/CChannelPage.h"
 #include "viewer/map/windows/grids/CElectrodePage.h"
@@ -247,17 +247,20 @@ void ChangePositions::updateElectrode(std::uint64_t id, unsigned number, double 
         electrode->setInfinity(atInfinity);
         // A ticked electrode stays at infinity, as the global grid reads it.
         const GeographicPoint& origin = m_project->getGlobalOrigin();
-        const GeoSpec spec(atInfinity ? GeoSpec::CoordType::Remote : GeoSpec::CoordType::Undefined,
-                           origin.northHemisphere());
-        electrode->updateLocationFromRaw(spec, origin);
+        const GeoSpec geoSpec(atInfinity ? GeoSpec::CoordType::Remote
+                                         : GeoSpec::CoordType::Undefined,
+                              origin.northHemisphere());
+        electrode->updateLocationFromRaw(geoSpec, origin);
     } catch (const std::exception& error) {
         Journal::error() << "ChangePositions::updateElectrode"
                          << " : " << error.what() << std::endl;
         return;
     }
     Journal::event() << "Update electrode id " << id << " : num : " << number
-                     << ", x : " << fixedText(x, 6) << ", y : " << fixedText(y, 6)
-                     << ", z : " << fixedText(z, 6) << ", depth : " << fixedText(depth, 6)
+                     << ", x : " << CommonKit::fixedText(x, 6)
+                     << ", y : " << CommonKit::fixedText(y, 6)
+                     << ", z : " << CommonKit::fixedText(z, 6)
+                     << ", depth : " << CommonKit::fixedText(depth, 6)
                      << ", infinity : " << onOff(atInfinity) << std::endl;
     fillGraphs(m_showInfinite, m_showAtZero);
 }

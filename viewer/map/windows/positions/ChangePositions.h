@@ -72,7 +72,6 @@ public:
     CElectrodePage& electrodePage() const { return *m_electrodePage; }
     CChannelPage& channelPage() const { return *m_channelPage; }
     QComboBox& deviceList() const { return *m_devices; }
-    QPushButton& loadButton() const { return *m_loadButton; }
 
     // Cancel: the electrode clean-up, then the end of the window.
     void reject() override;

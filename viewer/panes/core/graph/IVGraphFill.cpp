@@ -158,25 +158,21 @@ private:
         m_data.nICurves = k;
     }
 
+    // The drawn vectors of one curve; sp is null for a current channel.
+    struct DrawnCurve {
+        std::vector<double>& time;
+        std::vector<double>& wave;
+        std::vector<double>& marks;
+        std::vector<double>* sp;
+        double ppsMark;
+    };
+
     void fillV(int k, std::uint64_t id, const IV_Channel& channel) {
         const auto status = channel.getDeviceStatus();
         const SampleClock clock(*status);
         CurveValues curve = prepareVCurve(channel, id, clock, m_input);
-        const std::vector<double>& raw = channel.getData();
-        const std::vector<bool>& pps = status->getPPS();
-        const SampleWindow window = clock.window(curve.drawableCount(raw.size()), m_first, m_end);
-        std::vector<double>& time = reserved(m_data.vTime[k], window);
-        std::vector<double>& wave = reserved(m_data.vWave[k], window);
-        std::vector<double>& marks = reserved(m_data.vPps[k], window);
-        std::vector<double>& sp = reserved(m_data.vSp[k], window);
-        for (std::uint64_t pos = window.begin; pos < window.end; ++pos) {
-            pollEvery(pos - window.begin);
-            const HighPrecisionTime t = clock.time(pos);
-            time.push_back(m_chart.x(t));
-            wave.push_back(curve.drawn(raw, pos, t));
-            marks.push_back(ppsAt(pps, pos) ? -1.0 : 0.0);
-            sp.push_back(curve.spAt(pos));
-        }
+        fillCurve(channel, status->getPPS(), clock, curve,
+                  {m_data.vTime[k], m_data.vWave[k], m_data.vPps[k], &m_data.vSp[k], -1.0});
         m_data.vFiltered[k] = std::move(curve.processed);
     }
 
@@ -184,18 +180,30 @@ private:
         const auto status = channel.getDeviceStatus();
         const SampleClock clock(*status);
         const CurveValues curve = prepareICurve(channel, id, clock, m_input);
+        fillCurve(channel, status->getPPS(), clock, curve,
+                  {m_data.iTime[k], m_data.iWave[k], m_data.iPps[k], nullptr, 1.0});
+    }
+
+    // Every sample of the channel inside the time window becomes one point.
+    void fillCurve(const IV_Channel& channel, const std::vector<bool>& pps,
+                   const SampleClock& clock, const CurveValues& curve, DrawnCurve drawn) const {
         const std::vector<double>& raw = channel.getData();
-        const std::vector<bool>& pps = status->getPPS();
         const SampleWindow window = clock.window(curve.drawableCount(raw.size()), m_first, m_end);
-        std::vector<double>& time = reserved(m_data.iTime[k], window);
-        std::vector<double>& wave = reserved(m_data.iWave[k], window);
-        std::vector<double>& marks = reserved(m_data.iPps[k], window);
+        reserved(drawn.time, window);
+        reserved(drawn.wave, window);
+        reserved(drawn.marks, window);
+        if (drawn.sp != nullptr) {
+            reserved(*drawn.sp, window);
+        }
         for (std::uint64_t pos = window.begin; pos < window.end; ++pos) {
             pollEvery(pos - window.begin);
             const HighPrecisionTime t = clock.time(pos);
-            time.push_back(m_chart.x(t));
-            wave.push_back(curve.drawn(raw, pos, t));
-            marks.push_back(ppsAt(pps, pos) ? 1.0 : 0.0);
+            drawn.time.push_back(m_chart.x(t));
+            drawn.wave.push_back(curve.drawn(raw, pos, t));
+            drawn.marks.push_back(ppsAt(pps, pos) ? drawn.ppsMark : 0.0);
+            if (drawn.sp != nullptr) {
+                drawn.sp->push_back(curve.spAt(pos));
+            }
         }
     }
 

@@ -1,7 +1,7 @@
 #include "viewer/panes/core/valuerows/ChargeabilityWindowRows.h"
 
+#include "commonkit/TextUtilities.h"
 #include "signalcore/model/BareInjectionResult.h"
-#include "viewer/panes/core/valuerows/FixedText.h"
 #include "viewer/panes/core/valuerows/ValueRowsTexts.h"
 
 #include <algorithm>
@@ -25,9 +25,9 @@ std::optional<std::vector<WindowRowText>> windowRowTexts(const BareInjectionResu
     const std::string missingError = decay ? "" : "+/- 0";
     std::vector<WindowRowText> rows;
     for (std::size_t i = 0; i < std::min(values.size(), rowCount); ++i) {
-        rows.push_back(
-            {fixedText(values[i] * 1000.0, 3),
-             i < errors.size() ? "+/- " + fixedText(errors[i] * 1000.0, 3) : missingError});
+        rows.push_back({CommonKit::fixedText(values[i] * 1000.0, 3),
+                        i < errors.size() ? "+/- " + CommonKit::fixedText(errors[i] * 1000.0, 3)
+                                          : missingError});
     }
     return rows;
 }

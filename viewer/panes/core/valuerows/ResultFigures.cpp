@@ -1,10 +1,10 @@
 #include "viewer/panes/core/valuerows/ResultFigures.h"
 
+#include "commonkit/TextUtilities.h"
 #include "journal/Journal.h"
 #include "projectstore/project/ProjectIV_Channel.h"
 #include "signalcore/model/BareInjectionResult.h"
 #include "viewer/document/document/COmbrel2Doc.h"
-#include "viewer/panes/core/valuerows/FixedText.h"
 #include "viewer/panes/core/valuerows/ValueRows.h"
 #include "viewer/panes/core/valuerows/ValueRowsSink.h"
 
@@ -14,7 +14,7 @@
 namespace {
 
 std::string figure(double value) {
-    return fixedText(value, 3);
+    return CommonKit::fixedText(value, 3);
 }
 std::string errorTooltip(double error) {
     return "+/- " + figure(error);
@@ -56,7 +56,7 @@ void writeResultFigures(const BareInjectionResult& result, double factorK, bool 
     writeFigure(sink, valuerow::polarizationVoltage, result.getPolarizationVoltage(),
                 result.getPolarizationVoltageError());
     const Resistance resistance = resistanceOf(result);
-    sink.setText(valuerow::resistance, fixedText(resistance.value, 5));
+    sink.setText(valuerow::resistance, CommonKit::fixedText(resistance.value, 5));
     if (factorK != 0.0) {
         const double resistivity = resistance.value * factorK;
         writeFigure(sink, valuerow::resistivity, absRho ? std::fabs(resistivity) : resistivity);

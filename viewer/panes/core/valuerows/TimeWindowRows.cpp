@@ -1,10 +1,10 @@
 #include "viewer/panes/core/valuerows/TimeWindowRows.h"
 
+#include "commonkit/TextUtilities.h"
 #include "projectstore/project/ProjectIV_Channel.h"
 #include "signalcore/model/InjectionResult.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/document/document/DocumentContext.h"
-#include "viewer/panes/core/valuerows/FixedText.h"
 #include "viewer/panes/core/valuerows/ValueRows.h"
 #include "viewer/panes/core/valuerows/ValueRowsSink.h"
 #include "viewer/shell/core/frame/FrameState.h"
@@ -18,7 +18,7 @@
 namespace {
 
 std::string secondsText(const HighPrecisionTime& duration) {
-    return fixedText(duration.toSeconds(), 3);
+    return CommonKit::fixedText(duration.toSeconds(), 3);
 }
 
 // The seconds from the reference start to the instant; "0" without one.

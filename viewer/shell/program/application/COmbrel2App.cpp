@@ -1,7 +1,10 @@
 #include "viewer/shell/program/application/COmbrel2App.h"
 
 #include "viewer/document/windows/addfiles/WindowDocumentDialogs.h"
+#include "viewer/map/core/page/MapPageSettings.h"
+#include "viewer/map/windows/browser/BrowserStart.h"
 #include "viewer/shell/core/startup/ApplicationStartup.h"
+#include "viewer/shell/core/startup/ProgramFiles.h"
 #include "viewer/shell/program/application/AboutText.h"
 #include "viewer/shell/program/application/StartupCommand.h"
 #include "viewer/shell/program/mainframe/CMainFrame.h"
@@ -48,6 +51,7 @@ int runFrame(ApplicationState& app, const StartupCommand& command) {
 } // namespace
 
 int COmbrel2App::run(int argc, char** argv) {
+    prepareEmbeddedBrowser();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ombrel2"));
     QApplication::setOrganizationName(QStringLiteral("Zelvo_Rozurizored"));
@@ -57,6 +61,7 @@ int COmbrel2App::run(int argc, char** argv) {
     commandLine.parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     startApplication(state, commandLine);
     loadIconFont();
+    usePlacemarkIcons(programFolder() / "map");
     const int exitCode = runFrame(state, startupCommand(state.cmdInfo));
     exitApplication(state);
     return exitCode;

@@ -2,9 +2,9 @@
 
 #include "journal/Journal.h"
 #include "viewer/document/document/COmbrel2Doc.h"
+#include "viewer/shell/commands/processing/ApplyCaCbFromI.h"
 #include "viewer/shell/commands/selection/ForceIVChannel.h"
 #include "viewer/shell/commands/tools/CloseSequence.h"
-#include "viewer/shell/commands/processing/ApplyCaCbFromI.h"
 #include "viewer/shell/core/messages/ForcedSelectionRequest.h"
 #include "viewer/shell/core/ports/ViewerPrompt.h"
 #include "viewer/shell/core/ribbon/RibbonCommandIds.h"
@@ -231,8 +231,9 @@ void CMainFrame::forceCommandLineSelection() {
 }
 
 void CMainFrame::setApplyCaCbFromI(bool fromI) {
-    withProcessingContext(
-        [fromI](ProcessingCommandContext& context) { setApplyCaCbFromIForSelection(context, fromI); });
+    withProcessingContext([fromI](ProcessingCommandContext& context) {
+        setApplyCaCbFromIForSelection(context, fromI);
+    });
 }
 
 void CMainFrame::updateTitle() {

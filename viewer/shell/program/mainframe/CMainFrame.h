@@ -1,12 +1,12 @@
 #pragma once
 
 #include "viewer/document/document/DocumentContext.h"
+#include "viewer/panes/core/view/ViewMainFrame.h"
 #include "viewer/shell/commands/configuration/ConfigurationCommands.h"
 #include "viewer/shell/commands/display/FrameCommand.h"
 #include "viewer/shell/commands/processing/ProcessingCommandContext.h"
 #include "viewer/shell/core/frame/FrameCombos.h"
 #include "viewer/shell/core/frame/FrameConfiguration.h"
-#include "viewer/panes/core/view/ViewMainFrame.h"
 #include "viewer/shell/core/frame/FrameState.h"
 #include "viewer/shell/program/mainframe/FrameCommandTable.h"
 #include "viewer/shell/program/mainframe/MainFrameWindows.h"

@@ -10,6 +10,7 @@
 #include "viewer/document/windows/timecorrection/BatchChangeDateSeconds.h"
 #include "viewer/document/windows/timecorrection/BatchChangeGMT.h"
 #include "viewer/document/windows/timecorrection/ChangeDate.h"
+#include "viewer/map/windows/positions/ChangePositions.h"
 #include "viewer/shell/core/startup/ApplicationState.h"
 #include "viewer/shell/program/mainframe/CMainFrame.h"
 #include "viewer/shell/program/mainframe/OpenDocuments.h"
@@ -17,6 +18,8 @@
 #include "viewer/shell/windows/logpane/LogView.h"
 #include "viewer/shell/windows/settings/Settings.h"
 #include "viewer/shell/windows/style/ViewerDockablePane.h"
+
+#include <utility>
 
 namespace {
 
@@ -148,9 +151,10 @@ bool MainFrameWindows::runBatchCorrection(BatchCorrection correction,
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool MainFrameWindows::runPositionsDialog(std::shared_ptr<ProjectFile> /*project*/) {
-    notThereYet("the positions dialog");
-    return false;
+bool MainFrameWindows::runPositionsDialog(std::shared_ptr<ProjectFile> project) {
+    ChangePositions dialog(std::move(project), m_frame.ports().prompt, m_frame.ports().progress,
+                           m_frame.app().language, m_frame.app().tempFolder, &m_frame);
+    return dialog.exec() == QDialog::Rejected;
 }
 
 bool MainFrameWindows::runDeviceDownload() {

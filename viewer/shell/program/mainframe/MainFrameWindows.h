@@ -8,9 +8,8 @@ class CChildFrame;
 class CMainFrame;
 
 // What the ribbon's commands ask of the windows, answered by the main frame
-// and its active child frame. Until the panes and the positions window
-// exist, the operations on their content (positions, map, graph images, the
-// positions dialog) only log that they are not there.
+// and its active child frame. Until the panes exist, the operations on their
+// content (positions, map, graph images) only log that they are not there.
 class MainFrameWindows : public FrameWindows, public ProcessingDialogs {
 public:
     explicit MainFrameWindows(CMainFrame& frame) : m_frame(frame) {}

@@ -4,10 +4,10 @@
 #include "viewer/document/ViewHints.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/document/document/DocumentContext.h"
+#include "viewer/panes/windows/view/COmbrel2View.h"
 #include "viewer/shell/core/ports/HintSink.h"
 #include "viewer/shell/core/ports/ViewerPrompt.h"
 #include "viewer/shell/core/startup/ApplicationState.h"
-#include "viewer/panes/windows/view/COmbrel2View.h"
 #include "viewer/shell/program/mainframe/ChildFrameDocumentAdapter.h"
 #include "viewer/shell/program/mainframe/ProgramPaneFactory.h"
 #include "viewer/shell/windows/childframe/CChildFrame.h"
@@ -52,8 +52,7 @@ bool samePath(const std::string& first, const std::string& second) {
 
 } // namespace
 
-OpenDocuments::OpenDocuments(DocumentContext& context, QMdiArea& area,
-                             ViewMainFrame& mainFrame)
+OpenDocuments::OpenDocuments(DocumentContext& context, QMdiArea& area, ViewMainFrame& mainFrame)
     : m_context(context), m_area(area), m_mainFrame(mainFrame) {}
 
 // The documents go without a question or a hint: the frame is ending.

@@ -2,14 +2,26 @@
 
 #include "platform/os/WindowMessages.h"
 #include "testsupport/widgets/OffscreenApplication.h"
+#include "viewer/map/windows/browser/tests/WebEngineTesting.h"
+#include "viewer/panes/windows/view/COmbrel2View.h"
 #include "viewer/shell/program/mainframe/CMainFrame.h"
 #include "viewer/shell/program/mainframe/OpenDocuments.h"
-#include "viewer/panes/windows/view/COmbrel2View.h"
 #include "viewer/shell/windows/childframe/CChildFrame.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <fstream>
+
+namespace {
+
+// The map panes hold browsers: before any test of this program makes the
+// application, the browser is prepared as the map's tests run it.
+const bool s_browserPrepared = [] {
+    webenginetesting::prepareTestBrowser();
+    return true;
+}();
+
+} // namespace
 
 ProgramTestEnvironment::ProgramTestEnvironment()
     : m_configVariable("XDG_CONFIG_HOME", m_configHome.path().string()),

@@ -1,5 +1,6 @@
 #include "viewer/map/core/page/MapPageSettings.h"
 
+#include "electrodegeometry/KmlWriter.h"
 #include "hiveaccess/HiveAccess.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryDirectory.h"
@@ -14,6 +15,16 @@ TEST(LocalFileUrlTest, PercentEncodesEveryByteOutsideThePlainSet) {
     EXPECT_EQ(localFileUrl("/opt/Ombrel 2/o'br\xC3\xA9n/a#b?c%d.css"),
               "file:///opt/Ombrel%202/o%27br%C3%A9n/a%23b%3Fc%25d.css");
     EXPECT_EQ(localFileUrl("/a-b_c.d~e/F9"), "file:///a-b_c.d~e/F9");
+}
+
+TEST(UsePlacemarkIconsTest, NewKmlRefersToTheIconsOfTheFolder) {
+    const std::string before = KmlWriter::iconBaseUrl();
+    usePlacemarkIcons("/opt/ombrel 2/map");
+    const std::string kml = KmlWriter("").writeKml();
+    KmlWriter::setIconBaseUrl(before);
+    EXPECT_NE(kml.find("<href>file:///opt/ombrel%202/map/kml/ElectrodeAIcon.png</href>"),
+              std::string::npos)
+        << kml;
 }
 
 TEST(DefaultMapPageSettingsTest, NamesTheLibraryFilesOfTheFolder) {

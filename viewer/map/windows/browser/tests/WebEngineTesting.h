@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testsupport/widgets/OffscreenApplication.h"
+#include "viewer/map/windows/browser/BrowserStart.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -14,17 +15,23 @@
 #include <memory>
 
 // The browser in the tests: offscreen, without the sandbox of its helper
-// processes (the tests may run as the superuser) and without GPU.
+// processes (the tests may run as the superuser) and without GPU. The test
+// programs run through cmake/run-browser-test (suite_add_tests' BROWSER).
 namespace webenginetesting {
 
 // Generous: the first page of a process starts the browser's processes.
 inline constexpr int s_limit_ms = 60000;
 
+// Before the QApplication.
+inline void prepareTestBrowser() {
+    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu", 0);
+    setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    prepareEmbeddedBrowser();
+}
+
 inline QApplication& application() {
     if (QCoreApplication::instance() == nullptr) {
-        setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu", 0);
-        setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        prepareTestBrowser();
     }
     return offscreenApplication();
 }

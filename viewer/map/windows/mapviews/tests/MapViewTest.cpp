@@ -109,7 +109,8 @@ protected:
 };
 
 TEST_F(MapViewTest, TheMapLibraryLiesBesideTheProgram) {
-    for (const char* file : {"leaflet.css", "leaflet.js", "L.KML.js", "images/marker-icon.png"}) {
+    for (const char* file : {"leaflet.css", "leaflet.js", "L.KML.js", "images/marker-icon.png",
+                             "kml/ElectrodeAIcon.png"}) {
         EXPECT_TRUE(std::filesystem::exists(programFolder() / "map" / file)) << file;
     }
 }

@@ -1,5 +1,4 @@
 #include "testsupport/viewerprojects/SurveyProjects.h"
-#include "viewer/document/ViewHints.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/shell/core/frame/FrameState.h"
 #include "viewer/shell/core/ribbon/RibbonCommandIds.h"

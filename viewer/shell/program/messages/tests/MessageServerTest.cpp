@@ -1,6 +1,5 @@
 #include "projectstore/project/ProjectFile.h"
 #include "testsupport/viewerprojects/SurveyProjects.h"
-#include "viewer/document/ViewHints.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/shell/program/mainframe/CMainFrame.h"
 #include "viewer/shell/program/mainframe/OpenDocuments.h"
