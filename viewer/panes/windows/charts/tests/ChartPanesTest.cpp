@@ -101,8 +101,8 @@ TEST_F(ChartPanesTest, TheSpectrumPeaksAtTheInjectionFrequency) {
 
     viewerprojects::SurveyOptions options;
     options.withResults = true;
-    const std::vector<double>& model =
-        viewerprojects::generateSurveyRecordings(options).starts[0].survey.voltages[0].model;
+    const auto recordings = viewerprojects::generateSurveyRecordings(options);
+    const std::vector<double>& model = recordings.starts[0].survey.voltages[0].model;
     std::complex<double> bin15;
     for (std::size_t n = 0; n < samples; ++n) {
         bin15 +=
