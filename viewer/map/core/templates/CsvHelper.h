@@ -21,7 +21,6 @@ public:
     static unsigned countFields(const std::vector<std::string>& fields);
 
     char getSeparator() const { return m_separator; }
-    void setSeparator(char separator) { m_separator = separator; }
 
 private:
     char m_separator = ',';
