@@ -1,6 +1,15 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Every test program includes GoogleTest (and many GoogleMock): one header
+# precompiled from both serves every test program of a build. A precompiled
+# header fits only code built with the same position-independence, so test
+# programs are built with -fPIC, as their Qt libraries require anyway.
+add_library(TestPrecompiledHeader OBJECT ${CMAKE_CURRENT_LIST_DIR}/TestPrecompiledHeader.cpp)
+target_link_libraries(TestPrecompiledHeader PRIVATE GTest::gtest GTest::gmock)
+target_compile_options(TestPrecompiledHeader PRIVATE -fPIC)
+target_precompile_headers(TestPrecompiledHeader PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+
 # suite_add_tests(<name> SOURCES <files...> LIBRARIES <targets...> [LABEL <label>] [BROWSER])
 # (LABELS is accepted as a synonym; an executable carries one label.)
 # BROWSER: the tests start the embedded browser: their main skips the statics'
@@ -8,11 +17,14 @@ include(GoogleTest)
 # browser's helper processes are ended with each test (cmake/run-browser-test).
 # One GoogleTest executable per tested folder; every test case becomes a CTest
 # test. A label lets a build run a subset (the thread-sanitizer build runs the
-# tests labelled "concurrency").
+# tests labelled "concurrency"): the target <label>_tests builds the
+# executables of that label and only what they link.
 function(suite_add_tests name)
   cmake_parse_arguments(ARG "BROWSER" "LABEL;LABELS" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} TestSupport GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE -fPIC)
+  target_precompile_headers(${name} REUSE_FROM TestPrecompiledHeader)
   if(ARG_BROWSER)
     target_link_libraries(${name} PRIVATE BrowserTestMain)
     set_target_properties(${name} PROPERTIES
@@ -21,8 +33,13 @@ function(suite_add_tests name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   set(properties TIMEOUT 600)
-  if(ARG_LABEL OR ARG_LABELS)
-    list(APPEND properties LABELS ${ARG_LABEL}${ARG_LABELS})
+  set(label ${ARG_LABEL}${ARG_LABELS})
+  if(label)
+    list(APPEND properties LABELS ${label})
+    if(NOT TARGET ${label}_tests)
+      add_custom_target(${label}_tests)
+    endif()
+    add_dependencies(${label}_tests ${name})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()

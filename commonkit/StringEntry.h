@@ -32,6 +32,14 @@ consteval const StringEntry& findStringEntry(const StringEntry (&table)[Size], u
     throw "the string table has no entry of this id";
 }
 
+// The same with the id as a template argument: the form for templates whose
+// id is one of their own parameters, which some compilers do not evaluate at
+// compile time when the id is passed as a function argument.
+template <unsigned int Id, std::size_t Size>
+consteval const StringEntry& findStringEntry(const StringEntry (&table)[Size]) {
+    return findStringEntry(table, Id);
+}
+
 // Whether no two entries of a table share an id (two such entries would
 // leave only one of them in the built-in table).
 template <std::size_t Size> constexpr bool hasUniqueIds(const StringEntry (&table)[Size]) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "batch/core/UserPrompt.h"
-#include "platform/busydialog/InterfaceThreadHandOff.h"
+#include "commonkit/busydialog/InterfaceThreadHandOff.h"
 
 class QWidget;
 

@@ -173,9 +173,9 @@ void ProjectFile::eraseResultRaw(const std::set<std::uint64_t>& resultIds) {
         }
         m_results->deleteResult(resultIds);
     } catch (...) {
-        for (const auto& [name, group] : unlinked)
-            undoStep("the erasing of the data group " + name,
-                     [&] { m_vector_data->link(group, name); });
+        for (const auto& nameAndGroup : unlinked)
+            undoStep("the erasing of the data group " + nameAndGroup.first,
+                     [&] { m_vector_data->link(nameAndGroup.second, nameAndGroup.first); });
         throw;
     }
 }

@@ -301,9 +301,9 @@ std::set<std::uint64_t> ProjectFile::startsOfRecordedDevices() const {
 
 void ProjectFile::takeBackVirtualChannels(const ImportedRecords& records,
                                           const AddedColumns& added) noexcept {
-    for (const auto& [statusId, columns] : added)
-        undoStep("the virtual channels added to start " + std::to_string(statusId),
-                 [&] { dropColumns(statusId, columns); });
+    for (const auto& startAndColumns : added)
+        undoStep("the virtual channels added to start " + std::to_string(startAndColumns.first),
+                 [&] { dropColumns(startAndColumns.first, startAndColumns.second); });
     removeImported(records);
 }
 

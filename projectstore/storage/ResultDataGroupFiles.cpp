@@ -165,8 +165,10 @@ void completeNewSubDataSet(h5::Group& group, const std::string& name,
             deleted.emplace_back(count, value);
         }
     } catch (...) {
-        for (const auto& [count, value] : deleted)
-            undoStep([&] { group.createAttribute<std::uint64_t>(count, value); });
+        for (const auto& countAndValue : deleted)
+            undoStep([&] {
+                group.createAttribute<std::uint64_t>(countAndValue.first, countAndValue.second);
+            });
         undoStep([&] { group.unlink(name); });
         throw;
     }

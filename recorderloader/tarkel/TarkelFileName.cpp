@@ -1,16 +1,11 @@
 #include "recorderloader/tarkel/TarkelFileName.h"
 
-#include <cctype>
+#include "commonkit/TextUtilities.h"
+
 #include <ctime>
 #include <stdexcept>
 
 namespace {
-
-std::string lowerCase(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The text from `from` up to `to` (clamped to the end of the text).
 std::string between(const std::string& text, std::size_t from, std::size_t to) {
@@ -87,7 +82,7 @@ void decodeTarkelFileName(const std::string& path, std::uint16_t& serialNumber,
                           std::uint16_t& userSerialNumber, bool& isVmn, HighPrecisionTime& start) {
     if (path.size() < 4)
         throw std::invalid_argument("invalid file: " + path);
-    const std::string lower = lowerCase(path);
+    const std::string lower = CommonKit::tolower(path);
     isVmn = kindIsVmn(path, lower);
 
     const std::size_t nameStart = fileNameStart(lower);

@@ -10,6 +10,7 @@ template <class Enumeration> struct EnumerationText {
     Enumeration value;
     const char* text;
 };
+template <class Enumeration> EnumerationText(Enumeration, const char*) -> EnumerationText<Enumeration>;
 
 // The text of `value` in `table`; throws std::logic_error with `errorText`
 // when the table has no row for it.

@@ -2,7 +2,7 @@
 
 #include "batch/core/generation/GenerationStrings.h"
 #include "batch/windows/maindialog/BatchBusyDialogCallback.h"
-#include "platform/busydialog/CBusyDialog.h"
+#include "commonkit/busydialog/CBusyDialog.h"
 
 #include <stdexcept>
 

@@ -7,7 +7,7 @@
 #include "batch/core/run/BatchRun.h"
 #include "batch/core/startup/BatchSession.h"
 #include "batch/windows/runwindow/LogTextAppend.h"
-#include "platform/busydialog/CTextProgressCtrl.h"
+#include "commonkit/busydialog/CTextProgressCtrl.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -62,7 +62,7 @@ TEST(HighPrecisionTimeTest, ConstructionOutsideSixtyFourBitsThrows) {
     EXPECT_NO_THROW(HPT(9'223'372'036, 854'775'807));
     EXPECT_THROW(HPT(1e19), std::out_of_range);
     EXPECT_THROW(HPT(std::nan("")), std::out_of_range);
-    EXPECT_THROW(HPT(std::numeric_limits<double>::infinity()), std::out_of_range);
+    EXPECT_THROW(HPT{std::numeric_limits<double>::infinity()}, std::out_of_range);
 }
 
 TEST(HighPrecisionTimeTest, DoubleSecondsRoundToTheNearestNanosecond) {

@@ -114,8 +114,9 @@ TEST(JnrFileData, RecordsOfMoreThanTwentyValuesAreRefusedBeforeTheirValues) {
         record.extraValue = extra;
         std::istringstream in(encodeJnrRecordBody(record));
         if (refused)
-            expectMessage<std::length_error>([&] { JNR_FileData(in, extra, wideScales()); },
-                                             "data record of more than 20 values");
+            expectMessage<std::length_error>(
+                [&, extra = extra] { JNR_FileData(in, extra, wideScales()); },
+                "data record of more than 20 values");
         else
             EXPECT_NO_THROW(JNR_FileData(in, extra, wideScales())) << announced;
     }

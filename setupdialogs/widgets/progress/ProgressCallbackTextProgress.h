@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commonkit/ProgressCallback.h"
-#include "platform/busydialog/CTextProgressCtrl.h"
+#include "commonkit/busydialog/CTextProgressCtrl.h"
 
 #include <atomic>
 #include <string>

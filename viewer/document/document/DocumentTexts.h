@@ -22,5 +22,5 @@ static_assert(hasUniqueIds(s_documentStrings));
 
 // The text of the entry in the document's language.
 template <unsigned int Id> std::string documentText(const COmbrel2Doc& document) {
-    return viewerText(document.context().app.language, findStringEntry(s_documentStrings, Id));
+    return viewerText(document.context().app.language, findStringEntry<Id>(s_documentStrings));
 }

@@ -19,5 +19,5 @@ static_assert(hasUniqueIds(s_savingStrings));
 
 // The text of the entry in the document's language.
 template <unsigned int Id> std::string savingText(const COmbrel2Doc& document) {
-    return viewerText(document.context().app.language, findStringEntry(s_savingStrings, Id));
+    return viewerText(document.context().app.language, findStringEntry<Id>(s_savingStrings));
 }

@@ -26,5 +26,5 @@ static_assert(hasUniqueIds(s_splittingTexts));
 
 // The text of the table's entry of that id in the language.
 template <unsigned int Id> std::string splittingText(AppLanguage language) {
-    return viewerText(language, findStringEntry(s_splittingTexts, Id));
+    return viewerText(language, findStringEntry<Id>(s_splittingTexts));
 }

@@ -18,5 +18,5 @@ static_assert(hasUniqueIds(s_synchroTexts));
 
 // The text of the table's entry of that id in the language.
 template <unsigned int Id> std::string synchroText(AppLanguage language) {
-    return viewerText(language, findStringEntry(s_synchroTexts, Id));
+    return viewerText(language, findStringEntry<Id>(s_synchroTexts));
 }

@@ -31,5 +31,5 @@ std::string timeCorrectionEntryText(AppLanguage language, const StringEntry& ent
 
 // The text of the table's entry of that id in the language.
 template <unsigned int Id> std::string timeCorrectionText(AppLanguage language) {
-    return timeCorrectionEntryText(language, findStringEntry(s_timeCorrectionTexts, Id));
+    return timeCorrectionEntryText(language, findStringEntry<Id>(s_timeCorrectionTexts));
 }

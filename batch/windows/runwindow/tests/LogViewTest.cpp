@@ -1,7 +1,7 @@
 #include "batch/core/handover/DornelHandover.h"
 #include "batch/windows/runwindow/tests/LogViewRun.h"
 #include "hiveaccess/HiveAccess.h"
-#include "platform/busydialog/CTextProgressCtrl.h"
+#include "commonkit/busydialog/CTextProgressCtrl.h"
 #include "testsupport/FileBytes.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "setupdialogs/progress/BusyDialogCallback.h"
 
-#include "platform/busydialog/CBusyDialog.h"
+#include "commonkit/busydialog/CBusyDialog.h"
 #include "testsupport/widgets/OffscreenApplication.h"
 
 #include <QCoreApplication>

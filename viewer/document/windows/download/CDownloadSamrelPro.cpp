@@ -1,6 +1,6 @@
 #include "viewer/document/windows/download/CDownloadSamrelPro.h"
 
-#include "platform/busydialog/CTextProgressCtrl.h"
+#include "commonkit/busydialog/CTextProgressCtrl.h"
 #include "viewer/document/windows/download/DownloadSamrelOrvex.h"
 #include "viewer/document/windows/download/MeasureNumberField.h"
 #include "viewer/document/windows/download/ProgressCallbackFile.h"

@@ -2,7 +2,7 @@
 
 #include "commonkit/Language.h"
 #include "devicelink/LinkClock.h"
-#include "platform/busydialog/InterfaceThreadHandOff.h"
+#include "commonkit/busydialog/InterfaceThreadHandOff.h"
 #include "viewer/document/windows/download/InterfaceThreadDownloadPrompt.h"
 #include "viewer/document/windows/download/MeasureRange.h"
 

@@ -1,6 +1,6 @@
 #include "viewer/document/windows/download/InterfaceThreadDownloadPrompt.h"
 
-#include "platform/busydialog/InterfaceThreadHandOff.h"
+#include "commonkit/busydialog/InterfaceThreadHandOff.h"
 
 #include <exception>
 #include <functional>

@@ -28,9 +28,9 @@ std::string splitGridEntryText(AppLanguage language, const StringEntry& entry);
 std::string splitGridEntryHeading(AppLanguage language, const StringEntry& entry);
 
 template <unsigned int Id> std::string splitGridText(AppLanguage language) {
-    return splitGridEntryText(language, findStringEntry(s_splitGridTexts, Id));
+    return splitGridEntryText(language, findStringEntry<Id>(s_splitGridTexts));
 }
 
 template <unsigned int Id> std::string splitGridHeading(AppLanguage language) {
-    return splitGridEntryHeading(language, findStringEntry(s_splitGridTexts, Id));
+    return splitGridEntryHeading(language, findStringEntry<Id>(s_splitGridTexts));
 }

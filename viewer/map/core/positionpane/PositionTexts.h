@@ -18,5 +18,5 @@ std::string positionText(AppLanguage language, const StringEntry& entry);
 
 // The text of the table's entry of that id in the language.
 template <unsigned int Id> std::string positionText(AppLanguage language) {
-    return positionText(language, findStringEntry(s_positionTexts, Id));
+    return positionText(language, findStringEntry<Id>(s_positionTexts));
 }

@@ -25,5 +25,5 @@ static_assert(hasUniqueIds(s_positionGridTexts));
 std::string positionGridEntryText(AppLanguage language, const StringEntry& entry);
 
 template <unsigned int Id> std::string positionGridText(AppLanguage language) {
-    return positionGridEntryText(language, findStringEntry(s_positionGridTexts, Id));
+    return positionGridEntryText(language, findStringEntry<Id>(s_positionGridTexts));
 }

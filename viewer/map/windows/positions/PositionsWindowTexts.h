@@ -30,5 +30,5 @@ std::string positionsWindowText(AppLanguage language, const StringEntry& entry);
 
 // The text of the table's entry of that id in the language.
 template <unsigned int Id> std::string positionsWindowText(AppLanguage language) {
-    return positionsWindowText(language, findStringEntry(s_positionsWindowTexts, Id));
+    return positionsWindowText(language, findStringEntry<Id>(s_positionsWindowTexts));
 }

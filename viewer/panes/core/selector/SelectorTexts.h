@@ -31,5 +31,5 @@ static_assert(hasUniqueIds(s_selectorStrings));
 std::string selectorText(AppLanguage language, const StringEntry& entry);
 
 template <unsigned int Id> std::string selectorText(AppLanguage language) {
-    return selectorText(language, findStringEntry(s_selectorStrings, Id));
+    return selectorText(language, findStringEntry<Id>(s_selectorStrings));
 }

@@ -45,5 +45,5 @@ std::string valueRowsText(AppLanguage language, const StringEntry& entry);
 
 // The text of the table's entry of that id in the language.
 template <unsigned int Id> std::string valueRowsText(AppLanguage language) {
-    return valueRowsText(language, findStringEntry(s_valueRowsTexts, Id));
+    return valueRowsText(language, findStringEntry<Id>(s_valueRowsTexts));
 }

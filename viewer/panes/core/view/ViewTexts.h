@@ -18,5 +18,5 @@ static_assert(hasUniqueIds(s_viewTexts));
 std::string viewEntryText(AppLanguage language, const StringEntry& entry);
 
 template <unsigned int Id> std::string viewText(AppLanguage language) {
-    return viewEntryText(language, findStringEntry(s_viewTexts, Id));
+    return viewEntryText(language, findStringEntry<Id>(s_viewTexts));
 }

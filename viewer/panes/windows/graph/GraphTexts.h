@@ -26,5 +26,5 @@ std::string graphEntryText(AppLanguage language, const StringEntry& entry);
 
 // The text of the table's entry of that id in the language.
 template <unsigned int Id> std::string graphText(AppLanguage language) {
-    return graphEntryText(language, findStringEntry(s_graphTexts, Id));
+    return graphEntryText(language, findStringEntry<Id>(s_graphTexts));
 }

@@ -30,7 +30,7 @@ struct BuiltInEnglishRegistration {
 const BuiltInEnglishRegistration s_builtInEnglishRegistration;
 
 template <unsigned int Id> std::string configurationText(const COmbrel2Doc& document) {
-    return viewerText(document.context().app.language, findStringEntry(s_configurationStrings, Id));
+    return viewerText(document.context().app.language, findStringEntry<Id>(s_configurationStrings));
 }
 
 bool isProtected(const std::string& name) {

@@ -19,5 +19,5 @@ static_assert(hasUniqueIds(s_toolStrings));
 std::string toolText(AppLanguage language, const StringEntry& entry);
 
 template <unsigned int Id> std::string toolText(AppLanguage language) {
-    return toolText(language, findStringEntry(s_toolStrings, Id));
+    return toolText(language, findStringEntry<Id>(s_toolStrings));
 }

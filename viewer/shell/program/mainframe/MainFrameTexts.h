@@ -19,5 +19,5 @@ inline constexpr StringEntry s_mainFrameStrings[] = {
 static_assert(hasUniqueIds(s_mainFrameStrings));
 
 template <unsigned int Id> std::string mainFrameText(AppLanguage language) {
-    return viewerText(language, findStringEntry(s_mainFrameStrings, Id));
+    return viewerText(language, findStringEntry<Id>(s_mainFrameStrings));
 }

@@ -1,7 +1,7 @@
 #include "viewer/shell/program/ports/BusyDialogProgressRunner.h"
 
 #include "journal/Journal.h"
-#include "platform/busydialog/CBusyDialog.h"
+#include "commonkit/busydialog/CBusyDialog.h"
 
 #include <atomic>
 #include <exception>

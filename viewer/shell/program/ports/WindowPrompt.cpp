@@ -1,7 +1,7 @@
 #include "viewer/shell/program/ports/WindowPrompt.h"
 
 #include "journal/Journal.h"
-#include "platform/busydialog/InterfaceThreadHandOff.h"
+#include "commonkit/busydialog/InterfaceThreadHandOff.h"
 #include "viewer/shell/program/ports/BusyDialogProgressRunner.h"
 
 #include <QApplication>

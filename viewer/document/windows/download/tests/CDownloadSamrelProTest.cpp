@@ -1,7 +1,7 @@
 #include "viewer/document/windows/download/CDownloadSamrelPro.h"
 
 #include "commonkit/tests/JournalCapture.h"
-#include "platform/busydialog/CTextProgressCtrl.h"
+#include "commonkit/busydialog/CTextProgressCtrl.h"
 #include "recorderloader/orvex/SamrelOrvex_File.h"
 #include "testsupport/devicemeter/ConnectedMeter.h"
 #include "testsupport/devicemeter/OrvexMeterScript.h"

@@ -1,4 +1,4 @@
-#include "platform/busydialog/ProgressBarState.h"
+#include "commonkit/busydialog/ProgressBarState.h"
 
 namespace {
 

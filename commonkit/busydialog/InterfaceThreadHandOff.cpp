@@ -1,4 +1,4 @@
-#include "platform/busydialog/InterfaceThreadHandOff.h"
+#include "commonkit/busydialog/InterfaceThreadHandOff.h"
 
 #include <QThread>
 

@@ -1,4 +1,4 @@
-#include "platform/busydialog/QueuedRefresh.h"
+#include "commonkit/busydialog/QueuedRefresh.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "commonkit/ProgressWindow.h"
-#include "platform/busydialog/CTextProgressCtrl.h"
-#include "platform/busydialog/InterfaceThreadHandOff.h"
-#include "platform/busydialog/QueuedRefresh.h"
+#include "commonkit/busydialog/CTextProgressCtrl.h"
+#include "commonkit/busydialog/InterfaceThreadHandOff.h"
+#include "commonkit/busydialog/QueuedRefresh.h"
 
 #include <QDialog>
 #include <atomic>

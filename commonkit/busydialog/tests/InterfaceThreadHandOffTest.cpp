@@ -1,6 +1,6 @@
-#include "platform/busydialog/InterfaceThreadHandOff.h"
+#include "commonkit/busydialog/InterfaceThreadHandOff.h"
 
-#include "platform/busydialog/CBusyDialog.h"
+#include "commonkit/busydialog/CBusyDialog.h"
 #include "testsupport/widgets/OffscreenApplication.h"
 
 #include <QEventLoop>

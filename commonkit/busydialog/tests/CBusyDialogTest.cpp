@@ -1,4 +1,4 @@
-#include "platform/busydialog/CBusyDialog.h"
+#include "commonkit/busydialog/CBusyDialog.h"
 
 #include "testsupport/widgets/OffscreenApplication.h"
 

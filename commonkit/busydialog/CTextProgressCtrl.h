@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/busydialog/ProgressBarState.h"
-#include "platform/busydialog/QueuedRefresh.h"
+#include "commonkit/busydialog/ProgressBarState.h"
+#include "commonkit/busydialog/QueuedRefresh.h"
 
 #include <QProgressBar>
 #include <atomic>

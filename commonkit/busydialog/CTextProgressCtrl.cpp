@@ -1,4 +1,4 @@
-#include "platform/busydialog/CTextProgressCtrl.h"
+#include "commonkit/busydialog/CTextProgressCtrl.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/busydialog/ProgressBarState.h"
+#include "commonkit/busydialog/ProgressBarState.h"
 
 #include <climits>
 #include <gtest/gtest.h>
