@@ -160,14 +160,20 @@ bool sameEntry(const ids_time_t& a, const ids_time_t& b) {
            a.n_sample == b.n_sample && a.continuousSurvey == b.continuousSurvey;
 }
 
-// Records are made value-initialised, so their padding is 0 in the model
-// and in what the file gives back.
-template <class Record> bool sameBytes(const Record& a, const Record& b) {
-    return std::memcmp(&a, &b, sizeof(Record)) == 0;
+// Whether two records hold the same bytes in their members; the padding
+// between members is not compared, since no constructor of a record sets it.
+template <class Record>
+bool sameMembers(const Record& a, const Record& b, const h5::CompoundType& type) {
+    const auto* bytesOfA = reinterpret_cast<const unsigned char*>(&a);
+    const auto* bytesOfB = reinterpret_cast<const unsigned char*>(&b);
+    for (const auto& [begin, end] : type.memberBytes())
+        if (std::memcmp(bytesOfA + begin, bytesOfB + begin, end - begin) != 0)
+            return false;
+    return true;
 }
 
 bool sameEntry(const Project_Electrode_t& a, const Project_Electrode_t& b) {
-    return sameBytes(a, b);
+    return sameMembers(a, b, ElectrodeTable::recordType());
 }
 
 // Runs a seeded sequence of appends, overwrites and deletes (of sets and of
@@ -298,8 +304,9 @@ private:
         const std::vector<Record> stored =
             storedRows<Record>(m_table.dataSet(), Table::recordType());
         ASSERT_EQ(stored.size(), m_model.size());
+        const h5::CompoundType& type = Table::recordType();
         for (std::size_t row = 0; row < stored.size(); ++row)
-            ASSERT_TRUE(sameBytes(stored[row], m_model[row])) << "row " << row;
+            ASSERT_TRUE(sameMembers(stored[row], m_model[row], type)) << "row " << row;
         const std::vector<std::uint64_t> ids = idsOfModel();
         const auto& known = m_table.getKnownIds();
         ASSERT_TRUE(std::equal(ids.begin(), ids.end(), known.begin(), known.end()));

@@ -12,6 +12,7 @@
 #include "signalcore/filters/fitting/ColeColeFitter.h"
 #include "signalcore/model/SignalTools.h"
 #include "testsupport/ExternalProgram.h"
+#include "testsupport/Sanitized.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +26,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool s_sanitized = true;
-#else
-constexpr bool s_sanitized = false;
-#endif
+using testsupport::s_sanitized;
 
 struct Curve {
     std::string name;

@@ -17,6 +17,7 @@
 #include "signalcore/filters/tests/FitterSamples.h"
 #include "signalcore/model/SignalTools.h"
 #include "testsupport/ExternalProgram.h"
+#include "testsupport/Sanitized.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,11 +35,7 @@ namespace {
 
 using fittersamples::Sample;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool s_sanitized = true;
-#else
-constexpr bool s_sanitized = false;
-#endif
+using testsupport::s_sanitized;
 
 constexpr double s_nan = std::numeric_limits<double>::quiet_NaN();
 

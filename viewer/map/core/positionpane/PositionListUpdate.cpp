@@ -14,16 +14,26 @@ namespace {
 
 constexpr const char* s_context = "PositionView::updateList";
 
+// An update of that action; its cells are filled only by `fill`. (Built
+// member by member: clang 14 crashes on braced initialisation of the nested
+// string arrays.)
+PositionListUpdate update(PositionListUpdate::Action action, PositionCells cells = PositionCells()) {
+    PositionListUpdate result;
+    result.action = action;
+    result.cells = std::move(cells);
+    return result;
+}
+
 PositionListUpdate readUpdate(const COmbrel2Doc& document, unsigned mode) {
     const std::optional<PositionElectrodes> electrodes = positionElectrodes(document);
     if (!electrodes) {
-        return {};
+        return update(PositionListUpdate::Action::clear);
     }
     std::optional<PositionCells> cells = positionCells(*electrodes, mode);
     if (!cells) {
-        return {PositionListUpdate::Action::keep, {}};
+        return update(PositionListUpdate::Action::keep);
     }
-    return {PositionListUpdate::Action::fill, std::move(*cells)};
+    return update(PositionListUpdate::Action::fill, std::move(*cells));
 }
 
 } // namespace
@@ -37,6 +47,6 @@ PositionListUpdate positionListUpdate(const COmbrel2Doc& document, unsigned mode
         document.context().prompt.showMessage(positionText<249>(language) + " : " + error.what() +
                                                   " (" + s_context + ")",
                                               MessageIcon::None);
-        return {};
+        return update(PositionListUpdate::Action::clear);
     }
 }
