@@ -96,6 +96,10 @@ void fillUnitState(TarkelHeaderPage& header, const recordings::Recorder& recorde
         header.rs[c] = c < traces.size() ? static_cast<float>(traces[c]->rsCheck) : 0.0f;
 }
 
+std::pair<float, float> eastOf(double metres) {
+    return {static_cast<float>(metres), 0.0f};
+}
+
 } // namespace
 
 std::uint32_t tarkelControlWord(const TarkelRecord& record) {
@@ -227,6 +231,25 @@ std::string encodeTarkelRecording(const recordings::Survey& survey,
         file += encodeTarkelDataPage(data);
     }
     return file;
+}
+
+TarkelHeaderPage tarkelHeaderOf(const recordings::SurveySetup& setup, TarkelUnit unit) {
+    TarkelHeaderPage header;
+    header.electrodes[0] = eastOf(setup.aEast);
+    header.electrodes[1] = eastOf(setup.bEast);
+    if (unit == TarkelUnit::Current)
+        return header;
+    const std::vector<recordings::VoltageChannel>& channels = setup.channels;
+    if (channels.size() + 3 > header.electrodes.size())
+        throw std::invalid_argument(
+            "the Tarkel header places the electrodes of at most 10 channels");
+    for (std::size_t k = 0; k < channels.size(); ++k) {
+        if (k > 0 && channels[k].mEast != channels[k - 1].nEast)
+            throw std::invalid_argument("the dipoles of a Tarkel unit follow each other");
+        header.electrodes[2 + k] = eastOf(channels[k].mEast);
+        header.electrodes[3 + k] = eastOf(channels[k].nEast);
+    }
+    return header;
 }
 
 } // namespace testsupport

@@ -112,4 +112,12 @@ std::string encodeTarkelRecording(const recordings::Survey& survey,
                                   const recordings::Recorder& recorder, TarkelUnit unit,
                                   TarkelHeaderPage header);
 
+// The electrode positions (metres east, y = 0) that a unit of the survey
+// writes in its header: A and B at entries 0 and 1, and for a V unit the M
+// of channel k at entry 2 + k and its N at entry 3 + k, so the dipoles of
+// a unit follow each other (N of one, M of the next). Throws
+// std::invalid_argument for a V unit of more channels than the header
+// holds or whose dipoles do not follow each other.
+TarkelHeaderPage tarkelHeaderOf(const recordings::SurveySetup& setup, TarkelUnit unit);
+
 } // namespace testsupport
