@@ -78,6 +78,9 @@ public:
     void fillOverload(std::uint64_t start, std::uint64_t channel,
                       std::vector<bool>& overloads) override;
     void fillPPS(std::uint64_t start, std::vector<bool>& pps) override;
+    // The header's Rs check of the channel; 0 (no value) for a channel that
+    // the header keeps none of, so that this optional value never refuses
+    // a recording.
     double getRsCheck(std::uint64_t start, std::uint64_t channel) const override;
     double getTxCurrent(std::uint64_t start) const override;
     double getMaxRxV(std::uint64_t start, std::uint64_t channel) const override;

@@ -66,9 +66,9 @@ IAB_VMN_FileHeader::get_electrodes_offsets(std::size_t index) const {
 }
 
 float IAB_VMN_FileHeader::get_rs(std::size_t channel) const {
-    if (m_bat == 0)
+    if (m_bat == 0 || channel >= s_rs_n)
         return 0.0f;
-    return checkedArrayAt(m_rs, channel);
+    return m_rs[channel];
 }
 
 double IAB_VMN_FileHeader::get_max_rx() const {

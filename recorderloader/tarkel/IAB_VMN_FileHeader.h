@@ -12,7 +12,7 @@
 //
 // Electrode positions: entry 0 is A, entry 1 is B, entry 2 + c the M
 // electrode of channel c and entry 3 + c its N electrode (neighbouring
-// channels share one). Indexes past the stored arrays throw
+// channels share one). Indexes past the stored positions throw
 // std::out_of_range "invalid array<T, N> subscript".
 class IAB_VMN_FileHeader : public IAB_VMN_FilePage {
 public:
@@ -40,7 +40,9 @@ public:
     std::int32_t get_config() const { return m_config; }
     std::int32_t get_multi_tx_key() const { return m_multi_tx_key; }
     std::int32_t get_time_set() const { return m_time_set; }
-    // 0 whenever the battery field is 0, whatever the index.
+    // The Rs check of a channel: the header keeps those of channels 0 and 1
+    // only, so any other channel has none and gives 0, as every channel
+    // does whenever the battery field is 0.
     float get_rs(std::size_t channel) const;
     std::uint16_t get_bat() const { return m_bat; }
     std::int16_t get_temp() const { return m_temp; }

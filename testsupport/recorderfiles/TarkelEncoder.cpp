@@ -1,6 +1,7 @@
 #include "testsupport/recorderfiles/TarkelEncoder.h"
 
 #include <bit>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -84,6 +85,19 @@ void checkRecordable(const recordings::Recorder& recorder,
             throw std::invalid_argument("a trace does not match its recorder");
     if (pps.size() != recorder.sampleCount)
         throw std::invalid_argument("the PPS marks do not match the recorder");
+}
+
+// What the unit writes about itself and its channels' Rs checks.
+void fillUnitState(TarkelHeaderPage& header, const recordings::Recorder& recorder,
+                   const std::vector<const recordings::Trace*>& traces) {
+    header.battery = static_cast<std::uint16_t>(std::lround(recorder.batteryVolts * 10.0));
+    header.temperature = static_cast<std::int16_t>(std::lround(recorder.temperature));
+    for (std::size_t c = 0; c < header.rs.size(); ++c)
+        header.rs[c] = c < traces.size() ? static_cast<float>(traces[c]->rsCheck) : 0.0f;
+}
+
+std::pair<float, float> eastOf(double metres) {
+    return {static_cast<float>(metres), 0.0f};
 }
 
 } // namespace
@@ -197,6 +211,7 @@ std::string encodeTarkelRecording(const recordings::Survey& survey,
 
     header.channelCount = static_cast<std::uint32_t>(traces.size());
     header.date = tarkelUnitDate(recorder.start, header.gmtOffset);
+    fillUnitState(header, recorder, traces);
     std::string file = encodeTarkelHeaderPage(header);
 
     const std::size_t perPage = (s_page_words - s_header_words) / (traces.size() + 1);
@@ -216,6 +231,25 @@ std::string encodeTarkelRecording(const recordings::Survey& survey,
         file += encodeTarkelDataPage(data);
     }
     return file;
+}
+
+TarkelHeaderPage tarkelHeaderOf(const recordings::SurveySetup& setup, TarkelUnit unit) {
+    TarkelHeaderPage header;
+    header.electrodes[0] = eastOf(setup.aEast);
+    header.electrodes[1] = eastOf(setup.bEast);
+    if (unit == TarkelUnit::Current)
+        return header;
+    const std::vector<recordings::VoltageChannel>& channels = setup.channels;
+    if (channels.size() + 3 > header.electrodes.size())
+        throw std::invalid_argument(
+            "the Tarkel header places the electrodes of at most 10 channels");
+    for (std::size_t k = 0; k < channels.size(); ++k) {
+        if (k > 0 && channels[k].mEast != channels[k - 1].nEast)
+            throw std::invalid_argument("the dipoles of a Tarkel unit follow each other");
+        header.electrodes[2 + k] = eastOf(channels[k].mEast);
+        header.electrodes[3 + k] = eastOf(channels[k].nEast);
+    }
+    return header;
 }
 
 } // namespace testsupport

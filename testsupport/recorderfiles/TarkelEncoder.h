@@ -97,15 +97,27 @@ std::int32_t tarkelUnitDate(const HighPrecisionTime& utc, float gmtOffset);
 
 enum class TarkelUnit { Current, Voltage };
 
-// A generated recording as the unit writes it: the header page (its date
-// and channel count set from the recording, every other field as given),
-// then data pages of 128 / (n + 1) records with counters from 0, each
-// value float(sample) and the PPS marks of the unit's trace(s). The data
-// pages are named "RAW" under a "RAW_CONFIG" header, else after the header.
-// The recorder must sample every 10 ms from a whole second; the reader
-// then gives recorder.start as the start time.
+// A generated recording as the unit writes it: the header page, then data
+// pages of 128 / (n + 1) records with counters from 0, each value
+// float(sample) and the PPS marks of the unit's trace(s). The header's date
+// and channel count come from the recording, its battery (tenths of a
+// volt, rounded) and temperature (whole degrees, rounded) from the
+// recorder, its two Rs check fields from the first two traces (a unit of
+// more channels keeps no Rs check of the others, a unit of one leaves the
+// second 0); every other field is as given. The data pages are named "RAW"
+// under a "RAW_CONFIG" header, else after the header. The recorder must
+// sample every 10 ms from a whole second; the reader then gives
+// recorder.start as the start time.
 std::string encodeTarkelRecording(const recordings::Survey& survey,
                                   const recordings::Recorder& recorder, TarkelUnit unit,
                                   TarkelHeaderPage header);
+
+// The electrode positions (metres east, y = 0) that a unit of the survey
+// writes in its header: A and B at entries 0 and 1, and for a V unit the M
+// of channel k at entry 2 + k and its N at entry 3 + k, so the dipoles of
+// a unit follow each other (N of one, M of the next). Throws
+// std::invalid_argument for a V unit of more channels than the header
+// holds or whose dipoles do not follow each other.
+TarkelHeaderPage tarkelHeaderOf(const recordings::SurveySetup& setup, TarkelUnit unit);
 
 } // namespace testsupport

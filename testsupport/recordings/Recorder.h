@@ -26,6 +26,10 @@ struct Recorder {
     std::uint16_t serial = 1;
     // The transmitter current that the recorder's status reports.
     double txCurrent = 0.0;
+    // What the unit writes in its header about itself, as a unit in the
+    // field does: its battery voltage (volts) and its temperature (°C).
+    double batteryVolts = 12.4;
+    double temperature = 21.0;
 };
 
 // True seconds after `origin` at which sample 0 begins.

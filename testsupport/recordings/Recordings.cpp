@@ -90,10 +90,13 @@ Survey generate(const SurveySetup& setup) {
     survey.currentPps = ppsMarks(setup.currentRecorder);
     survey.current =
         recordCurrent(setup.injection, setup.currentRecorder, setup.currentDisturbances);
+    survey.current.rsCheck = setup.abRsCheck;
     survey.voltagePps = ppsMarks(setup.voltageRecorder);
-    for (const VoltageChannel& channel : setup.channels)
+    for (const VoltageChannel& channel : setup.channels) {
         survey.voltages.push_back(recordVoltage(setup.injection, channel.earth,
                                                 setup.voltageRecorder, channel.disturbances));
+        survey.voltages.back().rsCheck = channel.rsCheck;
+    }
     return survey;
 }
 

@@ -41,13 +41,16 @@
 namespace recordings {
 
 // One V channel of the voltage recorder: the earth it sees, what its
-// recorder adds, and where its M and N electrodes are (metres east).
+// recorder adds, where its M and N electrodes are (metres east) and the
+// resistance of their contact that the recorder checks before it records
+// (the Rs check, kOhm).
 struct VoltageChannel {
     std::uint64_t number = 1;
     Earth earth;
     Disturbances disturbances;
     double mEast = 0.0;
     double nEast = 10.0;
+    double rsCheck = 1.8;
 };
 
 struct SurveySetup {
@@ -56,6 +59,8 @@ struct SurveySetup {
     Disturbances currentDisturbances;
     double aEast = -100.0;
     double bEast = 500.0;
+    // The Rs check of A and B (kOhm) that the current recorder reports.
+    double abRsCheck = 0.6;
     Recorder voltageRecorder;
     std::vector<VoltageChannel> channels;
 };
@@ -66,6 +71,7 @@ struct Trace {
     std::vector<double> model;   // the transmitter's current or the earth's voltage alone
     std::vector<double> drift;   // the drift part of the samples
     std::vector<bool> overloads; // |sample| above the range
+    double rsCheck = 0.0;        // the Rs check of its electrodes (kOhm) that the recorder reports
 };
 
 struct Survey {

@@ -8,6 +8,7 @@
 #include "projectstore/project/ProjectProcessorProcessCallback.h"
 #include "projectstore/project/tests/SurveyTestProject.h"
 #include "signalcore/model/ComputedInjectionResult.h"
+#include "signalcore/model/tests/ResultWiring.h"
 
 #include <algorithm>
 #include <atomic>
@@ -26,28 +27,11 @@
 #include <vector>
 
 namespace pipelinetests {
-struct PipelineTag;
-} // namespace pipelinetests
-
-// The members of computed results that the stub computation sets directly.
-template <> struct ResultMemberAccess<pipelinetests::PipelineTag> {
-    static void setChannels(ComputedInjectionResult& result, std::shared_ptr<BareIV_Channel> v,
-                            std::shared_ptr<BareIV_Channel> i) {
-        result.m_v_chan = std::move(v);
-        result.m_i_chan = std::move(i);
-    }
-    static void setStacks(ComputedInjectionResult& result, InjectionResult::StackList v,
-                          InjectionResult::StackList i) {
-        result.m_stack_samples_v = std::move(v);
-        result.m_stack_samples_i = std::move(i);
-    }
-};
-
-namespace pipelinetests {
 namespace {
 
 using surveytests::SurveyProbe;
-using Access = ResultMemberAccess<PipelineTag>;
+// The members of computed results that the stub computation sets directly.
+using Access = ResultWiring;
 constexpr std::uint64_t s_none = ResultTable::s_no_i_channel;
 
 // The value that the stub gives the k-th result of a pair as its

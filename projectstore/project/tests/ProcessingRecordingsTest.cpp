@@ -5,12 +5,12 @@
 #include "projectstore/project/ProjectResults.h"
 #include "signalcore/model/IV_File_Reader.h"
 #include "testsupport/TemporaryDirectory.h"
-#include "testsupport/recorderfiles/TarkelEncoder.h"
 #include "testsupport/recordings/Oracle.h"
-#include "testsupport/recordings/Recordings.h"
+#include "testsupport/recordings/StandardSurvey.h"
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -18,40 +18,14 @@
 
 namespace {
 
-constexpr double s_sigma_v = 1.0;
-constexpr double s_sigma_i = 0.5;
-constexpr double s_period = 8.0;
-constexpr unsigned s_periods = 6;
-
-// One I unit and one V unit recording one sequence of six periods of 8 s
-// (factor 4, 1000 A) at 10 ms from the same whole second, the V unit with
-// two channels of 2 and 1 Ohm, each with its noise and drift.
-recordings::SurveySetup surveySetup() {
-    recordings::SurveySetup setup;
-    setup.injection.origin = HighPrecisionTime(1'700'000'000, 0);
-    setup.injection.period = s_period;
-    setup.injection.sequences = {{10.0037, s_periods}};
-    setup.currentRecorder.start = setup.injection.origin;
-    setup.currentRecorder.sampleTime = HighPrecisionTime::s_hundredth;
-    setup.currentRecorder.sampleCount = 6800;
-    setup.currentRecorder.serial = 77;
-    setup.currentDisturbances.noiseSigma = s_sigma_i;
-    setup.voltageRecorder = setup.currentRecorder;
-    setup.voltageRecorder.serial = 78;
-    setup.voltageRecorder.txCurrent = 1000.0;
-    for (std::uint64_t k = 1; k <= 2; ++k) {
-        recordings::VoltageChannel channel;
-        channel.number = k;
-        channel.earth.resistance = 2.0 / static_cast<double>(k);
-        channel.disturbances.drift.polynomial = {20.0 * static_cast<double>(k), 0.01};
-        channel.disturbances.noiseSigma = s_sigma_v;
-        channel.disturbances.noiseSeed = 40 + k;
-        channel.mEast = 10.0 * static_cast<double>(k);
-        channel.nEast = channel.mEast + 10.0;
-        setup.channels.push_back(channel);
-    }
-    return setup;
-}
+// The standard survey: one I unit and one V unit recording one sequence of
+// six periods of 8 s (factor 4, 1000 A) at 10 ms from the same whole
+// second, the V unit with two channels of 2 and 1 Ohm, each with its noise
+// and drift.
+const recordings::SurveyPlan s_plan;
+const double s_sigma_v = s_plan.voltageNoise;
+const double s_sigma_i = s_plan.currentNoise;
+const double s_period = s_plan.period;
 
 class QuietCallback : public ProjectProcessorProcessCallbackDummy {
 public:
@@ -133,21 +107,16 @@ void expectNearTruth(const recordings::SurveySetup& setup, const recordings::Tra
     }
 }
 
-// The generator's recordings written by the Tarkel encoder, in a folder of
-// their own.
+// The standard survey's recordings as the Tarkel units write them, in a
+// folder of their own.
 class GeneratedFiles {
 public:
-    GeneratedFiles() : m_setup(surveySetup()), m_survey(recordings::generate(m_setup)) {
-        testsupport::writeBinaryFile(
-            iPath(), testsupport::encodeTarkelRecording(m_survey, m_setup.currentRecorder,
-                                                        testsupport::TarkelUnit::Current, {}));
-        testsupport::writeBinaryFile(
-            vPath(), testsupport::encodeTarkelRecording(m_survey, m_setup.voltageRecorder,
-                                                        testsupport::TarkelUnit::Voltage, {}));
-    }
+    GeneratedFiles()
+        : m_survey(s_plan), m_setup(m_survey.setup()),
+          m_paths(m_survey.writeTarkelFiles(m_folder.path())) {}
 
-    std::string iPath() const { return (m_folder.path() / "ip3-77@231114_221320.iab").string(); }
-    std::string vPath() const { return (m_folder.path() / "vp4-78@231114_221320.vmn").string(); }
+    std::string iPath() const { return m_paths.at(0).string(); }
+    std::string vPath() const { return m_paths.at(1).string(); }
 
     // A new project with the recordings imported through the real reader.
     std::shared_ptr<ProjectFile> projectOf(const std::vector<std::string>& paths) const {
@@ -169,17 +138,18 @@ public:
         ASSERT_EQ(results.size(), m_setup.channels.size());
         for (const auto& [id, result] : results) {
             const std::uint64_t index = result->getProjectVChan()->getChannel();
-            ASSERT_LT(index, m_survey.voltages.size());
+            ASSERT_LT(index, m_survey.survey().voltages.size());
             EXPECT_EQ(result->getProjectIChan() != nullptr, withI);
-            expectNearTruth(m_setup, m_survey.voltages[index], *result, withI,
+            expectNearTruth(m_setup, m_survey.survey().voltages[index], *result, withI,
                             "channel " + std::to_string(index));
         }
     }
 
 private:
     testsupport::TemporaryDirectory m_folder;
-    recordings::SurveySetup m_setup;
-    recordings::Survey m_survey;
+    recordings::StandardSurvey m_survey;
+    const recordings::SurveySetup& m_setup;
+    std::vector<std::filesystem::path> m_paths;
 };
 
 // Recordings of the generator imported with the real reader, processed by

@@ -5,6 +5,7 @@
 #include "projectstore/project/tests/DistinctResult.h"
 #include "projectstore/project/tests/ResultTestProject.h"
 #include "signalcore/model/ComputedInjectionResult.h"
+#include "signalcore/model/tests/ResultWiring.h"
 #include "signalcore/processing/tests/GeneratedStart.h"
 #include "testsupport/ExpectMessage.h"
 
@@ -26,18 +27,7 @@ struct StoringTag;
 } // namespace resulttests
 
 // The members of computed results that the tests set directly.
-template <> struct ResultMemberAccess<resulttests::StoringTag> {
-    using StackList = InjectionResult::StackList;
-
-    static void setChannels(ComputedInjectionResult& result, std::shared_ptr<BareIV_Channel> v,
-                            std::shared_ptr<BareIV_Channel> i) {
-        result.m_v_chan = std::move(v);
-        result.m_i_chan = std::move(i);
-    }
-    static void setStacks(ComputedInjectionResult& result, StackList v, StackList i) {
-        result.m_stack_samples_v = std::move(v);
-        result.m_stack_samples_i = std::move(i);
-    }
+template <> struct ResultMemberAccess<resulttests::StoringTag> : ResultWiring {
     static void setFilters(ComputedInjectionResult& result, BareInjectionResult::FilterList data,
                            BareInjectionResult::FilterList post) {
         result.m_data_filters = std::move(data);

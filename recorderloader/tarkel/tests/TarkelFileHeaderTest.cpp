@@ -117,11 +117,16 @@ TEST(TarkelFileHeader, RsIsZeroForAnyIndexWhenTheBatteryFieldIsZero) {
     EXPECT_EQ(header.get_rs(7), 0.0f);
 }
 
-TEST(TarkelFileHeader, RsPastChannelOneThrowsWhenTheBatteryFieldIsSet) {
+// The header keeps the Rs checks of channels 0 and 1 only: the others have
+// none.
+TEST(TarkelFileHeader, RsPastChannelOneIsZeroWhenTheBatteryFieldIsSet) {
     TarkelHeaderPage fields;
+    fields.rs = {3.5f, 4.5f};
     fields.battery = 1;
     const IAB_VMN_FileHeader header = decode(encodeTarkelHeaderPage(fields));
-    expectMessage<std::out_of_range>([&] { header.get_rs(2); }, "invalid array<T, N> subscript");
+    EXPECT_EQ(header.get_rs(1), 4.5f);
+    EXPECT_EQ(header.get_rs(2), 0.0f);
+    EXPECT_EQ(header.get_rs(7), 0.0f);
 }
 
 TEST(TarkelFileHeader, ElectrodePositionPastTheThirteenthThrows) {

@@ -151,8 +151,7 @@ TEST(TarkelReader, ServesTheHeaderFields) {
     EXPECT_EQ(file.getMaxRxV(0, 1), 4980.0);
     EXPECT_EQ(file.getNChannel(0), (std::vector<std::uint64_t>{0, 1}));
     EXPECT_EQ(file.getNChannels(0), 2u);
-    expectMessage<std::out_of_range>([&] { file.getRsCheck(0, 2); },
-                                     "invalid array<T, N> subscript");
+    EXPECT_EQ(file.getRsCheck(0, 2), 0.0);
 }
 
 TEST(TarkelReader, RsCheckIsZeroWithoutBattery) {

@@ -4,6 +4,7 @@
 #include "signalcore/model/InjectionData.h"
 #include "signalcore/model/tests/FakeModel.h"
 #include "testsupport/recordings/RecordingModel.h"
+#include "testsupport/recordings/StandardSurvey.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -96,28 +97,24 @@ INSTANTIATE_TEST_SUITE_P(
 // half a period is 400 samples.
 class ChannelRange : public testing::Test {
 protected:
-    ChannelRange() : m_model(recordings::toModel(m_setup, recordings::generate(m_setup))) {}
+    ChannelRange() : m_model(recordings::toModel(m_survey.setup(), m_survey.survey())) {}
 
-    static recordings::SurveySetup setup() {
-        recordings::SurveySetup s;
-        s.injection.origin = HighPrecisionTime(1'700'000'000, 0);
-        s.injection.period = 8.0;
-        s.injection.sequences = {{10.0037, 12}};
-        s.currentRecorder.start = s.injection.origin;
-        s.currentRecorder.sampleCount = 13600;
-        s.voltageRecorder = s.currentRecorder;
-        s.channels = {recordings::VoltageChannel{}};
-        return s;
+    static recordings::SurveyPlan plan() {
+        recordings::SurveyPlan p = recordings::noiselessPlan();
+        p.periods = 12;
+        p.samples = 13600;
+        p.voltageUnits[0].earths = {recordings::Earth{}};
+        return p;
     }
     IV_Channel& voltage() { return *m_model.voltageChannels.begin()->second; }
-    double reference() const { return m_setup.injection.origin.toSeconds(); }
+    double reference() const { return m_survey.setup().injection.origin.toSeconds(); }
     // The range of the recorded channel's span with 400 samples of widening.
     static SampleRange expectedFor(const TimeWindow& window) {
         const ChannelSpan span{13600, 0.0, 13599 * 0.01};
         return om_utils::sampleRange(span, window, [] { return 400.0; });
     }
 
-    recordings::SurveySetup m_setup = setup();
+    const recordings::StandardSurvey m_survey{plan()};
     recordings::RecordingModel m_model;
 };
 

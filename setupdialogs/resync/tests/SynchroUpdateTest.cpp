@@ -12,6 +12,7 @@
 #include "testsupport/ProgressSpy.h"
 #include "testsupport/recordings/Oracle.h"
 #include "testsupport/recordings/RecordingModel.h"
+#include "testsupport/recordings/StandardSurvey.h"
 
 #include <cmath>
 #include <cstdint>
@@ -28,7 +29,6 @@ using om_utils::TimeWindow;
 
 constexpr double s_period = 8.0;
 constexpr double s_sample_time = 0.01;
-constexpr double s_first_switch = 10.0037;
 constexpr unsigned s_periods = 12;
 // Two periods of silence after the injection.
 constexpr std::uint64_t s_samples = 12200;
@@ -37,22 +37,13 @@ constexpr std::uint64_t s_samples = 12200;
 // noise or drift for 122 s at 10 ms from the origin by an I recorder and a
 // V recorder over an earth of 2 Ohm. The V recorder reports the true
 // current as its transmitter current, so that V alone gives R too.
-recordings::SurveySetup surveySetup() {
-    recordings::SurveySetup setup;
-    setup.injection.origin = HighPrecisionTime(1'700'000'000, 0);
-    setup.injection.period = s_period;
-    setup.injection.sequences = {{s_first_switch, s_periods}};
-    setup.currentRecorder.start = setup.injection.origin;
-    setup.currentRecorder.sampleCount = s_samples;
-    setup.currentRecorder.serial = 7;
-    setup.voltageRecorder = setup.currentRecorder;
-    setup.voltageRecorder.serial = 8;
-    setup.voltageRecorder.txCurrent = 1000.0;
-    recordings::VoltageChannel channel;
-    channel.number = 3;
-    channel.earth.resistance = 2.0;
-    setup.channels = {channel};
-    return setup;
+recordings::SurveyPlan surveyPlan() {
+    recordings::SurveyPlan plan = recordings::noiselessPlan();
+    plan.period = s_period;
+    plan.periods = s_periods;
+    plan.samples = s_samples;
+    plan.voltageUnits[0].earths = {recordings::Earth{.resistance = 2.0}};
+    return plan;
 }
 
 // A detector whose front search fails.
@@ -118,12 +109,12 @@ Truth truthOf(const recordings::SurveySetup& setup, const std::vector<double>& m
 class SynchroUpdate : public testing::Test {
 protected:
     SynchroUpdate()
-        : m_survey(recordings::generate(m_setup)), m_model(recordings::toModel(m_setup, m_survey)),
+        : m_model(recordings::toModel(m_setup, m_survey)),
           m_reference(std::make_shared<const HighPrecisionTime>(m_setup.injection.origin)) {
         drainJournal();
     }
 
-    std::shared_ptr<IV_Channel> voltage() const { return m_model.voltageChannels.at(3); }
+    std::shared_ptr<IV_Channel> voltage() const { return m_model.voltageChannels.at(1); }
     std::shared_ptr<IV_Channel> current() const { return m_model.currentChannel; }
 
     Outcome synchronise(const Request& request, ProgressCallback& progress,
@@ -166,8 +157,9 @@ protected:
             EXPECT_NEAR(windows[j], truth.ascending[j], 1e-4) << "M window " << j;
     }
 
-    recordings::SurveySetup m_setup = surveySetup();
-    recordings::Survey m_survey;
+    const recordings::StandardSurvey m_standard{surveyPlan()};
+    const recordings::SurveySetup& m_setup = m_standard.setup();
+    const recordings::Survey& m_survey = m_standard.survey();
     recordings::RecordingModel m_model;
     std::shared_ptr<const HighPrecisionTime> m_reference;
     SyncOptions m_options;

@@ -8,6 +8,7 @@
 #include "signalcore/model/Device.h"
 #include "signalcore/model/DeviceStatus.h"
 #include "signalcore/model/IV_Channel.h"
+#include "signalcore/model/tests/ResultWiring.h"
 
 #include <cstdint>
 #include <memory>
@@ -170,9 +171,7 @@ struct ResultTestTag;
 
 // The stack processing builds and fills computed results; the tests get the
 // same access through their own specialisation.
-template <> struct ResultMemberAccess<resulttest::ResultTestTag> {
-    using StackList = InjectionResult::StackList;
-
+template <> struct ResultMemberAccess<resulttest::ResultTestTag> : ResultWiring {
     struct Polarity {
         double vp;
         double vp_error;
@@ -207,15 +206,6 @@ template <> struct ResultMemberAccess<resulttest::ResultTestTag> {
         result.m_m_ip_error = values.m_ip_error;
         result.m_curve = values.curve;
         result.m_curve_error = values.curve_error;
-    }
-    static void setStacks(ComputedInjectionResult& result, StackList v, StackList i = {}) {
-        result.m_stack_samples_v = std::move(v);
-        result.m_stack_samples_i = std::move(i);
-    }
-    static void setChannels(ComputedInjectionResult& result, std::shared_ptr<BareIV_Channel> v,
-                            std::shared_ptr<BareIV_Channel> i) {
-        result.m_v_chan = std::move(v);
-        result.m_i_chan = std::move(i);
     }
     static void setInjectionType(ComputedInjectionResult& result, InjectionType type) {
         result.m_injection_type = type;

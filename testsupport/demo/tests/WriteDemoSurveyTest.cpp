@@ -107,6 +107,23 @@ TEST_P(DemoSurveyRecording, ReadsBackWithItsUnitChannelsAndSamples) {
     }
 }
 
+// Every unit fills its header as in the field: a battery of 12.4 V, 21 °C,
+// and the Rs checks of its first two channels (1.5 and 1.8 kOhm; A and B
+// 0.6 kOhm for the I unit); the header keeps none of a third channel's.
+TEST_P(DemoSurveyRecording, HeaderHoldsTheUnitState) {
+    const ExpectedRecording& expected = GetParam();
+    const std::unique_ptr<IV_File_Reader> file = reader(expected.name);
+    ASSERT_NE(file, nullptr);
+    EXPECT_DOUBLE_EQ(file->getRxBat(0), 12.4);
+    EXPECT_EQ(file->getRxTemp(0), 21.0);
+    const std::vector<double> rsChecks = expected.type == DeviceType_t::ITarkel
+                                             ? std::vector<double>{0.6}
+                                             : std::vector<double>{1.5, 1.8, 0.0};
+    for (std::uint64_t channel = 0; channel < expected.channels; ++channel)
+        EXPECT_FLOAT_EQ(file->getRsCheck(0, channel), rsChecks.at(channel))
+            << "channel " << channel;
+}
+
 // Where the electrodes of one channel are, in metres east: A and B of the
 // line for every unit, the M and N of the chained 20 m dipoles of the V units.
 struct ExpectedDipole {

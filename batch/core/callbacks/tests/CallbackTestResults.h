@@ -3,6 +3,7 @@
 #include "batch/core/callbacks/tests/CallbackTestProject.h"
 #include "signalcore/model/ComputedInjectionResult.h"
 #include "signalcore/model/ResultMemberAccess.h"
+#include "signalcore/model/tests/ResultWiring.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,17 +15,7 @@ struct CallbacksTag;
 } // namespace callbacktests
 
 // The members of computed results that the tests set directly.
-template <> struct ResultMemberAccess<callbacktests::CallbacksTag> {
-    static void setChannels(ComputedInjectionResult& result, std::shared_ptr<BareIV_Channel> v,
-                            std::shared_ptr<BareIV_Channel> i) {
-        result.m_v_chan = std::move(v);
-        result.m_i_chan = std::move(i);
-    }
-    static void setStacks(ComputedInjectionResult& result, InjectionResult::StackList v,
-                          InjectionResult::StackList i) {
-        result.m_stack_samples_v = std::move(v);
-        result.m_stack_samples_i = std::move(i);
-    }
+template <> struct ResultMemberAccess<callbacktests::CallbacksTag> : ResultWiring {
     static void setFlags(ComputedInjectionResult& result, bool lostPps, bool noisy) {
         result.m_lost_pps = lostPps;
         result.m_noisy = noisy;

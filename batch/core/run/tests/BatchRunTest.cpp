@@ -55,11 +55,13 @@ TEST_F(BatchRunTest, ProcessesTheSurveyReportsAndExports) {
     expectEnded();
     EXPECT_TRUE(m_prompt.questions().empty());
 
+    // The units' headers place the electrodes, so each result line gives
+    // the apparent resistivity.
     const std::string log = testsupport::readFileBytes(logPath());
     EXPECT_TRUE(everyLineEndIsCrLf(log));
     expectInOrder(log, {"PROCESS", "Type of process", "Voltage data of start",
                         "does not match with any current data", "Nb stack",
-                        "R : ", "Missing files numbers voltage file : ", "•  6 - 7",
+                        "Rho : ", "Missing files numbers voltage file : ", "•  6 - 7",
                         "Number injections points", "Duvid ended, process time"});
 }
 

@@ -3,7 +3,7 @@
 #include "projectstore/project/ProjectIV_Channel.h"
 #include "signalcore/model/InjectionFrequencyList.h"
 #include "testsupport/recordings/Oracle.h"
-#include "testsupport/recordings/Recordings.h"
+#include "testsupport/recordings/StandardSurvey.h"
 
 #include <cmath>
 
@@ -13,55 +13,33 @@ namespace {
 
 using IPWindowing = InjectionPeriodData::IPWindowing;
 
-constexpr double s_sigma_v = 1.0;
-constexpr double s_sigma_i = 0.5;
-constexpr double s_period = 8.0;
-constexpr unsigned s_periods = 6;
 constexpr std::int64_t s_day = 86'400;
 
-// One sequence of six periods of 8 s (factor 4) at 10 ms, seen by an I unit
-// and a V unit of two channels of 2 and 1 Ohm, each with noise and drift.
-recordings::SurveySetup surveySetup(std::int64_t shiftSeconds) {
-    recordings::SurveySetup setup;
-    setup.injection.origin = HighPrecisionTime(1'700'000'000 + shiftSeconds, 0);
-    setup.injection.period = s_period;
-    setup.injection.sequences = {{10.0037, s_periods}};
-    setup.currentRecorder.start = setup.injection.origin;
-    setup.currentRecorder.sampleTime = HighPrecisionTime::s_hundredth;
-    setup.currentRecorder.sampleCount = 6800;
-    setup.currentDisturbances.noiseSigma = s_sigma_i;
-    setup.voltageRecorder = setup.currentRecorder;
-    setup.voltageRecorder.txCurrent = 1000.0;
-    for (std::uint64_t k = 1; k <= 2; ++k) {
-        recordings::VoltageChannel channel;
-        channel.number = k;
-        channel.earth.resistance = 2.0 / static_cast<double>(k);
-        channel.disturbances.drift.polynomial = {20.0 * static_cast<double>(k), 0.01};
-        channel.disturbances.noiseSigma = s_sigma_v;
-        channel.disturbances.noiseSeed = 40 + k;
-        channel.mEast = 10.0 * static_cast<double>(k);
-        channel.nEast = channel.mEast + 10.0;
-        setup.channels.push_back(channel);
-    }
-    return setup;
+// The standard survey: one sequence of six periods of 8 s (factor 4) at
+// 10 ms, seen by an I unit and a V unit of two channels of 2 and 1 Ohm, each
+// with noise and drift.
+recordings::SurveyPlan surveyPlan(std::int64_t shiftSeconds) {
+    recordings::SurveyPlan plan;
+    plan.origin += HighPrecisionTime(shiftSeconds, 0);
+    return plan;
 }
 
-const recordings::SurveySetup& onTimeSetup() {
-    static const recordings::SurveySetup setup = surveySetup(0);
-    return setup;
-}
+const recordings::SurveyPlan s_plan = surveyPlan(0);
+const double s_sigma_v = s_plan.voltageNoise;
+const double s_sigma_i = s_plan.currentNoise;
+const double s_period = s_plan.period;
 
-const recordings::Survey& onTimeSurvey() {
-    static const recordings::Survey survey = recordings::generate(onTimeSetup());
+const recordings::StandardSurvey& standardSurvey() {
+    static const recordings::StandardSurvey survey(s_plan);
     return survey;
 }
 
-std::string encodedRecording(const recordings::SurveySetup& setup, const recordings::Survey& survey,
-                             bool current) {
-    return current ? testsupport::encodeTarkelRecording(survey, setup.currentRecorder,
-                                                        testsupport::TarkelUnit::Current, {})
-                   : testsupport::encodeTarkelRecording(survey, setup.voltageRecorder,
-                                                        testsupport::TarkelUnit::Voltage, {});
+const recordings::SurveySetup& onTimeSetup() {
+    return standardSurvey().setup();
+}
+
+const recordings::Survey& onTimeSurvey() {
+    return standardSurvey().survey();
 }
 
 // A bound of six standard deviations of the mean of `samples` noisy samples.
@@ -103,12 +81,11 @@ Truth truthOf(const std::vector<double>& model, const InjectionResult& result) {
 } // namespace
 
 std::string onTimeRecording(bool current) {
-    return encodedRecording(onTimeSetup(), onTimeSurvey(), current);
+    return current ? standardSurvey().currentRecording() : standardSurvey().voltageRecording();
 }
 
 std::string lateVoltageRecording() {
-    const recordings::SurveySetup setup = surveySetup(s_day);
-    return encodedRecording(setup, recordings::generate(setup), false);
+    return recordings::StandardSurvey(surveyPlan(s_day)).voltageRecording();
 }
 
 // Vp, R and the chargeability of each IP window of the positive stacks are

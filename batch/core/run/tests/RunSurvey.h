@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-// The survey of the run tests: recordings of the generator, written by the
-// Tarkel encoder and made into a project by the generation, and what the
+// The survey of the run tests: the standard generated survey, written as the
+// Tarkel units write it and made into a project by the generation, and what the
 // noiseless model says its results are.
 namespace runtests {
 

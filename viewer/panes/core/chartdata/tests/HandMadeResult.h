@@ -3,6 +3,7 @@
 #include "signalcore/model/ComputedInjectionResult.h"
 #include "signalcore/model/ResultMemberAccess.h"
 #include "signalcore/model/tests/FakeModel.h"
+#include "signalcore/model/tests/ResultWiring.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +26,7 @@ struct PartValues {
 
 } // namespace chartdatatests
 
-template <> struct ResultMemberAccess<chartdatatests::HandMadeTag> {
+template <> struct ResultMemberAccess<chartdatatests::HandMadeTag> : ResultWiring {
     static void setPart(ComputedIPPartialResult& part, const chartdatatests::PartValues& values) {
         part.m_curve = values.curve;
         part.m_curve_error = values.curveError;
@@ -38,16 +39,10 @@ template <> struct ResultMemberAccess<chartdatatests::HandMadeTag> {
     static void setInjectionType(ComputedInjectionResult& result, InjectionType type) {
         result.m_injection_type = type;
     }
-    static void setStacks(ComputedInjectionResult& result, InjectionResult::StackList stacks) {
-        result.m_stack_samples_v = std::move(stacks);
-    }
     static void setVStack(ComputedInjectionResult& result, std::vector<double> stack,
                           std::vector<double> error) {
         result.m_v_stack_data = std::move(stack);
         result.m_v_stack_error = std::move(error);
-    }
-    static void setVChannel(ComputedInjectionResult& result, std::shared_ptr<BareIV_Channel> v) {
-        result.m_v_chan = std::move(v);
     }
 };
 
@@ -82,9 +77,11 @@ struct HandMadeResult {
         if (withVChannel) {
             auto start = std::make_shared<fakes::FakeStatus>(
                 std::make_shared<fakes::FakeDevice>(4, 78), fakes::seconds(0), vSamplePeriod, 1000);
-            Access::setVChannel(
-                *result, std::make_shared<fakes::FakeChannel>(start, 1, fakes::dipole(0.0, 10.0),
-                                                              std::vector<double>(1000, 0.0)));
+            Access::setChannels(
+                *result,
+                std::make_shared<fakes::FakeChannel>(start, 1, fakes::dipole(0.0, 10.0),
+                                                     std::vector<double>(1000, 0.0)),
+                nullptr);
         }
         return result;
     }
