@@ -24,12 +24,12 @@
 // "pipeline" and "checksum".
 
 #include "commonkit/ProgressCallback.h"
-#include "projectstore/project/ProcessingRun.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectProcessor.h"
-#include "projectstore/project/ProjectResults.h"
-#include "projectstore/project/StartTasks.h"
-#include "projectstore/project/WriteResultsTask.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectResults.h"
+#include "projectstore/project/processing/ProcessingRun.h"
+#include "projectstore/project/processing/ProjectProcessor.h"
+#include "projectstore/project/processing/StartTasks.h"
+#include "projectstore/project/processing/WriteResultsTask.h"
 #include "recorderloader/tarkel/IAB_VMN_File.h"
 #include "signalcore/filters/fitting/FitterThreads.h"
 #include "testsupport/TemporaryDirectory.h"

@@ -6,7 +6,7 @@
 // Counter: bytes of recording per second.
 
 #include "bench/TarkelBenchRecording.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "recorderloader/tarkel/IAB_VMN_File.h"
 #include "testsupport/TemporaryDirectory.h"
 

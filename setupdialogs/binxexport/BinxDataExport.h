@@ -2,8 +2,8 @@
 
 #include "commonkit/ProgressCallback.h"
 #include "electrodegeometry/GeographicPoint.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "recorderloader/binx/BinxWindowTable.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "recorderloader/binx/BinxWindowTable.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/objects/ProjectResults.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "setupdialogs/binxexport/ToBinxFile.h"
 
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "setupdialogs/binxexport/BinxDataExport.h"
 #include "setupdialogs/binxexport/ToBinxData.h"
 

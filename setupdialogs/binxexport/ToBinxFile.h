@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commonkit/ProgressCallback.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "recorderloader/binx/BINX_File.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectstore/project/ProjectProcessorOptions.h"
+#include "projectstore/project/processing/ProjectProcessorOptions.h"
 #include "signalcore/model/InjectionPeriodData.h"
 #include "signalcore/model/InjectionType.h"
 #include "signalcore/model/ResultTypes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectstore/project/RollAlong.h"
+#include "projectstore/project/imports/RollAlong.h"
 #include "viewer/document/document/DocumentDialogs.h"
 
 #include <deque>

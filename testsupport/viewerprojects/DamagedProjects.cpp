@@ -1,6 +1,6 @@
 #include "testsupport/viewerprojects/DamagedProjects.h"
 
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "testsupport/FileBytes.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "testsupport/viewerprojects/SurveyProjects.h"
 
 #include "commonkit/ProgressCallback.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectProcessor.h"
-#include "projectstore/project/ProjectProcessorProcessCallback.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/processing/ProjectProcessor.h"
+#include "projectstore/project/processing/ProjectProcessorProcessCallback.h"
 #include "recorderloader/binx/BINX_File.h"
 #include "setupdialogs/binxexport/ToBinxFile.h"
 #include "signalcore/model/IV_File_Reader.h"

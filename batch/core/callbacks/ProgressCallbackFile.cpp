@@ -1,7 +1,7 @@
 #include "batch/core/callbacks/ProgressCallbackFile.h"
 
 #include "batch/core/callbacks/CallbackStrings.h"
-#include "projectstore/project/ProjectProcessor.h"
+#include "projectstore/project/processing/ProjectProcessor.h"
 #include "setupdialogs/names/FieldSubstitution.h"
 #include "signalcore/model/IV_File_Reader.h"
 #include "signalcore/processing/IV_SynchronizedInjection.h"

@@ -5,8 +5,8 @@
 #include "batch/core/callbacks/RunTally.h"
 #include "batch/core/startup/BatchSession.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectstore/project/ProjectProcessorOverlapCallback.h"
+#include "projectstore/project/processing/ProjectProcessorOverlapCallback.h"
 
 #include <cstdint>
 #include <memory>

@@ -8,9 +8,9 @@
 #include "commonkit/ProgressCallback.h"
 #include "commonkit/TextUtilities.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectIV_Channel.h"
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "signalcore/model/DeviceStatus.h"
 #include "signalcore/model/InjectionResult.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "batch/core/callbacks/ChannelIssue.h"
-#include "projectstore/project/ProjectProcessorProcessCallback.h"
+#include "projectstore/project/processing/ProjectProcessorProcessCallback.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "batch/core/generation/GenerationStrings.h"
 #include "batch/core/generation/ProjectImport.h"
 #include "commonkit/ProgressCallback.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #include "batch/core/generation/ProjectInputImport.h"
 #include "batch/core/generation/ResultFileImport.h"
 #include "commonkit/ProgressCallback.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "signalcore/model/IV_File_Reader.h"
 
 #include <memory>

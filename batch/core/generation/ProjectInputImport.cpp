@@ -2,8 +2,8 @@
 
 #include "commonkit/ProgressCallback.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "signalcore/model/Device.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "commonkit/TextUtilities.h"
 #include "electrodegeometry/GeographicPoint.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "readers/jnrloader/TMQ_File.h"
 #include "recorderloader/bin/BIN_File.h"
 #include "recorderloader/binx/BINX_File.h"

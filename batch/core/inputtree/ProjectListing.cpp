@@ -1,8 +1,8 @@
 #include "batch/core/inputtree/ProjectListing.h"
 
 #include "batch/core/inputtree/ReadOnlyProjectFile.h"
-#include "projectstore/project/ProjectDevice.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectDevice.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "signalcore/model/CheckedAccess.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "batch/core/inputtree/ReadOnlyProjectFile.h"
 
-#include "projectstore/project/ProjectFileKind.h"
+#include "projectstore/project/file/ProjectFileKind.h"
 #include "projectstore/storage/DecimalName.h"
 
 #include <memory>

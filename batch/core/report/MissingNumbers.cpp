@@ -4,8 +4,8 @@
 #include "batch/core/report/ReportStrings.h"
 #include "commonkit/TextUtilities.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectDevice.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDevice.h"
 
 #include <exception>
 #include <sstream>

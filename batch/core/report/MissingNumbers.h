@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commonkit/Language.h"
-#include "projectstore/project/ProjectProcessor.h"
+#include "projectstore/project/processing/ProjectProcessor.h"
 
 #include <cstdint>
 #include <functional>

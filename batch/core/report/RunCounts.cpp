@@ -4,9 +4,9 @@
 #include "batch/core/report/ReportRule.h"
 #include "batch/core/report/ReportStrings.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectIV_Channel.h"
-#include "projectstore/project/ProjectProcessor.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
+#include "projectstore/project/processing/ProjectProcessor.h"
 
 #include <algorithm>
 #include <exception>

@@ -17,8 +17,8 @@
 #include "batch/core/startup/BatchSession.h"
 #include "commonkit/SystemUtilities.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectProcessor.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/processing/ProjectProcessor.h"
 #include "setupdialogs/binxexport/ToBinxFile.h"
 
 #include <exception>

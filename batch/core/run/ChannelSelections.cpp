@@ -1,6 +1,6 @@
 #include "batch/core/run/ChannelSelections.h"
 
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectstore/project/ProjectProcessorOptions.h"
+#include "projectstore/project/processing/ProjectProcessorOptions.h"
 
 class ProcessingSetup;
 

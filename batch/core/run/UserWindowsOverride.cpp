@@ -1,6 +1,6 @@
 #include "batch/core/run/UserWindowsOverride.h"
 
-#include "projectstore/project/ProjectProcessorOptions.h"
+#include "projectstore/project/processing/ProjectProcessorOptions.h"
 #include "setupdialogs/configuration/ProcessingSetup.h"
 #include "signalcore/model/InjectionFrequencyList.h"
 

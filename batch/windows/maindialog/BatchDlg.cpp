@@ -11,7 +11,7 @@
 #include "commonkit/widgets/WidgetUtilities.h"
 #include "hiveaccess/HiveAccess.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 
 #include <QApplication>
 #include <QFileDialog>

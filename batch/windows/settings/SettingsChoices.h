@@ -2,7 +2,7 @@
 
 #include "batch/windows/settings/ComboState.h"
 #include "commonkit/Language.h"
-#include "projectstore/project/ProjectProcessorOptions.h"
+#include "projectstore/project/processing/ProjectProcessorOptions.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectstore/project/MaintenanceCheckpoint.h"
+#include "projectstore/project/file/MaintenanceCheckpoint.h"
 
 #include <chrono>
 #include <csignal>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "projectstore/project/ProjectDevice.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectDevice.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "projectstore/storage/TimeSeriesFiles.h"
 #include "testsupport/TemporaryDirectory.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "projectstore/project/ProjectBareResults.h"
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/objects/ProjectBareResults.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "projectstore/project/tests/ProjectObjectFiles.h"
 #include "projectstore/storage/ResultDataGroupFiles.h"
 #include "testsupport/TemporaryDirectory.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectstore/project/ImportedRecords.h"
+#include "projectstore/project/imports/ImportedRecords.h"
 #include "projectstore/project/tests/DistinctResult.h"
 #include "projectstore/project/tests/ResultTestProject.h"
 

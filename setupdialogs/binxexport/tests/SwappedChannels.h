@@ -1,7 +1,7 @@
 #pragma once
 
-#include "projectstore/project/ProjectIV_Channel.h"
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectResults.h"
 
 #include <memory>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "viewer/document/csvexport/RawDataStart.h"
 
 #include "commonkit/ProgressWindow.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 
 RawDataStart readRawDataStart(ProjectFile& project, std::uint64_t startId) {

@@ -1,5 +1,5 @@
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "viewer/document/ViewHints.h"
 #include "viewer/document/deletion/RepackWindow.h"
 #include "viewer/document/document/COmbrel2Doc.h"

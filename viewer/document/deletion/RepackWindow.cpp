@@ -1,7 +1,7 @@
 #include "viewer/document/deletion/RepackWindow.h"
 
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "viewer/document/deletion/DeletionTexts.h"
 #include "viewer/shell/core/ports/ProgressRunner.h"
 #include "viewer/shell/core/progress/OMVBusyDialogCallback.h"

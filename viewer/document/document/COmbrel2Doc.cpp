@@ -2,7 +2,7 @@
 
 #include "commonkit/FileUtilities.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "signalcore/filters/detectors/BTFrontDetector.h"
 #include "signalcore/filters/drift/AlternatingFilter.h"
 #include "signalcore/model/InjectionData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/chronokit/HighPrecisionTime.h"
-#include "projectstore/project/AssociatiedIV.h"
+#include "projectstore/project/processing/AssociatiedIV.h"
 #include "setupdialogs/configuration/TypeOfProcess.h"
 #include "signalcore/model/InjectionPeriodData.h"
 

@@ -3,7 +3,7 @@
 #include "commonkit/ProgressCallback.h"
 #include "electrodegeometry/GeographicPoint.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "readers/jnrloader/JNR_File.h"
 #include "readers/jnrloader/TMQ_File.h"
 #include "readers/qvtloader/QVT_File.h"

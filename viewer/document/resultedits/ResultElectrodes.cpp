@@ -1,5 +1,5 @@
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "signalcore/model/InjectionResult.h"
 #include "viewer/document/ViewHints.h"
 #include "viewer/document/document/COmbrel2Doc.h"

@@ -1,4 +1,4 @@
-#include "projectstore/project/RollAlong.h"
+#include "projectstore/project/imports/RollAlong.h"
 #include "viewer/document/ViewHints.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/document/document/DocumentContext.h"

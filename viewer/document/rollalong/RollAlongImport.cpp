@@ -1,8 +1,8 @@
 #include "viewer/document/rollalong/RollAlongImport.h"
 
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/RollAlong.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/imports/RollAlong.h"
 
 #include <exception>
 

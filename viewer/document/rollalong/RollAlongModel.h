@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commonkit/Language.h"
-#include "projectstore/project/RollAlong.h"
+#include "projectstore/project/imports/RollAlong.h"
 
 #include <array>
 #include <string>

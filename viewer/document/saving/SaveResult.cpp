@@ -1,6 +1,6 @@
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "signalcore/model/InjectionResult.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 

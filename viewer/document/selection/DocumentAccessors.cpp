@@ -1,5 +1,5 @@
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 
 #include <filesystem>

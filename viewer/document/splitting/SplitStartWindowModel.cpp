@@ -1,9 +1,9 @@
 #include "viewer/document/splitting/SplitStartWindowModel.h"
 
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectDevice.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDevice.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "viewer/document/splitrows/SplitDateTimeRowModel.h"
 #include "viewer/document/splitrows/SplitSecondRowModel.h"
 #include "viewer/document/splitting/SplittingTexts.h"

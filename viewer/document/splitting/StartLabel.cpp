@@ -1,6 +1,6 @@
 #include "viewer/document/splitting/StartLabel.h"
 
-#include "projectstore/project/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "viewer/document/splitting/SplittingTexts.h"
 
 std::string startLabel(AppLanguage language, const ProjectBareDeviceStatus& start) {

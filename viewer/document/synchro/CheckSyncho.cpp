@@ -1,6 +1,6 @@
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectProcessor.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/processing/ProjectProcessor.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/document/document/DocumentContext.h"
 #include "viewer/document/synchro/SynchroRun.h"

@@ -1,4 +1,4 @@
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "setupdialogs/resync/SynchroUpdate.h"
 #include "signalcore/model/InjectionResult.h"
 #include "viewer/document/ViewHints.h"

@@ -1,8 +1,8 @@
 #include "viewer/document/timecorrection/BatchStartChange.h"
 
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "viewer/document/timecorrection/StartLabel.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #include "viewer/document/timecorrection/BatchTimeOffset.h"
 
-#include "projectstore/project/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "viewer/document/timecorrection/TimeCorrectionTexts.h"
 #include "viewer/document/timecorrection/WholeNumber.h"
 

@@ -1,9 +1,9 @@
 #include "viewer/document/timecorrection/StartCheckTree.h"
 
 #include "commonkit/ProgressCallback.h"
-#include "projectstore/project/ProjectDevice.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDevice.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "viewer/document/timecorrection/StartLabel.h"
 #include "viewer/document/timecorrection/TimeCorrectionTexts.h"
 #include "viewer/shell/core/ports/ProgressRunner.h"

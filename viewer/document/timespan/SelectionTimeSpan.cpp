@@ -1,4 +1,4 @@
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "setupdialogs/resync/ChannelTimeSpan.h"
 #include "signalcore/model/BareDeviceStatus.h"
 #include "viewer/document/document/COmbrel2Doc.h"

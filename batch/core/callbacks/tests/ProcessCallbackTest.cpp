@@ -2,7 +2,7 @@
 #include "batch/core/callbacks/RunTally.h"
 #include "batch/core/callbacks/tests/CallbackTestResults.h"
 #include "batch/core/startup/BatchSession.h"
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "testsupport/ProgressSpy.h"
 
 #include <gtest/gtest.h>

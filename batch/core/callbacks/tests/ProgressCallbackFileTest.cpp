@@ -1,6 +1,6 @@
 #include "batch/core/callbacks/ProgressCallbackFile.h"
 
-#include "projectstore/project/ProjectProcessor.h"
+#include "projectstore/project/processing/ProjectProcessor.h"
 #include "signalcore/model/IV_File_Reader.h"
 #include "signalcore/processing/IV_SynchronizedInjection.h"
 #include "signalcore/processing/IV_SynchronizedStart.h"

@@ -3,7 +3,7 @@
 #include "batch/core/report/MissingNumbers.h"
 #include "batch/core/report/RunCounts.h"
 #include "commonkit/tests/JournalCapture.h"
-#include "projectstore/project/ProjectProcessor.h"
+#include "projectstore/project/processing/ProjectProcessor.h"
 #include "projectstore/project/tests/ProjectObjectFiles.h"
 #include "testsupport/TemporaryDirectory.h"
 

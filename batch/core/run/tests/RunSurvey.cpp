@@ -1,6 +1,6 @@
 #include "batch/core/run/tests/RunSurvey.h"
 
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "signalcore/model/InjectionFrequencyList.h"
 #include "testsupport/recordings/Oracle.h"
 #include "testsupport/recordings/StandardSurvey.h"

@@ -1,6 +1,6 @@
 #include "commonkit/ProgressCallback.h"
-#include "projectstore/project/ProjectProcessor.h"
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/objects/ProjectResults.h"
+#include "projectstore/project/processing/ProjectProcessor.h"
 #include "recorderloader/binx/BINX_File.h"
 #include "viewer/document/selection/tests/SurveyDocument.h"
 #include "viewer/shell/core/frame/FrameState.h"

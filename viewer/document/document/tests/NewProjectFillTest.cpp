@@ -1,5 +1,5 @@
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/RollAlong.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/imports/RollAlong.h"
 #include "testsupport/viewerdocument/TestDocumentContext.h"
 #include "testsupport/viewerprojects/SurveyRecorderFiles.h"
 #include "testsupport/viewerprojects/SurveyRecordings.h"

@@ -1,4 +1,4 @@
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "recorderloader/binx/BINX_File.h"
 #include "recorderloader/tarkel/IAB_VMN_File.h"
 #include "testsupport/viewerdocument/TestDocumentContext.h"

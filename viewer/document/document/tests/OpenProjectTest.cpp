@@ -1,5 +1,5 @@
 #include "commonkit/tests/JournalCapture.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "testsupport/viewerdocument/TestDocumentContext.h"
 #include "testsupport/viewerprojects/DamagedProjects.h"
 #include "testsupport/viewerprojects/SurveyProjects.h"

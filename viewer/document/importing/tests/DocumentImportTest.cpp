@@ -1,5 +1,5 @@
 #include "commonkit/tests/JournalCapture.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "testsupport/readerfiles/jnr/JnrEncoder.h"
 #include "testsupport/recorderfiles/SmallRecorderFiles.h"
 #include "testsupport/recorderfiles/TarkelEncoder.h"

@@ -1,6 +1,6 @@
 #include "commonkit/tests/JournalCapture.h"
 #include "electrodegeometry/GeographicPoint.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "recorderloader/binx/BINX_File.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/readerfiles/jnr/TmqEncoder.h"

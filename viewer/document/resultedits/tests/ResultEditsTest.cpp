@@ -1,5 +1,5 @@
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "viewer/document/ViewHints.h"
 #include "viewer/document/selection/tests/SurveyDocument.h"
 

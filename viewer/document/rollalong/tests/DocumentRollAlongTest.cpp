@@ -1,5 +1,5 @@
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/RollAlong.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/imports/RollAlong.h"
 #include "testsupport/recorderfiles/SmallRecorderFiles.h"
 #include "testsupport/recorderfiles/TarkelEncoder.h"
 #include "testsupport/viewerdocument/TestDocumentContext.h"

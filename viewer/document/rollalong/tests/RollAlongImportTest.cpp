@@ -2,9 +2,9 @@
 
 #include "commonkit/ProgressCallback.h"
 #include "commonkit/tests/JournalCapture.h"
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/RollAlong.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/imports/RollAlong.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/recorderfiles/SmallRecorderFiles.h"
 #include "testsupport/recorderfiles/TarkelEncoder.h"

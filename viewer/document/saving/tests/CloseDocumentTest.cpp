@@ -1,4 +1,4 @@
-#include "projectstore/project/ProjectProcessor.h"
+#include "projectstore/project/processing/ProjectProcessor.h"
 #include "viewer/document/selection/tests/SurveyDocument.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "signalcore/filters/postprocessing/ChainPostProcessingFilter.h"
 #include "signalcore/model/ComputedInjectionResult.h"
 #include "viewer/document/selection/tests/SurveyDocument.h"

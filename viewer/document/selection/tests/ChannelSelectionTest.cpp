@@ -1,4 +1,4 @@
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "testsupport/viewerprojects/SurveyRecordings.h"
 #include "viewer/document/ViewHints.h"
 #include "viewer/document/selection/tests/SurveyDocument.h"

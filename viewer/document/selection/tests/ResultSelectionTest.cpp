@@ -1,4 +1,4 @@
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "signalcore/model/InjectionFrequencyList.h"
 #include "signalcore/processing/IV_SynchronizedInjection.h"
 #include "viewer/document/ViewHints.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commonkit/tests/JournalCapture.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "signalcore/filters/detectors/BTFrontDetector.h"
 #include "signalcore/filters/smoothing/ChainSmoothingFilter.h"
 #include "signalcore/processing/IV_SynchronizedInjection.h"

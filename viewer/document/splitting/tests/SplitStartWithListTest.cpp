@@ -1,6 +1,6 @@
 #include "commonkit/tests/JournalCapture.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/viewerdocument/TestDocumentContext.h"
 #include "testsupport/viewerprojects/SurveyProjects.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "projectstore/project/ProjectDevice.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectDevice.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "viewer/document/selection/tests/SurveyDocument.h"
 #include "viewer/document/splitting/SplitStartWindowModel.h"
 #include "viewer/document/splitting/StartLabel.h"

@@ -1,4 +1,4 @@
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "signalcore/filters/detectors/FrontDetector.h"
 #include "signalcore/filters/smoothing/MeanSmoothingFilter.h"
 #include "signalcore/model/InjectionResult.h"

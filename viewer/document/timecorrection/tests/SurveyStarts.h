@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commonkit/tests/JournalCapture.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "viewer/document/selection/tests/SurveyDocument.h"
 

@@ -1,4 +1,4 @@
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "projectstore/project/tests/SurveyTestProject.h"
 #include "signalcore/filters/detectors/FrontDetector.h"
 #include "signalcore/filters/detectors/MexicanHatFrontDetector.h"

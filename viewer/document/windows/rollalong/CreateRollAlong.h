@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commonkit/Language.h"
-#include "projectstore/project/RollAlong.h"
+#include "projectstore/project/imports/RollAlong.h"
 #include "viewer/document/rollalong/RollAlongModel.h"
 #include "viewer/document/windows/rollalong/RollAlongTableModel.h"
 

@@ -1,8 +1,8 @@
 #include "viewer/map/core/globalgrid/PlaceholderElectrodes.h"
 
 #include "electrodegeometry/Electrode.h"
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
 
 #include <algorithm>
 #include <array>

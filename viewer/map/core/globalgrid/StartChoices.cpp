@@ -1,8 +1,8 @@
 #include "viewer/map/core/globalgrid/StartChoices.h"
 
 #include "commonkit/TextUtilities.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 
 #include <algorithm>
 #include <functional>

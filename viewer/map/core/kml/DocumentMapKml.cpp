@@ -2,9 +2,9 @@
 
 #include "electrodegeometry/KmlWriter.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/map/core/kml/ElectrodeVisibility.h"
 

@@ -3,8 +3,8 @@
 #include "electrodegeometry/DeviceType.h"
 #include "electrodegeometry/KmlWriter.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
 #include "signalcore/model/Device.h"
 #include "viewer/map/core/kml/ElectrodeVisibility.h"
 

@@ -1,6 +1,6 @@
 #include "viewer/map/core/plots/ElectrodeCleanup.h"
 
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 
 #include <algorithm>
 

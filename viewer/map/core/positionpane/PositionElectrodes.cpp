@@ -1,6 +1,6 @@
 #include "viewer/map/core/positionpane/PositionElectrodes.h"
 
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 
 #include <utility>

@@ -2,8 +2,8 @@
 
 #include "electrodegeometry/Electrode.h"
 #include "electrodegeometry/GeoSpec.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 
 ElectrodeFrame globalFrame(const ProjectFile& project) {
     if (!project.hasGlobal())

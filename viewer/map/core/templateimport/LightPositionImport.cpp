@@ -4,9 +4,9 @@
 #include "journal/Journal.h"
 #include "platform/chronokit/HighPrecisionTime.h"
 #include "platform/chronokit/TimerChrono.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "viewer/map/core/templateimport/ElectrodeFrame.h"
 #include "viewer/map/core/templateimport/ImportTexts.h"
 

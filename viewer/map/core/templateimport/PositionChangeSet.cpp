@@ -2,9 +2,9 @@
 
 #include "electrodegeometry/Electrode.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 
 #include <exception>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 
 #include <cstdint>
 #include <map>

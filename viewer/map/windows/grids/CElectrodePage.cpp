@@ -1,9 +1,9 @@
 #include "viewer/map/windows/grids/CElectrodePage.h"
 
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectDevice.h"
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDevice.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
 #include "viewer/map/windows/grids/CCreateElectrodeDialog.h"
 #include "viewer/map/windows/grids/ElectrodeLocation.h"
 #include "viewer/shell/core/ports/ViewerPrompt.h"

@@ -2,8 +2,8 @@
 
 #include "journal/Journal.h"
 #include "platform/chronokit/TimerChrono.h"
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
 #include "viewer/document/windows/grids/SpinButtonDelegate.h"
 #include "viewer/map/windows/grids/GridNumberText.h"
 #include "viewer/map/windows/grids/PositionGridTexts.h"

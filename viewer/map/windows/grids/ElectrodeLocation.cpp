@@ -1,8 +1,8 @@
 #include "viewer/map/windows/grids/ElectrodeLocation.h"
 
 #include "electrodegeometry/GeoSpec.h"
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
 
 void locateElectrodeFromRaw(const ProjectFile& project, ProjectElectrode& electrode) {
     const GeographicPoint& origin = project.getGlobalOrigin();

@@ -1,6 +1,6 @@
 #include "viewer/map/windows/mapviews/CMapElectrodeView.h"
 
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "viewer/map/core/kml/ElectrodeMapKml.h"
 
 #include <utility>

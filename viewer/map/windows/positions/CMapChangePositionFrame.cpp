@@ -1,8 +1,8 @@
 #include "viewer/map/windows/positions/CMapChangePositionFrame.h"
 
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
 #include "viewer/map/core/plots/PositionPlotData.h"
 #include "viewer/map/core/plots/PositionsWindowLayout.h"
 #include "viewer/map/windows/mapviews/CMapElectrodeView.h"

@@ -1,9 +1,9 @@
 #include "viewer/panes/core/graph/IVGraphFillInput.h"
 
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectIV_Channel.h"
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "signalcore/processing/IV_SynchronizedInjection.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/shell/core/frame/FrameState.h"

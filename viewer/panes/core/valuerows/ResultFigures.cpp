@@ -2,7 +2,7 @@
 
 #include "commonkit/TextUtilities.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "signalcore/model/BareInjectionResult.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/panes/core/valuerows/ValueRows.h"

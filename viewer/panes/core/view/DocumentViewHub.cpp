@@ -1,9 +1,9 @@
 #include "viewer/panes/core/view/DocumentViewHub.h"
 
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "signalcore/model/BareDeviceStatus.h"
 #include "signalcore/model/Device.h"
 #include "signalcore/model/InjectionData.h"

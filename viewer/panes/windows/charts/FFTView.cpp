@@ -1,6 +1,6 @@
 #include "viewer/panes/windows/charts/FFTView.h"
 
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/document/document/DocumentContext.h"
 #include "viewer/panes/core/chartdata/SpectrumPoints.h"

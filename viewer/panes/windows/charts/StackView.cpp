@@ -1,7 +1,7 @@
 #include "viewer/panes/windows/charts/StackView.h"
 
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "signalcore/model/InjectionResult.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/document/document/DocumentContext.h"

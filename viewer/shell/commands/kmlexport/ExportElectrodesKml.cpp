@@ -2,8 +2,8 @@
 
 #include "electrodegeometry/KmlWriter.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/document/document/DocumentContext.h"
 #include "viewer/shell/core/ports/ViewerPrompt.h"

@@ -1,6 +1,6 @@
 #include "viewer/shell/commands/processing/IpWindowing.h"
 
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "viewer/document/ViewHints.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/shell/commands/processing/ActiveDocumentState.h"

@@ -2,8 +2,8 @@
 
 #include "commonkit/StringEntry.h"
 #include "journal/Journal.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/document/timecorrection/ChangeDateModel.h"
 #include "viewer/shell/commands/processing/ActiveChildFrame.h"

@@ -2,9 +2,9 @@
 
 #include "journal/Journal.h"
 #include "platform/chronokit/HighPrecisionTime.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "viewer/document/ViewHints.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/document/document/DocumentContext.h"

@@ -1,6 +1,6 @@
 #include "viewer/shell/program/mainframe/ChildFrameDocumentAdapter.h"
 
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 
 bool ChildFrameDocumentAdapter::hasProjectFile() const {

@@ -1,6 +1,6 @@
 #include "viewer/document/windows/addfiles/WindowDocumentDialogs.h"
 
-#include "projectstore/project/RollAlong.h"
+#include "projectstore/project/imports/RollAlong.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/viewer/ScriptedPrompt.h"
 #include "testsupport/widgets/OffscreenApplication.h"

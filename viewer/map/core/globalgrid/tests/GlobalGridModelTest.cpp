@@ -1,7 +1,7 @@
 #include "viewer/map/core/globalgrid/GlobalGridModel.h"
 
 #include "commonkit/tests/JournalCapture.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "testsupport/viewer/ScriptedPrompt.h"
 #include "viewer/map/core/globalgrid/FieldNumbers.h"
 #include "viewer/map/core/globalgrid/StartChoices.h"

@@ -8,9 +8,9 @@
 // its channels 0, 1, 2 measuring between 0 and 20, 20 and 40, 40 and 60.
 
 #include "electrodegeometry/ElectrodeName.h"
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/viewerprojects/SurveyProjects.h"
 

@@ -1,5 +1,5 @@
 #include "commonkit/tests/JournalCapture.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "viewer/document/selection/tests/SurveyDocument.h"
 #include "viewer/map/core/positionpane/PositionElectrodes.h"
 #include "viewer/map/core/positionpane/PositionListUpdate.h"

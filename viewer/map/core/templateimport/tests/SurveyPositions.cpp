@@ -1,6 +1,6 @@
 #include "viewer/map/core/templateimport/tests/SurveyPositions.h"
 
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 
 namespace surveypositions {
 

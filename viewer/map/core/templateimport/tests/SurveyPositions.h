@@ -10,8 +10,8 @@
 // channel uses 1, 2, 3, 4 and its V channels 0, 1, 2 use 5, 6 with M, N
 // 7, 8 / 8, 9 / 9, 10.
 
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/viewerprojects/SurveyProjects.h"
 

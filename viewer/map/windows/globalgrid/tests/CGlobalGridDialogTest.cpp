@@ -1,7 +1,7 @@
 #include "viewer/map/windows/globalgrid/CGlobalGridDialog.h"
 
 #include "commonkit/tests/JournalCapture.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "testsupport/viewer/ScriptedPrompt.h"
 #include "testsupport/widgets/OffscreenApplication.h"
 #include "viewer/map/core/templateimport/tests/SurveyPositions.h"

@@ -2,7 +2,7 @@
 
 #include "commonkit/tests/JournalCapture.h"
 #include "electrodegeometry/Quadrupole.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "viewer/map/windows/grids/DropListDelegate.h"
 #include "viewer/map/windows/grids/tests/SurveyPositions.h"
 

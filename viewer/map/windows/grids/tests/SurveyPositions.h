@@ -4,9 +4,9 @@
 // keeping UTC + 2 h) opened for the grids' tests, with the ids the tests
 // look up in it through the project's own queries.
 
-#include "projectstore/project/ProjectDevice.h"
-#include "projectstore/project/ProjectElectrode.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDevice.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/viewerprojects/SurveyProjects.h"
 

@@ -1,6 +1,6 @@
 #include "commonkit/tests/JournalCapture.h"
 #include "electrodegeometry/KmlWriter.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/viewerdocument/TestDocumentContext.h"
 #include "testsupport/viewerprojects/SurveyProjects.h"

@@ -1,6 +1,6 @@
 #include "viewer/map/windows/positionpane/PositionView.h"
 
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "testsupport/widgets/OffscreenApplication.h"
 #include "viewer/document/selection/tests/SurveyDocument.h"
 

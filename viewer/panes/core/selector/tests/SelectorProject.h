@@ -2,8 +2,8 @@
 
 #include "commonkit/ProgressCallback.h"
 #include "commonkit/tests/JournalCapture.h"
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "signalcore/model/IV_File_Reader.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/viewerdocument/TestDocumentContext.h"

@@ -1,6 +1,6 @@
 #include "viewer/panes/core/valuerows/ValueRowsFill.h"
 
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "testsupport/viewerprojects/SurveyRecordings.h"
 #include "viewer/document/selection/tests/SurveyDocument.h"
 #include "viewer/panes/core/valuerows/InjectionRows.h"

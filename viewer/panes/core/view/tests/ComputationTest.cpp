@@ -1,4 +1,4 @@
-#include "projectstore/project/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "signalcore/model/InjectionResult.h"
 #include "viewer/document/ViewHints.h"
 #include "viewer/document/selection/tests/SurveyDocument.h"

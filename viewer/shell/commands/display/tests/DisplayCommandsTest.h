@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectstore/project/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "viewer/document/selection/tests/SurveyDocument.h"
 #include "viewer/shell/commands/display/DisplayCommands.h"
 #include "viewer/shell/commands/display/tests/FrameCommandHarness.h"

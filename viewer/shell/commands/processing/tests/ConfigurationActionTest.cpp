@@ -1,4 +1,4 @@
-#include "projectstore/project/ProjectResults.h"
+#include "projectstore/project/objects/ProjectResults.h"
 #include "setupdialogs/names/StatisticFunction.h"
 #include "signalcore/filters/detectors/FrontDetector.h"
 #include "signalcore/filters/drift/PSExtractor.h"

@@ -1,7 +1,7 @@
 #include "viewer/shell/commands/processing/StartTimeCorrection.h"
 
-#include "projectstore/project/ProjectDeviceStatus.h"
-#include "projectstore/project/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "viewer/shell/commands/processing/tests/ProcessingCommandsFixture.h"
 
 #include <gmock/gmock.h>

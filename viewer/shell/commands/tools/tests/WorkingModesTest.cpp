@@ -1,4 +1,4 @@
-#include "projectstore/project/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "signalcore/processing/IV_SynchronizedInjection.h"
 #include "viewer/document/splitting/SplitStartWindowModel.h"
 #include "viewer/shell/commands/tools/tests/ToolCommandsTest.h"

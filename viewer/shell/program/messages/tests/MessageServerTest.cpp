@@ -1,4 +1,4 @@
-#include "projectstore/project/ProjectFile.h"
+#include "projectstore/project/file/ProjectFile.h"
 #include "testsupport/viewerprojects/SurveyProjects.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/shell/program/mainframe/CMainFrame.h"

@@ -1,0 +1,235 @@
+#include "projectstore/project/file/ProjectFile.h"
+
+#include "commonkit/ProgressCallback.h"
+#include "journal/Journal.h"
+#include "projectstore/project/file/DiskFlushTicker.h"
+#include "projectstore/project/file/MaintenanceCheckpoint.h"
+#include "projectstore/project/file/ProjectFileKind.h"
+#include "projectstore/project/file/ReplacingCopy.h"
+#include "projectstore/storage/DecimalName.h"
+#include "projectstore/storage/ProjectFileLayout.h"
+
+#include <array>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace {
+
+std::uint64_t fileVersionOf(const h5::Group& global) {
+    return global.attribute("fileVersion").read<std::uint64_t>();
+}
+
+} // namespace
+
+ProjectFile::ProjectFile() = default;
+
+ProjectFile::ProjectFile(const std::string& path, bool repair) {
+    const ProjectFileKind kind = inspectProjectFile(path);
+    switch (kind.state) {
+    case ProjectFileKind::State::Absent:
+    case ProjectFileKind::State::Empty:
+        createAt(path, repair, kind.state == ProjectFileKind::State::Absent);
+        return;
+    case ProjectFileKind::State::Foreign:
+        throw std::runtime_error("not a project file");
+    case ProjectFileKind::State::Partial:
+        throw std::runtime_error("corrupted file");
+    case ProjectFileKind::State::Project:
+        break;
+    }
+    if (kind.hasFileVersion && kind.fileVersion > s_current_version)
+        throw std::runtime_error("file version " + std::to_string(kind.fileVersion) +
+                                 " is newer than this program knows");
+    if (repair || !kind.hasFileVersion || kind.fileVersion < s_current_version)
+        maintainOnCopy(path, repair);
+    else
+        checkReadOnly(path);
+    openChecked(path);
+}
+
+ProjectFile::ProjectFile(ProjectFile&& other) noexcept {
+    *this = std::move(other);
+}
+
+ProjectFile& ProjectFile::operator=(ProjectFile&& other) noexcept {
+    if (this == &other)
+        return *this;
+    m_file = std::exchange(other.m_file, h5::File());
+    m_devices = std::move(other.m_devices);
+    m_electrodes = std::move(other.m_electrodes);
+    m_statuses = std::move(other.m_statuses);
+    m_channels = std::move(other.m_channels);
+    m_timeseries = std::exchange(other.m_timeseries, h5::Group());
+    m_timeseries_ids = std::exchange(other.m_timeseries_ids, {});
+    m_results_group = std::exchange(other.m_results_group, h5::Group());
+    m_results = std::move(other.m_results);
+    m_vector_data = std::move(other.m_vector_data);
+    m_global = std::exchange(other.m_global, h5::Group());
+    m_has_global = std::exchange(other.m_has_global, false);
+    m_global_origin = std::exchange(other.m_global_origin, GeographicPoint());
+    m_global_orientation = std::exchange(other.m_global_orientation, 0.0);
+    m_device_cache = std::move(other.m_device_cache);
+    m_bare_status_cache = std::move(other.m_bare_status_cache);
+    m_status_cache = std::move(other.m_status_cache);
+    m_electrode_cache = std::move(other.m_electrode_cache);
+    m_bare_channel_cache = std::move(other.m_bare_channel_cache);
+    m_channel_cache = std::move(other.m_channel_cache);
+    m_bare_result_cache = std::move(other.m_bare_result_cache);
+    m_result_cache = std::move(other.m_result_cache);
+    return *this;
+}
+
+ProjectFile::~ProjectFile() {
+    try {
+        writeToDisk();
+    } catch (const std::exception& failure) {
+        Journal::error() << "the project file could not be written to disk: " << failure.what()
+                         << std::endl;
+    }
+}
+
+void ProjectFile::writeToDisk(ProgressCallback& callback) {
+    callback.SetBarText(std::string("writing to disk"));
+    callback.SetRange(100, 0, 1);
+    callback.SetPos(0);
+    const DiskFlushTicker ticker(callback);
+    if (m_file.isValid())
+        m_file.flush();
+}
+
+void ProjectFile::writeToDisk() {
+    DummyProgressCallback callback;
+    writeToDisk(callback);
+}
+
+void ProjectFile::createAt(const std::string& path, bool repair, bool newFile) {
+    try {
+        m_file = h5::File::openOrCreate(path, projectFileCreationProperties());
+        createProject();
+        repair ? checkIntegrityAndRepair() : checkIntegrity();
+        switchCachingOn();
+    } catch (...) {
+        if (newFile) {
+            *this = ProjectFile();
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+        throw;
+    }
+}
+
+void ProjectFile::checkReadOnly(const std::string& path) {
+    ProjectFile project;
+    project.m_file = h5::File::open(path, h5::File::Access::ReadOnly);
+    project.openProject(Links::Check);
+}
+
+void ProjectFile::maintainOnCopy(const std::string& path, bool repair) {
+    ReplacingCopy copy(path);
+    {
+        ProjectFile work;
+        work.m_file = h5::File::open(copy.path(), h5::File::Access::ReadWrite);
+        work.openProject(repair ? Links::Repair : Links::Check);
+        work.writeToDisk();
+    }
+    copy.commit();
+}
+
+void ProjectFile::openChecked(const std::string& path) {
+    m_file = h5::File::open(path, h5::File::Access::ReadWrite);
+    openProject(Links::Trust);
+    switchCachingOn();
+}
+
+void ProjectFile::openProject(Links links) {
+    m_global = m_file.group("global");
+    if (!m_global.hasAttribute("fileVersion")) {
+        Journal::info() << "this file is in an old version, converting to version 0" << std::endl;
+        convertOldToVersion0();
+        reachMaintenanceCheckpoint("version 0");
+    }
+    if (fileVersionOf(m_global) == 0) {
+        convertV0toV1();
+        reachMaintenanceCheckpoint("version 1");
+    }
+    openTables();
+    readTimeseriesIds();
+    upgradeFromVersion1();
+    openResults();
+    readGlobalGrid();
+    if (links == Links::Repair) {
+        checkIntegrityAndRepair();
+        reachMaintenanceCheckpoint("repaired");
+    } else if (links == Links::Check) {
+        checkIntegrity();
+    }
+}
+
+void ProjectFile::upgradeFromVersion1() {
+    if (fileVersionOf(m_global) == 1) {
+        convertV1toV2();
+        reachMaintenanceCheckpoint("version 2");
+    }
+    if (fileVersionOf(m_global) == 2) {
+        convertV2toV3();
+        reachMaintenanceCheckpoint("version 3");
+    }
+    if (fileVersionOf(m_global) == 3) {
+        convertV3toV4();
+        reachMaintenanceCheckpoint("version 4");
+    }
+}
+
+void ProjectFile::createProject() {
+    m_devices = std::make_shared<DeviceTable>(createDeviceTable(m_file, "devices"));
+    m_electrodes = std::make_shared<ElectrodeTable>(createElectrodeTable(m_file, "electrodes"));
+    m_statuses = std::make_shared<StatusTable>(createStatusTable(m_file, "status"));
+    m_channels = std::make_shared<ChannelTable>(createChannelTable(m_file, "channels"));
+    m_timeseries = m_file.createGroup("timeseries");
+    m_results_group = m_file.createGroup("results");
+    m_results = std::make_shared<ResultTable>(createResultTable(m_results_group, "results"));
+    m_vector_data = std::make_shared<h5::Group>(
+        m_results_group.createGroup("vectorData", vectorDataGroupProperties()));
+    m_global = m_file.createGroup("global");
+    commitResultDataTypes(m_global);
+    m_global.createAttribute<std::uint8_t>("MErrorUnit", 0);
+    m_global.createAttribute<std::uint64_t>("fileVersion", s_current_version);
+}
+
+void ProjectFile::openTables() {
+    m_devices = std::make_shared<DeviceTable>(openDeviceTable(m_file, "devices"));
+    m_electrodes = std::make_shared<ElectrodeTable>(openElectrodeTable(m_file, "electrodes"));
+    m_statuses = std::make_shared<StatusTable>(openStatusTable(m_file, "status"));
+    m_channels = std::make_shared<ChannelTable>(openChannelTable(m_file, "channels"));
+}
+
+void ProjectFile::readTimeseriesIds() {
+    m_timeseries = m_file.group("timeseries");
+    m_timeseries_ids.clear();
+    for (const std::string& name : m_timeseries.memberNames())
+        m_timeseries_ids.insert(leadingDecimal(name));
+}
+
+void ProjectFile::openResults() {
+    m_results_group = m_file.group("results");
+    m_results = std::make_shared<ResultTable>(openResultTable(m_results_group, "results"));
+    m_vector_data = std::make_shared<h5::Group>(m_results_group.group("vectorData"));
+}
+
+void ProjectFile::readGlobalGrid() {
+    m_has_global = m_global.hasAttribute("origin") && m_global.hasAttribute("orientation");
+    if (!m_has_global)
+        return;
+    const auto origin = m_global.attribute("origin").read<std::array<double, 3>>();
+    m_global_origin = GeographicPoint(origin[0], origin[1], origin[2], 0.0);
+    m_global_orientation = m_global.attribute("orientation").read<double>();
+}
+
+void ProjectFile::switchCachingOn() {
+    m_electrodes->initCaching();
+    m_channels->initCaching();
+    m_statuses->initCaching();
+}

@@ -1,0 +1,86 @@
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectDevice.h"
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
+#include "projectstore/project/objects/ProjectElectrode.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
+#include "projectstore/storage/TimeSeriesFiles.h"
+
+#include <stdexcept>
+#include <string>
+
+std::shared_ptr<ProjectDevice> ProjectFile::getProjectDevice(std::uint64_t id) {
+    std::shared_ptr<ProjectDevice> device = m_device_cache.getOrBuild(
+        id, [&] { return std::make_shared<ProjectDevice>(m_devices, id); });
+    cleanupMemDevices();
+    return device;
+}
+
+std::shared_ptr<ProjectBareDeviceStatus> ProjectFile::getProjectBareStatus(std::uint64_t id) {
+    std::shared_ptr<ProjectBareDeviceStatus> status = m_bare_status_cache.getOrBuild(
+        id, [&] { return std::make_shared<ProjectBareDeviceStatus>(m_statuses, *this, id); });
+    cleanupMemBareStatus();
+    return status;
+}
+
+std::shared_ptr<ProjectDeviceStatus> ProjectFile::getProjectStatus(std::uint64_t id) {
+    std::shared_ptr<ProjectDeviceStatus> status = m_status_cache.getOrBuild(
+        id, [&] { return std::make_shared<ProjectDeviceStatus>(getProjectBareStatus(id), *this); });
+    cleanupMemStatus();
+    return status;
+}
+
+std::shared_ptr<ProjectElectrode> ProjectFile::getProjectElectrode(std::uint64_t id) {
+    std::shared_ptr<ProjectElectrode> electrode = m_electrode_cache.getOrBuild(
+        id, [&] { return std::make_shared<ProjectElectrode>(m_electrodes, id, *this); });
+    cleanupMemElectrodes();
+    return electrode;
+}
+
+std::shared_ptr<ProjectBareIV_Channel> ProjectFile::getProjectBareChannel(std::uint64_t id) {
+    return m_bare_channel_cache.getOrBuild(
+        id, [&] { return std::make_shared<ProjectBareIV_Channel>(m_channels, id, *this); });
+}
+
+std::shared_ptr<ProjectIV_Channel> ProjectFile::getProjectChannel(std::uint64_t id) {
+    return m_channel_cache.getOrBuild(
+        id, [&] { return std::make_shared<ProjectIV_Channel>(getProjectBareChannel(id), *this); });
+}
+
+std::shared_ptr<const ChannelDataTable> ProjectFile::getDataTable(std::uint64_t statusId) const {
+    return std::make_shared<const ChannelDataTable>(
+        openChannelDataTable(startGroup(statusId), "data"));
+}
+
+std::shared_ptr<const ChannelOverloadTable>
+ProjectFile::getOverloadTable(std::uint64_t statusId) const {
+    return std::make_shared<const ChannelOverloadTable>(
+        openChannelOverloadTable(startGroup(statusId), "overload"));
+}
+
+std::string ProjectFile::getOrigFile(std::uint64_t statusId) const {
+    if (!m_timeseries_ids.contains(statusId))
+        return "no timeseries";
+    return getDataTable(statusId)->getOrigFile();
+}
+
+void ProjectFile::cleanupMemDevices() {
+    m_device_cache.prune(s_cache_prune_size);
+}
+
+void ProjectFile::cleanupMemBareStatus() {
+    m_bare_status_cache.prune(s_cache_prune_size);
+}
+
+void ProjectFile::cleanupMemStatus() {
+    m_status_cache.prune(s_cache_prune_size);
+}
+
+void ProjectFile::cleanupMemElectrodes() {
+    m_electrode_cache.prune(s_electrode_cache_prune_size);
+}
+
+h5::Group ProjectFile::startGroup(std::uint64_t statusId) const {
+    if (!m_timeseries_ids.contains(statusId))
+        throw std::range_error("unknown data table id");
+    return m_timeseries.group(std::to_string(statusId));
+}

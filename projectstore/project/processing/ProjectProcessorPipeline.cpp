@@ -1,0 +1,80 @@
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/processing/ChannelTasks.h"
+#include "projectstore/project/processing/ProcessingRun.h"
+#include "projectstore/project/processing/ProjectProcessing.h"
+#include "projectstore/project/processing/ProjectProcessor.h"
+#include "projectstore/project/processing/StartTasks.h"
+#include "projectstore/project/processing/WriteResultsTask.h"
+
+#include <cstdint>
+
+namespace ProjectProcessing {
+namespace {
+
+// The stages over the three tasks, which the caller keeps for the run.
+template <class Input, class Process, class Write>
+ProcessingStages stagesOf(Input& input, const Process& process, Write& write) {
+    return {
+        .input = [&input]() -> std::optional<start_processing_data> {
+            start_processing_data token = input();
+            if (input.isEnd())
+                return std::nullopt;
+            return token;
+        },
+        .process = [&process](start_processing_data token) { return process(std::move(token)); },
+        .write = [&write](start_processed_data token) { write(std::move(token)); }};
+}
+
+std::uint64_t channelCount(const AssociatiedIV::ChannelMap& channels) {
+    std::uint64_t count = 0;
+    for (const auto& [deviceId, starts] : channels)
+        for (const auto& [statusId, channelIds] : starts)
+            count += channelIds.size();
+    return count;
+}
+
+} // namespace
+
+void processMatches(const std::shared_ptr<ProjectFile>& file, const AssociatiedIV& association,
+                    const ProjectProcessorOptions& options,
+                    ProjectProcessorProcessCallback& callback, unsigned mtLevel,
+                    const VStartComputation& computation) {
+    callback.numberOfSteps(association.getNmatch());
+    input_start_task input(file, association, &callback, options.existing);
+    const process_start_task process(&options, association.hasMultiTx(), computation);
+    write_start_task write(file, &options, &callback);
+    runProcessing(stagesOf(input, process, write), mtLevel, callback);
+}
+
+void processVStartsAlone(const std::shared_ptr<ProjectFile>& file,
+                         const AssociatiedIV::ChannelMap& vChannels,
+                         const ProjectProcessorOptions& options,
+                         ProjectProcessorProcessCallback& callback, unsigned mtLevel,
+                         const VStartComputation& computation) {
+    callback.numberOfSteps(channelCount(vChannels));
+    input_channel_task input(file, vChannels, &callback, options.existing);
+    const process_channel_task process(&options, callback.getProgressCallback(), computation);
+    write_channel_task write(file, &options, &callback);
+    runProcessing(stagesOf(input, process, write), mtLevel, callback);
+}
+
+} // namespace ProjectProcessing
+
+void ProjectProcessor::processData(const ProjectProcessorOptions& options,
+                                   ProjectProcessorProcessCallback& callback, unsigned mtLevel) {
+    if (m_association.getNmatch() == 0 && m_i.empty()) {
+        processDataOnlyV(options, callback, mtLevel);
+        return;
+    }
+    ProjectProcessing::processMatches(m_file, m_association, options, callback, mtLevel,
+                                      VStartComputation::signalCore());
+    m_file->repackFile();
+}
+
+void ProjectProcessor::processDataOnlyV(const ProjectProcessorOptions& options,
+                                        ProjectProcessorProcessCallback& callback,
+                                        unsigned mtLevel) {
+    ProjectProcessing::processVStartsAlone(m_file, m_v, options, callback, mtLevel,
+                                           VStartComputation::signalCore());
+    m_file->repackFile();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "projectstore/project/processing/ProcessingTokens.h"
+#include "projectstore/project/processing/ProjectProcessorOptions.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+
+class ProjectFile;
+class ProjectProcessorProcessCallback;
+
+// The write stage: reports a moved V start time (and saves the start when
+// the options ask for it), then for each V channel of the token, in
+// ascending id, reports every result and stores it, or reports the channel
+// when it gave none. The results stored for the pair when the task was
+// built are kept or replaced by `existing`: the new results are stored
+// first and the replaced ones erased only then, so that a failing store
+// loses nothing. Results stored during the run are never erased by it, and
+// a pair written twice (it belongs to two groups) erases each old result
+// once. The V starts processed alone are written by the same task: their
+// tokens carry the I channel id all ones, under which the stored results
+// without I channel are listed.
+class write_start_task {
+public:
+    write_start_task(std::shared_ptr<ProjectFile> file, const ProjectProcessorOptions* options,
+                     ProjectProcessorProcessCallback* callback);
+    // One run has one write stage, which alone knows what it erased.
+    write_start_task(const write_start_task&) = delete;
+    write_start_task& operator=(const write_start_task&) = delete;
+
+    void operator()(start_processed_data token);
+
+private:
+    void writeChannel(std::uint64_t iChannelId, std::uint64_t vChannelId,
+                      const Processor::ResultList& results);
+    // The results of the snapshot for the pair that the run did not erase.
+    std::set<std::uint64_t> storedFor(std::uint64_t iChannelId, std::uint64_t vChannelId) const;
+
+    std::shared_ptr<ProjectFile> m_file;
+    // I channel id -> V channel id -> result ids, when the task was built.
+    std::map<std::uint64_t, std::map<std::uint64_t, std::set<std::uint64_t>>> m_snapshot;
+    std::set<std::uint64_t> m_erased;
+    const ProjectProcessorOptions* m_options;
+    ProjectProcessorProcessCallback* m_callback;
+};
+
+using write_channel_task = write_start_task;

@@ -1,0 +1,185 @@
+#include "commonkit/ProgressCallback.h"
+#include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/ProjectIV_Channel.h"
+#include "projectstore/project/objects/ProjectResults.h"
+#include "projectstore/project/processing/ProjectProcessor.h"
+#include "signalcore/model/IV_File_Reader.h"
+#include "testsupport/TemporaryDirectory.h"
+#include "testsupport/recordings/Oracle.h"
+#include "testsupport/recordings/StandardSurvey.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The standard survey: one I unit and one V unit recording one sequence of
+// six periods of 8 s (factor 4, 1000 A) at 10 ms from the same whole
+// second, the V unit with two channels of 2 and 1 Ohm, each with its noise
+// and drift.
+const recordings::SurveyPlan s_plan;
+const double s_sigma_v = s_plan.voltageNoise;
+const double s_sigma_i = s_plan.currentNoise;
+const double s_period = s_plan.period;
+
+class QuietCallback : public ProjectProcessorProcessCallbackDummy {
+public:
+    ProgressCallback* getProgressCallback() override { return &m_progress; }
+
+private:
+    DummyProgressCallback m_progress;
+};
+
+// A bound of six standard deviations of the mean of `samples` noisy samples.
+double noiseBound(double sigma, double samples) {
+    return 6.0 * sigma / std::sqrt(samples);
+}
+
+// The model's values for the positive stacks of a result, averaged.
+struct Truth {
+    double vp = 0.0;
+    double resistance = 0.0;
+    std::vector<double> ascending;
+    double stacks = 0.0;
+};
+
+Truth truthOf(const recordings::SurveySetup& setup, const std::vector<double>& model,
+              const InjectionResult& result) {
+    const std::uint64_t onTime = static_cast<std::uint64_t>(std::llround(s_period / 4 / 0.01));
+    const recordings::Windows windows{result.getVDelay(), result.getVEnd(), onTime, result.getTM()};
+    Truth truth;
+    for (const auto& [front, phase] : result.getStackSamplesV()) {
+        if (phase != StackPhase::Positive)
+            continue;
+        const recordings::ExpectedPolarity e =
+            recordings::expectPolarity(setup.injection, model, front, windows);
+        truth.vp += e.vp;
+        truth.resistance += e.resistance;
+        truth.ascending.resize(e.ascending.size());
+        for (std::size_t j = 0; j < e.ascending.size(); ++j)
+            truth.ascending[j] += e.ascending[j];
+        truth.stacks += 1.0;
+    }
+    truth.vp /= truth.stacks;
+    truth.resistance /= truth.stacks;
+    for (double& window : truth.ascending)
+        window /= truth.stacks;
+    return truth;
+}
+
+// Vp and the IP windows of the positive stacks, and R when the result has
+// its I channel (a V start alone has no measured current).
+void expectNearTruth(const recordings::SurveySetup& setup, const recordings::Trace& trace,
+                     const InjectionResult& result, bool withI, const std::string& what) {
+    const Truth truth = truthOf(setup, trace.model, result);
+    ASSERT_GT(truth.stacks, 0.0) << what;
+    const IPResult& positive = result.getPosResult();
+    const double vpSamples =
+        static_cast<double>(s_period / 4 / 0.01 - static_cast<double>(result.getVDelay()) -
+                            static_cast<double>(result.getVEnd())) *
+        truth.stacks;
+    const double vpBound = noiseBound(s_sigma_v, vpSamples);
+    EXPECT_NEAR(positive.getPolarizationVoltage(), truth.vp, vpBound) << what << " Vp";
+    const double current = setup.injection.current;
+    const double resistanceBound =
+        std::abs(truth.resistance) *
+        (vpBound / std::abs(truth.vp) + 2.0 * noiseBound(s_sigma_i, vpSamples) / current);
+    if (withI) {
+        EXPECT_NEAR(positive.getPolarizationVoltage() / positive.getInjectedCurrent(),
+                    truth.resistance, resistanceBound)
+            << what << " R";
+    }
+    const std::vector<double>& windows = positive.getAsc().getMIp();
+    ASSERT_EQ(windows.size(), truth.ascending.size()) << what;
+    const std::vector<std::uint64_t>& tm = result.getTM();
+    const double lastSamples = static_cast<double>(tm[tm.size() - 1] - tm[tm.size() - 2]);
+    for (std::size_t j = 0; j < windows.size(); ++j) {
+        const double samples = static_cast<double>(tm[j + 1] - tm[j]);
+        const double bound = std::hypot(noiseBound(s_sigma_v, samples * truth.stacks),
+                                        noiseBound(s_sigma_v, lastSamples * truth.stacks)) /
+                             std::abs(truth.vp);
+        EXPECT_NEAR(windows[j], truth.ascending[j], bound) << what << " window " << j;
+    }
+}
+
+// The standard survey's recordings as the Tarkel units write them, in a
+// folder of their own.
+class GeneratedFiles {
+public:
+    GeneratedFiles()
+        : m_survey(s_plan), m_setup(m_survey.setup()),
+          m_paths(m_survey.writeTarkelFiles(m_folder.path())) {}
+
+    std::string iPath() const { return m_paths.at(0).string(); }
+    std::string vPath() const { return m_paths.at(1).string(); }
+
+    // A new project with the recordings imported through the real reader.
+    std::shared_ptr<ProjectFile> projectOf(const std::vector<std::string>& paths) const {
+        const auto project =
+            std::make_shared<ProjectFile>((m_folder.path() / "survey.h5").string(), false);
+        for (const std::string& path : paths) {
+            const std::unique_ptr<IV_File_Reader> reader(IV_File_Reader::buildFileReader(path));
+            EXPECT_NE(reader, nullptr) << path;
+            if (reader)
+                project->copy(*reader);
+        }
+        return project;
+    }
+
+    // Every stored result is near what the noiseless model gives, with or
+    // without its I channel.
+    void expectStoredTruth(ProjectFile& project, bool withI) const {
+        const auto results = project.getAllProjectResults();
+        ASSERT_EQ(results.size(), m_setup.channels.size());
+        for (const auto& [id, result] : results) {
+            const std::uint64_t index = result->getProjectVChan()->getChannel();
+            ASSERT_LT(index, m_survey.survey().voltages.size());
+            EXPECT_EQ(result->getProjectIChan() != nullptr, withI);
+            expectNearTruth(m_setup, m_survey.survey().voltages[index], *result, withI,
+                            "channel " + std::to_string(index));
+        }
+    }
+
+private:
+    testsupport::TemporaryDirectory m_folder;
+    recordings::StandardSurvey m_survey;
+    const recordings::SurveySetup& m_setup;
+    std::vector<std::filesystem::path> m_paths;
+};
+
+// Recordings of the generator imported with the real reader, processed by
+// SignalCore through the pipeline, stored and repacked: the project then
+// holds what the generator's noiseless model says.
+TEST(ProcessingRecordings, StoresTheResultsOfEveryMatch) {
+    const GeneratedFiles files;
+    const auto project = files.projectOf({files.iPath(), files.vPath()});
+    {
+        ProjectProcessor processor(project);
+        processor.checkOverlap();
+        ASSERT_EQ(processor.getIVOverlap().getNmatch(), 1u);
+        QuietCallback callback;
+        processor.processData(ProjectProcessorOptions(), callback, 2);
+    }
+    files.expectStoredTruth(*project, true);
+}
+
+// Without I recording, the V start is processed alone and its results are
+// stored without I channel.
+TEST(ProcessingRecordings, StoresTheResultsOfAVStartAlone) {
+    const GeneratedFiles files;
+    const auto project = files.projectOf({files.vPath()});
+    {
+        ProjectProcessor processor(project);
+        processor.checkOverlap();
+        QuietCallback callback;
+        processor.processData(ProjectProcessorOptions(), callback, 2);
+    }
+    files.expectStoredTruth(*project, false);
+}
+
+} // namespace
