@@ -11,6 +11,7 @@
 #include "signalcore/processing/SyncOptions.h"
 #include "testsupport/ProgressSpy.h"
 #include "testsupport/recordings/Oracle.h"
+#include "testsupport/recordings/PositiveStackTruth.h"
 #include "testsupport/recordings/RecordingModel.h"
 #include "testsupport/recordings/StandardSurvey.h"
 
@@ -74,36 +75,11 @@ struct Request {
     bool nullReference = false;
 };
 
-// The mean of the model's values over the positive stacks of a result.
-struct Truth {
-    double vp = 0.0;
-    double resistance = 0.0;
-    std::vector<double> ascending;
-};
-
-Truth truthOf(const recordings::SurveySetup& setup, const std::vector<double>& model,
-              const InjectionResult& result) {
+recordings::PositiveStackTruth truthOf(const recordings::SurveySetup& setup,
+                                       const std::vector<double>& model,
+                                       const InjectionResult& result) {
     const auto onTime = static_cast<std::uint64_t>(std::llround(s_period / 4 / s_sample_time));
-    const recordings::Windows windows{result.getVDelay(), result.getVEnd(), onTime, result.getTM()};
-    Truth truth;
-    double stacks = 0.0;
-    for (const auto& [front, phase] : result.getStackSamplesV()) {
-        if (phase != StackPhase::Positive)
-            continue;
-        const recordings::ExpectedPolarity e =
-            recordings::expectPolarity(setup.injection, model, front, windows);
-        truth.vp += e.vp;
-        truth.resistance += e.resistance;
-        truth.ascending.resize(e.ascending.size());
-        for (std::size_t j = 0; j < e.ascending.size(); ++j)
-            truth.ascending[j] += e.ascending[j];
-        stacks += 1.0;
-    }
-    truth.vp /= stacks;
-    truth.resistance /= stacks;
-    for (double& window : truth.ascending)
-        window /= stacks;
-    return truth;
+    return recordings::positiveStackTruth(setup.injection, model, result, onTime);
 }
 
 class SynchroUpdate : public testing::Test {
@@ -140,7 +116,8 @@ protected:
 
     // Vp and R of the positive stacks against the model.
     void expectModelVpAndR(const InjectionResult& result) const {
-        const Truth truth = truthOf(m_setup, m_survey.voltages[0].model, result);
+        const recordings::PositiveStackTruth truth =
+            truthOf(m_setup, m_survey.voltages[0].model, result);
         const IPResult& positive = result.getPosResult();
         EXPECT_NEAR(positive.getPolarizationVoltage(), truth.vp, 1e-3 * std::abs(truth.vp)) << "Vp";
         EXPECT_NEAR(positive.getPolarizationVoltage() / positive.getInjectedCurrent(),
@@ -150,7 +127,8 @@ protected:
     // The same and the M windows.
     void expectModelValues(const InjectionResult& result) const {
         expectModelVpAndR(result);
-        const Truth truth = truthOf(m_setup, m_survey.voltages[0].model, result);
+        const recordings::PositiveStackTruth truth =
+            truthOf(m_setup, m_survey.voltages[0].model, result);
         const std::vector<double>& windows = result.getPosResult().getAsc().getMIp();
         ASSERT_EQ(windows.size(), truth.ascending.size());
         for (std::size_t j = 0; j < windows.size(); ++j)

@@ -3,6 +3,7 @@
 #include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "signalcore/model/InjectionFrequencyList.h"
 #include "testsupport/recordings/Oracle.h"
+#include "testsupport/recordings/PositiveStackTruth.h"
 #include "testsupport/recordings/StandardSurvey.h"
 
 #include <cmath>
@@ -47,35 +48,10 @@ double noiseBound(double sigma, double samples) {
     return 6.0 * sigma / std::sqrt(samples);
 }
 
-// The noiseless model's values over the positive stacks of a result.
-struct Truth {
-    double vp = 0.0;
-    double resistance = 0.0;
-    std::vector<double> ascending;
-    double stacks = 0.0;
-};
-
-Truth truthOf(const std::vector<double>& model, const InjectionResult& result) {
+recordings::PositiveStackTruth truthOf(const std::vector<double>& model,
+                                       const InjectionResult& result) {
     const auto onTime = static_cast<std::uint64_t>(std::llround(s_period / 4 / 0.01));
-    const recordings::Windows windows{result.getVDelay(), result.getVEnd(), onTime, result.getTM()};
-    Truth truth;
-    for (const auto& [front, phase] : result.getStackSamplesV()) {
-        if (phase != StackPhase::Positive)
-            continue;
-        const recordings::ExpectedPolarity e =
-            recordings::expectPolarity(onTimeSetup().injection, model, front, windows);
-        truth.vp += e.vp;
-        truth.resistance += e.resistance;
-        truth.ascending.resize(e.ascending.size());
-        for (std::size_t j = 0; j < e.ascending.size(); ++j)
-            truth.ascending[j] += e.ascending[j];
-        truth.stacks += 1.0;
-    }
-    truth.vp /= truth.stacks;
-    truth.resistance /= truth.stacks;
-    for (double& window : truth.ascending)
-        window /= truth.stacks;
-    return truth;
+    return recordings::positiveStackTruth(onTimeSetup().injection, model, result, onTime);
 }
 
 } // namespace
@@ -93,7 +69,8 @@ std::string lateVoltageRecording() {
 void expectNearTruth(const ProjectInjectionResult& result, const std::string& what) {
     const std::uint64_t index = result.getProjectVChan()->getChannel();
     ASSERT_LT(index, onTimeSurvey().voltages.size()) << what;
-    const Truth truth = truthOf(onTimeSurvey().voltages[index].model, result);
+    const recordings::PositiveStackTruth truth =
+        truthOf(onTimeSurvey().voltages[index].model, result);
     ASSERT_GT(truth.stacks, 0.0) << what;
     const IPResult& positive = result.getPosResult();
     const double vpSamples = (s_period / 4 / 0.01 - static_cast<double>(result.getVDelay()) -

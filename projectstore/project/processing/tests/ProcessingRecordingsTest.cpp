@@ -6,6 +6,7 @@
 #include "signalcore/model/IV_File_Reader.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/recordings/Oracle.h"
+#include "testsupport/recordings/PositiveStackTruth.h"
 #include "testsupport/recordings/StandardSurvey.h"
 
 #include <cmath>
@@ -40,43 +41,18 @@ double noiseBound(double sigma, double samples) {
     return 6.0 * sigma / std::sqrt(samples);
 }
 
-// The model's values for the positive stacks of a result, averaged.
-struct Truth {
-    double vp = 0.0;
-    double resistance = 0.0;
-    std::vector<double> ascending;
-    double stacks = 0.0;
-};
-
-Truth truthOf(const recordings::SurveySetup& setup, const std::vector<double>& model,
-              const InjectionResult& result) {
-    const std::uint64_t onTime = static_cast<std::uint64_t>(std::llround(s_period / 4 / 0.01));
-    const recordings::Windows windows{result.getVDelay(), result.getVEnd(), onTime, result.getTM()};
-    Truth truth;
-    for (const auto& [front, phase] : result.getStackSamplesV()) {
-        if (phase != StackPhase::Positive)
-            continue;
-        const recordings::ExpectedPolarity e =
-            recordings::expectPolarity(setup.injection, model, front, windows);
-        truth.vp += e.vp;
-        truth.resistance += e.resistance;
-        truth.ascending.resize(e.ascending.size());
-        for (std::size_t j = 0; j < e.ascending.size(); ++j)
-            truth.ascending[j] += e.ascending[j];
-        truth.stacks += 1.0;
-    }
-    truth.vp /= truth.stacks;
-    truth.resistance /= truth.stacks;
-    for (double& window : truth.ascending)
-        window /= truth.stacks;
-    return truth;
+recordings::PositiveStackTruth truthOf(const recordings::SurveySetup& setup,
+                                       const std::vector<double>& model,
+                                       const InjectionResult& result) {
+    const auto onTime = static_cast<std::uint64_t>(std::llround(s_period / 4 / 0.01));
+    return recordings::positiveStackTruth(setup.injection, model, result, onTime);
 }
 
 // Vp and the IP windows of the positive stacks, and R when the result has
 // its I channel (a V start alone has no measured current).
 void expectNearTruth(const recordings::SurveySetup& setup, const recordings::Trace& trace,
                      const InjectionResult& result, bool withI, const std::string& what) {
-    const Truth truth = truthOf(setup, trace.model, result);
+    const recordings::PositiveStackTruth truth = truthOf(setup, trace.model, result);
     ASSERT_GT(truth.stacks, 0.0) << what;
     const IPResult& positive = result.getPosResult();
     const double vpSamples =
