@@ -4,6 +4,7 @@
 
 #include "signalcore/filters/detectors/BTFrontDetector.h"
 #include "signalcore/model/InjectionResult.h"
+#include "signalcore/processing/IV_SynchronizedInjection.h"
 #include "signalcore/processing/driver/Processor.h"
 #include "signalcore/processing/driver/tests/DriverRecordings.h"
 
@@ -109,6 +110,30 @@ TEST(GpsClockDriver, FittedMoveThatThePpsConfirmsIsKept) {
         for (const auto& result : list)
             EXPECT_TRUE(result->isNoisy()) << "channel " << number;
     expectResistances(results, shape);
+}
+
+// The road of one V channel on a 1 s period whose V clock is a third of a
+// second behind: its fronts pair on the clock that the PPS marks correct.
+TEST(GpsClockDriver, OneChannelOnAOneSecondPeriodPairsOnThePpsClock) {
+    Shape shape;
+    shape.sequences = 1;
+    shape.period = 1.0;
+    shape.periods = 12;
+    shape.silence = 4.0;
+    shape.clockOffset = HighPrecisionTime::fromNanoseconds(-337'000'000);
+    const Recording recording = gpsRecording(shape);
+    Processor::SynchronizedInjections injections;
+    Processor::syncVChannel(injections, recording.model.currentChannel,
+                            recording.model.voltageChannels.at(1), Processor::Options(), false,
+                            noProgress());
+    ASSERT_EQ(injections.size(), 1u);
+    EXPECT_FALSE(injections.front()->isNoisy());
+    EXPECT_EQ(injections.front()->ppsOffset(), 0);
+    const auto result =
+        Processor::processVChannel(injections.front(), Processor::Options(), noProgress());
+    ASSERT_TRUE(result);
+    // The IP effect takes a few percent off the resistance of a 0.25 s pulse.
+    EXPECT_NEAR(result->getResistance(), 2.0, 0.05 * 2.0);
 }
 
 } // namespace
