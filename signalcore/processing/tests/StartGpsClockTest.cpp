@@ -88,11 +88,10 @@ void expectModelResistances(const IV_SynchronizedStart& start, const Generated& 
     ASSERT_EQ(results.size(), 2u);
     for (const std::uint64_t channel : {s_near, s_far}) {
         const ComputedInjectionResult& result = results.at(channel);
-        const recordings::Windows windows{result.getVDelay(), result.getVEnd(),
-                                          g.setup.injection.period /
-                                                      periodOf(g.setup.injection.waveform, 1.0) *
-                                                      100,
-                                          {}};
+        // The on time in samples of 10 ms: a quarter or a half of the period.
+        const auto onTime = static_cast<std::uint64_t>(std::llround(
+            g.setup.injection.period / periodOf(g.setup.injection.waveform, 1.0) * 100.0));
+        const recordings::Windows windows{result.getVDelay(), result.getVEnd(), onTime, {}};
         const std::vector<double>& model = g.survey.voltages[g.indexOf(channel)].model;
         const auto& fronts = start.getVStackSamples();
         double expected = 0.0;
