@@ -106,6 +106,13 @@ std::string onTimeRecording(bool current) {
     return encodedRecording(onTimeSetup(), onTimeSurvey(), current);
 }
 
+std::string onGridRecording(bool current) {
+    recordings::SurveySetup setup = surveySetup(0);
+    setup.injection.waveform = recordings::Waveform::Factor2;
+    setup.injection.sequences = {{10.0, s_periods}};
+    return encodedRecording(setup, recordings::generate(setup), current);
+}
+
 std::string lateVoltageRecording() {
     const recordings::SurveySetup setup = surveySetup(s_day);
     return encodedRecording(setup, recordings::generate(setup), false);
