@@ -62,11 +62,12 @@ private:
     void createSettings();
     // The prompt of the session: the window's, or the unattended one.
     UserPrompt& prompt();
-    // False when no run took place.
+    // Each is false when no run took place.
     bool launchBatch();
     bool runInPlace(const std::string& projectPath, const BranchSelections& branches);
     bool generateAndRun(const std::string& projectPath, const BranchSelections& branches);
-    // The end of COMPUTE under the switch ac.
+    // The end of COMPUTE under the switch ac; `ran` tells whether a run
+    // took place.
     void closeUnattended(bool ran);
     BranchSelections checkedSelections() const;
     void onAddFiles();

@@ -46,9 +46,9 @@ bool readyToSynchronise(const VChannels& v) {
     return false;
 }
 
-// Tells why a start gave no sequence at all: the failure of its first
-// synchronisation. A correction of the start time that followed it found no
-// sequence either, or lost those found, and has no failure of its own.
+// Tells why a start gave no sequence at all, by the failure of its first
+// synchronisation: a correction of the start time that followed found none
+// either (or lost those found, which leaves no failure of its own to tell).
 void reportNoSequence(const SynchronizedStarts& starts, const VChannels& v,
                       const std::string& failure) {
     if (starts.empty())

@@ -80,8 +80,8 @@ TEST_F(BatchRunTest, AStartWithoutResultIsToldWithItsReason) {
     const std::vector<std::string> errors = shownOf(Severity::error);
     EXPECT_EQ(std::count(errors.begin(), errors.end(), told), 1) << testing::PrintToString(errors);
     expectInOrder(testsupport::readFileBytes(logPath()),
-                  {told.substr(0, told.size() - 1), "Error processing channel", "Errors : ",
-                   "Error processing channel"});
+                  {told.substr(0, told.size() - 1), "Error processing channel",
+                   "Errors : ", "Error processing channel"});
 }
 
 TEST_F(BatchRunTest, SecondRunCancelledBeforeProcessingExportsWhatIsStoredAndAppends) {

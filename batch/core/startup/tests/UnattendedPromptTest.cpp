@@ -39,12 +39,11 @@ TEST_F(UnattendedPromptTest, QuestionsAreAnsweredAsCancelledAndTold) {
                                            .defaultExtension = ".exe",
                                            .initialFileName = "Dornel.exe"}),
               "");
-    EXPECT_EQ(journal(),
-              (std::vector<std::pair<Journal::Severity, std::string>>{
-                  {Journal::Severity::warning,
-                   "Do you want to start the processing? : No (unattended run)\n"},
-                  {Journal::Severity::warning,
-                   "Dornel III executable : no file chosen (unattended run)\n"}}));
+    EXPECT_EQ(journal(), (std::vector<std::pair<Journal::Severity, std::string>>{
+                             {Journal::Severity::warning,
+                              "Do you want to start the processing? : No (unattended run)\n"},
+                             {Journal::Severity::warning,
+                              "Dornel III executable : no file chosen (unattended run)\n"}}));
     // Only a message makes the run a failure.
     EXPECT_FALSE(m_prompt.gaveMessage());
 }

@@ -5,8 +5,8 @@
 #include "batch/windows/maindialog/InputTreeView.h"
 #include "batch/windows/maindialog/ProgramWindows.h"
 #include "batch/windows/maindialog/ProjectPathEdit.h"
-#include "platform/os/WindowMessageReceiver.h"
 #include "commonkit/tests/JournalCapture.h"
+#include "platform/os/WindowMessageReceiver.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/readerfiles/qvtvoma/VoltageSurvey.h"
 #include "testsupport/readerfiles/qvtvoma/VomaEncoder.h"
@@ -435,29 +435,34 @@ void vomaRecordings(const fs::path& folder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnattendedCompute,
-    testing::Values(
-        UnattendedCase{"VomaFilesOnly", vomaRecordings, true, {"No files in project"}},
-        UnattendedCase{"NoVoltageFile",
-                       [](const fs::path& folder) {
-                           testsupport::writeBinaryFile((folder / runtests::s_current).string(),
-                                                        runtests::onTimeRecording(true));
-                       },
-                       true,
-                       {"Cannot compute: no V file added"}},
-        UnattendedCase{"UnreadableProjectAtStartUp",
-                       [](const fs::path& folder) {
-                           testsupport::writeBinaryFile((folder / "broken.h5").string(),
-                                                        "not a project");
-                       },
-                       true,
-                       {"Error open ", "broken.h5", "Cannot compute: no V file added"}},
-        UnattendedCase{"NoProjectPath",
-                       [](const fs::path& folder) {
-                           testsupport::writeBinaryFile((folder / runtests::s_voltage_a).string(),
-                                                        runtests::onTimeRecording(false));
-                       },
-                       false,
-                       {"Dornel path file is not valid"}}),
+    testing::Values(UnattendedCase{"VomaFilesOnly",
+                                   vomaRecordings,
+                                   true,
+                                   {"nothing imported from ", "unit1.vom", "nothing imported from ",
+                                    "unit2.vom", "No files in project"}},
+                    UnattendedCase{"NoVoltageFile",
+                                   [](const fs::path& folder) {
+                                       testsupport::writeBinaryFile(
+                                           (folder / runtests::s_current).string(),
+                                           runtests::onTimeRecording(true));
+                                   },
+                                   true,
+                                   {"Cannot compute: no V file added"}},
+                    UnattendedCase{"UnreadableProjectAtStartUp",
+                                   [](const fs::path& folder) {
+                                       testsupport::writeBinaryFile((folder / "broken.h5").string(),
+                                                                    "not a project");
+                                   },
+                                   true,
+                                   {"Error open ", "broken.h5", "Cannot compute: no V file added"}},
+                    UnattendedCase{"NoProjectPath",
+                                   [](const fs::path& folder) {
+                                       testsupport::writeBinaryFile(
+                                           (folder / runtests::s_voltage_a).string(),
+                                           runtests::onTimeRecording(false));
+                                   },
+                                   false,
+                                   {"Dornel path file is not valid"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Received {

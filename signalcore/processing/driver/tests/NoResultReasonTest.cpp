@@ -131,11 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
     Starts, NoResultReasonTest,
     testing::Values(
         ReasonCase{"SwitchesOnSampleBoundariesWithI", Road::WithI, switchingOnSampleBoundaries,
-                   defaults, s_start,
-                   [](const Recording& r) { return noFront("I", spanOf(r)); }},
+                   defaults, s_start, [](const Recording& r) { return noFront("I", spanOf(r)); }},
         ReasonCase{"SwitchesOnSampleBoundariesVAlone", Road::VAlone, switchingOnSampleBoundaries,
-                   defaults, s_start,
-                   [](const Recording& r) { return noFront("V", spanOf(r)); }},
+                   defaults, s_start, [](const Recording& r) { return noFront("V", spanOf(r)); }},
         ReasonCase{"UnsupportedPeriodWithI", Road::WithI, halfSecondFactorFour, defaults, s_start,
                    [](const Recording&) {
                        return std::string("unsupported injection period 0.5 s: its injection "
@@ -156,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         ReasonCase{"OnePeriodWithI", Road::WithI, [] { return vOfPeriods(1.0); }, defaults,
                    s_short_start, [](const Recording&) { return noFront("I", 8.0); }},
-        ReasonCase{"OneAndAHalfPeriodsWithI", Road::WithI, [] { return vOfPeriods(1.5); },
-                   defaults, s_short_start, [](const Recording&) { return noFront("I", 12.0); }},
+        ReasonCase{"OneAndAHalfPeriodsWithI", Road::WithI, [] { return vOfPeriods(1.5); }, defaults,
+                   s_short_start, [](const Recording&) { return noFront("I", 12.0); }},
         ReasonCase{"OnePeriodVAlone", Road::VAlone, [] { return vOfPeriods(1.0); }, defaults,
                    s_short_start, [](const Recording&) { return noFront("V", 8.0); }},
         ReasonCase{"OneAndAHalfPeriodsVAlone", Road::VAlone, [] { return vOfPeriods(1.5); },
@@ -169,15 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
                                           "2023-11-15 01:01:40.000 holds no time that both the "
                                           "V and the I recordings cover");
                    }},
-        ReasonCase{"WindowBeforeTheRecordingsWithI", Road::WithI,
-                   [] { return Recording{Shape{}}; }, [] { return windowFrom(-200.0); }, s_start,
+        ReasonCase{"WindowBeforeTheRecordingsWithI", Road::WithI, [] { return Recording{Shape{}}; },
+                   [] { return windowFrom(-200.0); }, s_start,
                    [](const Recording&) {
                        return std::string("the window from 2023-11-14 22:10:00.000 to "
                                           "2023-11-14 22:11:40.000 holds no time that both the "
                                           "V and the I recordings cover");
                    }},
-        ReasonCase{"WindowAfterTheRecordingVAlone", Road::VAlone,
-                   [] { return Recording{Shape{}}; }, [] { return windowFrom(10'000.0); }, s_start,
+        ReasonCase{"WindowAfterTheRecordingVAlone", Road::VAlone, [] { return Recording{Shape{}}; },
+                   [] { return windowFrom(10'000.0); }, s_start,
                    [](const Recording&) {
                        return std::string("the window from 2023-11-15 01:00:00.000 to "
                                           "2023-11-15 01:01:40.000 holds no time of the V "
