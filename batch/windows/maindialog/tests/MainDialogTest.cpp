@@ -433,6 +433,13 @@ void vomaRecordings(const fs::path& folder) {
     testsupport::writeBinaryFile((folder / "unit2.vom").string(), bytes);
 }
 
+// One input file of these bytes.
+std::function<void(const fs::path&)> oneFile(const std::string& name, std::string bytes) {
+    return [name, bytes = std::move(bytes)](const fs::path& folder) {
+        testsupport::writeBinaryFile((folder / name).string(), bytes);
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnattendedCompute,
     testing::Values(UnattendedCase{"VomaFilesOnly",
@@ -441,26 +448,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"nothing imported from ", "unit1.vom", "nothing imported from ",
                                     "unit2.vom", "No files in project"}},
                     UnattendedCase{"NoVoltageFile",
-                                   [](const fs::path& folder) {
-                                       testsupport::writeBinaryFile(
-                                           (folder / runtests::s_current).string(),
-                                           runtests::onTimeRecording(true));
-                                   },
+                                   oneFile(runtests::s_current, runtests::onTimeRecording(true)),
                                    true,
                                    {"Cannot compute: no V file added"}},
                     UnattendedCase{"UnreadableProjectAtStartUp",
-                                   [](const fs::path& folder) {
-                                       testsupport::writeBinaryFile((folder / "broken.h5").string(),
-                                                                    "not a project");
-                                   },
+                                   oneFile("broken.h5", "not a project"),
                                    true,
                                    {"Error open ", "broken.h5", "Cannot compute: no V file added"}},
                     UnattendedCase{"NoProjectPath",
-                                   [](const fs::path& folder) {
-                                       testsupport::writeBinaryFile(
-                                           (folder / runtests::s_voltage_a).string(),
-                                           runtests::onTimeRecording(false));
-                                   },
+                                   oneFile(runtests::s_voltage_a, runtests::onTimeRecording(false)),
                                    false,
                                    {"Dornel path file is not valid"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -114,6 +114,15 @@ Processor::Options defaults() {
     return {};
 }
 
+Recording plain() {
+    return Recording{Shape{}};
+}
+
+// A reason that does not depend on the recording.
+std::function<std::string(const Recording&)> told(std::string reason) {
+    return [reason = std::move(reason)](const Recording&) { return reason; };
+}
+
 class NoResultReasonTest : public testing::TestWithParam<ReasonCase> {};
 
 // The start gives no result, and one error line names it and says why.
@@ -135,60 +144,45 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"SwitchesOnSampleBoundariesVAlone", Road::VAlone, switchingOnSampleBoundaries,
                    defaults, s_start, [](const Recording& r) { return noFront("V", spanOf(r)); }},
         ReasonCase{"UnsupportedPeriodWithI", Road::WithI, halfSecondFactorFour, defaults, s_start,
-                   [](const Recording&) {
-                       return std::string("unsupported injection period 0.5 s: its injection "
-                                          "time 0.125 s (duty-cycle factor 4) is not in the "
-                                          "injection list");
-                   }},
+                   told("unsupported injection period 0.5 s: its injection "
+                        "time 0.125 s (duty-cycle factor 4) is not in the "
+                        "injection list")},
         ReasonCase{"NaNCurrent", Road::WithI,
                    [] { return currentOf(std::numeric_limits<double>::quiet_NaN()); }, defaults,
-                   s_start,
-                   [](const Recording&) {
-                       return std::string("I channel 1 of 00001-00007 holds no finite sample");
-                   }},
+                   s_start, told("I channel 1 of 00001-00007 holds no finite sample")},
         ReasonCase{"InfiniteCurrent", Road::WithI,
                    [] { return currentOf(-std::numeric_limits<double>::infinity()); }, defaults,
-                   s_start,
-                   [](const Recording&) {
-                       return std::string("I channel 1 of 00001-00007 holds no finite sample");
-                   }},
+                   s_start, told("I channel 1 of 00001-00007 holds no finite sample")},
         ReasonCase{"OnePeriodWithI", Road::WithI, [] { return vOfPeriods(1.0); }, defaults,
-                   s_short_start, [](const Recording&) { return noFront("I", 8.0); }},
+                   s_short_start, told(noFront("I", 8.0))},
         ReasonCase{"OneAndAHalfPeriodsWithI", Road::WithI, [] { return vOfPeriods(1.5); }, defaults,
-                   s_short_start, [](const Recording&) { return noFront("I", 12.0); }},
+                   s_short_start, told(noFront("I", 12.0))},
         ReasonCase{"OnePeriodVAlone", Road::VAlone, [] { return vOfPeriods(1.0); }, defaults,
-                   s_short_start, [](const Recording&) { return noFront("V", 8.0); }},
+                   s_short_start, told(noFront("V", 8.0))},
         ReasonCase{"OneAndAHalfPeriodsVAlone", Road::VAlone, [] { return vOfPeriods(1.5); },
-                   defaults, s_short_start, [](const Recording&) { return noFront("V", 12.0); }},
-        ReasonCase{"WindowAfterTheRecordingsWithI", Road::WithI, [] { return Recording{Shape{}}; },
+                   defaults, s_short_start, told(noFront("V", 12.0))},
+        ReasonCase{"WindowAfterTheRecordingsWithI", Road::WithI, plain,
                    [] { return windowFrom(10'000.0); }, s_start,
-                   [](const Recording&) {
-                       return std::string("the window from 2023-11-15 01:00:00.000 to "
-                                          "2023-11-15 01:01:40.000 holds no time that both the "
-                                          "V and the I recordings cover");
-                   }},
-        ReasonCase{"WindowBeforeTheRecordingsWithI", Road::WithI, [] { return Recording{Shape{}}; },
+                   told("the window from 2023-11-15 01:00:00.000 to "
+                        "2023-11-15 01:01:40.000 holds no time that both the "
+                        "V and the I recordings cover")},
+        ReasonCase{"WindowBeforeTheRecordingsWithI", Road::WithI, plain,
                    [] { return windowFrom(-200.0); }, s_start,
-                   [](const Recording&) {
-                       return std::string("the window from 2023-11-14 22:10:00.000 to "
-                                          "2023-11-14 22:11:40.000 holds no time that both the "
-                                          "V and the I recordings cover");
-                   }},
-        ReasonCase{"WindowAfterTheRecordingVAlone", Road::VAlone, [] { return Recording{Shape{}}; },
+                   told("the window from 2023-11-14 22:10:00.000 to "
+                        "2023-11-14 22:11:40.000 holds no time that both the "
+                        "V and the I recordings cover")},
+        ReasonCase{"WindowAfterTheRecordingVAlone", Road::VAlone, plain,
                    [] { return windowFrom(10'000.0); }, s_start,
-                   [](const Recording&) {
-                       return std::string("the window from 2023-11-15 01:00:00.000 to "
-                                          "2023-11-15 01:01:40.000 holds no time of the V "
-                                          "recording");
-                   }},
+                   told("the window from 2023-11-15 01:00:00.000 to "
+                        "2023-11-15 01:01:40.000 holds no time of the V "
+                        "recording")},
         ReasonCase{"NoSample", Road::WithI,
                    [] {
                        Recording recording{Shape{}};
                        recording.model.voltageStatus->nsample = 0;
                        return recording;
                    },
-                   defaults, s_start,
-                   [](const Recording&) { return std::string("it holds no sample"); }}),
+                   defaults, s_start, told("it holds no sample")}),
     [](const testing::TestParamInfo<ReasonCase>& info) { return info.param.name; });
 
 // The synchronisation answers why it found no start, and nothing once it
