@@ -60,6 +60,13 @@ std::string onTimeRecording(bool current) {
     return current ? standardSurvey().currentRecording() : standardSurvey().voltageRecording();
 }
 
+std::string onGridRecording(bool current) {
+    recordings::SurveySetup setup = surveySetup(0);
+    setup.injection.waveform = recordings::Waveform::Factor2;
+    setup.injection.sequences = {{10.0, s_periods}};
+    return encodedRecording(setup, recordings::generate(setup), current);
+}
+
 std::string lateVoltageRecording() {
     return recordings::StandardSurvey(surveyPlan(s_day)).voltageRecording();
 }
