@@ -61,10 +61,11 @@ std::string onTimeRecording(bool current) {
 }
 
 std::string onGridRecording(bool current) {
-    recordings::SurveySetup setup = surveySetup(0);
-    setup.injection.waveform = recordings::Waveform::Factor2;
-    setup.injection.sequences = {{10.0, s_periods}};
-    return encodedRecording(setup, recordings::generate(setup), current);
+    recordings::SurveyPlan plan = s_plan;
+    plan.waveform = recordings::Waveform::Factor2;
+    plan.firstSwitch = 10.0;
+    const recordings::StandardSurvey survey(plan);
+    return current ? survey.currentRecording() : survey.voltageRecording();
 }
 
 std::string lateVoltageRecording() {
