@@ -100,11 +100,8 @@ public:
     double getResistanceError() const;
     double getResistanceRelativeError() const;
     // The resistance times the quadrupole's geometric factor; a factor that
-    // cannot be computed counts as 1, with a warning naming the quadrupole.
+    // cannot be computed counts as 1.
     double getResistivity() const;
-    // False when the quadrupole's geometric factor cannot be computed, so
-    // that getResistivity is the resistance itself.
-    bool hasGeometricFactor() const;
     // The resistance error as it stands (not multiplied by the factor).
     double getResistivityError() const;
     // The resistance times the factor from the raw coordinates.
@@ -173,7 +170,7 @@ protected:
     requireStatus(const std::shared_ptr<BareIV_Channel>& channel, const char* side);
 
 private:
-    // The resistance times `factor()`, or the resistance with a warning
-    // naming the quadrupole when the factor throws.
+    // The resistance times `factor()`, or the resistance when the factor
+    // throws.
     template <class Factor> double timesFactorOrOne(Factor factor) const;
 };
