@@ -4,10 +4,10 @@
 #include "platform/minimizer/Minuit2Minimizer.h"
 #include "signalcore/filters/fitting/FitterThreads.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
-#include <omp.h>
 #include <vector>
 
 // What every decay and frequency fitter shares: the Migrad set-up of a fit,
@@ -21,38 +21,40 @@ constexpr double s_fit_step = 1e-4;
 void configureFit(Minuit2Minimizer& minimizer, const IMultiGenFunction& objective,
                   double tolerance);
 
-// Below this many terms a team costs more than it saves: each call forks and
-// joins it, and on a loaded machine its waiting threads can make a fit of a
-// few dozen points a hundred times slower.
-inline constexpr std::size_t s_parallel_sum_min_terms = 4096;
+// The terms of an objective are summed in blocks of this many, each block
+// in index order from 0, and the block sums are added in block order from
+// 0. The order depends on the count alone, never on the team, so that every
+// team size gives the same bits; an objective of fewer terms is one block,
+// summed in index order.
+inline constexpr std::size_t s_sum_block_terms = 4096;
 
-// Sum of term(i) for i in [0, count), evaluated on an OpenMP team of
-// FitterThreads::teamSize() threads (static schedule), or on the calling
-// thread alone, in index order, below s_parallel_sum_min_terms terms. The
-// team size also becomes that of the calling thread's later parallel regions.
-// Each thread sums its own share and the shares are added in thread order,
-// so that the same team and count give the same bits on every call (a fit is
-// reproducible).
+// Sum of term(i) for i in [first, last), in index order.
+template <typename Term>
+double sumInIndexOrder(std::size_t first, std::size_t last, const Term& term) {
+    double sum = 0.0;
+    for (std::size_t i = first; i < last; ++i)
+        sum += term(i);
+    return sum;
+}
+
+// Sum of term(i) for i in [0, count), in the block order above; the blocks
+// are shared out on an OpenMP team of at most FitterThreads::teamSize()
+// threads (static schedule), one thread per block at most.
 template <typename Term> double parallelSum(std::size_t count, const Term& term) {
-    const int team = FitterThreads::teamSize();
-    omp_set_num_threads(team);
-    if (count < s_parallel_sum_min_terms) {
-        double sum = 0.0;
-        for (std::size_t i = 0; i < count; ++i)
-            sum += term(i);
-        return sum;
+    const std::size_t blocks = (count + s_sum_block_terms - 1) / s_sum_block_terms;
+    if (blocks <= 1)
+        return sumInIndexOrder(0, count, term);
+    const int team =
+        static_cast<int>(std::min(blocks, static_cast<std::size_t>(FitterThreads::teamSize())));
+    std::vector<double> blockSums(blocks, 0.0);
+    const auto n = static_cast<std::int64_t>(blocks);
+#pragma omp parallel for schedule(static) num_threads(team) if (team > 1)
+    for (std::int64_t b = 0; b < n; ++b) {
+        const std::size_t first = static_cast<std::size_t>(b) * s_sum_block_terms;
+        blockSums[static_cast<std::size_t>(b)] =
+            sumInIndexOrder(first, std::min(first + s_sum_block_terms, count), term);
     }
-    const auto n = static_cast<std::int64_t>(count);
-    std::vector<double> shares(static_cast<std::size_t>(team), 0.0);
-#pragma omp parallel
-    {
-        double share = 0.0;
-#pragma omp for schedule(static)
-        for (std::int64_t i = 0; i < n; ++i)
-            share += term(static_cast<std::size_t>(i));
-        shares[static_cast<std::size_t>(omp_get_thread_num())] = share;
-    }
-    return std::accumulate(shares.begin(), shares.end(), 0.0);
+    return std::accumulate(blockSums.begin(), blockSums.end(), 0.0);
 }
 
 // Sum over the points of residual(point)², on the fitters' team.

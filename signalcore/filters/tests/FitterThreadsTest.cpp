@@ -1,15 +1,17 @@
 // The fitters' OpenMP team: its size setting, and results that do not
-// depend on it (only the order of the parallel sum changes). Fits of
+// depend on it (the parallel sum adds its blocks in one order). Fits of
 // different objects on different threads at once match serial fits.
 // Not labelled for ThreadSanitizer: the OpenMP runtime is not instrumented.
 
 #include "signalcore/filters/fitting/FitterThreads.h"
 
+#include "signalcore/filters/drift/RecursiveFilters.h"
 #include "signalcore/filters/fitting/BaseFreqFitter.h"
 #include "signalcore/filters/fitting/ColeColeFitter.h"
 #include "signalcore/filters/fitting/HarmonicFitter.h"
 #include "signalcore/filters/fitting/WeightedExpoFitters.h"
 #include "signalcore/filters/tests/FitterSamples.h"
+#include "testsupport/recordings/Recordings.h"
 
 #include <cmath>
 #include <cstdint>
@@ -142,6 +144,64 @@ TEST_P(FitterTeam, FitsOnSeveralThreadsAtOnceMatchASerialFit) {
 
 INSTANTIATE_TEST_SUITE_P(Fitters, FitterTeam, testing::ValuesIn(s_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// 5 s at 1 kHz of a +-1 V square wave of 0.5 s period over a decaying
+// polarisation drift, with noise of 0.01 V: 4,500 smoothed points, enough
+// for the fits to sum their objective on the team.
+std::vector<double> polarisedRecord() {
+    recordings::Injection injection;
+    injection.waveform = recordings::Waveform::Factor2;
+    injection.period = 0.5;
+    injection.current = 0.5;
+    injection.sequences = {{0.0, 10}};
+    recordings::Earth earth;
+    earth.resistance = 1.0;
+    earth.chargeability = 0.0;
+    recordings::Recorder recorder;
+    recorder.sampleTime = HighPrecisionTime::s_millisecond;
+    recorder.sampleCount = 5'000;
+    recordings::Disturbances disturbances;
+    disturbances.drift.polynomial = {0.1};
+    disturbances.drift.exponentialAmplitude = 0.8;
+    disturbances.drift.exponentialTime = 2.0;
+    disturbances.noiseSigma = 0.01;
+    return recordings::recordVoltage(injection, earth, recorder, disturbances).samples;
+}
+
+struct PolarisationOutcome {
+    double change = 0.0;
+    std::vector<double> samples = {};
+};
+
+PolarisationOutcome removePolarisation(int team) {
+    FitterThreads::setTeamSize(team);
+    PolarisationOutcome outcome{0.0, polarisedRecord()};
+    outcome.change = ElectrodePolarizationRecursiveFilter().executeInPlace(
+        outcome.samples, 500, HighPrecisionTime::s_millisecond, {}, InjectionType::RhoOnly);
+    return outcome;
+}
+
+class PolarisationTeam : public testing::TestWithParam<int> {
+protected:
+    void TearDown() override { FitterThreads::setTeamSize(FitterThreads::s_default_team_size); }
+};
+
+// The recursion feeds each pass's fit to the next one, so that a last-bit
+// difference of one objective grows into a different record: the team must
+// change no bit.
+TEST_P(PolarisationTeam, RecursiveExtractorGivesTheBitsOfOneThread) {
+    static const PolarisationOutcome serial = removePolarisation(1);
+    const PolarisationOutcome outcome = removePolarisation(GetParam());
+    EXPECT_EQ(outcome.change, serial.change);
+    ASSERT_EQ(outcome.samples.size(), serial.samples.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < serial.samples.size(); ++i)
+        differing += outcome.samples[i] != serial.samples[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u) << "samples that differ from those of one thread";
+}
+
+INSTANTIATE_TEST_SUITE_P(Teams, PolarisationTeam, testing::Values(1, 2, 3, 6),
+                         [](const auto& info) { return std::to_string(info.param) + "threads"; });
 
 TEST(FitterThreads, TeamOfSixUnlessChanged) {
     EXPECT_EQ(FitterThreads::teamSize(), 6);
