@@ -13,7 +13,7 @@
 namespace {
 
 ValueAndError reduce(const StackValues& values, SetStatisticFunction statistic) {
-    return statistic(StackValueSet(values));
+    return statistic(values);
 }
 
 void reduceEach(const std::vector<StackValues>& sets, SetStatisticFunction statistic,

@@ -8,7 +8,7 @@
 #include <vector>
 
 // The values one quantity took over the accepted stacks, in stack order;
-// sorted into a StackValueSet when reduced.
+// sorted into a StackValueSet when reduced by an order statistic.
 using StackValues = std::vector<double>;
 
 // What the stack processing gathers from the accepted stacks of one polarity

@@ -138,10 +138,6 @@ ValueAndError midQuantileMeanAndDeviationOfRange(SampleIterator first, SampleIte
         values.cbegin() + static_cast<std::ptrdiff_t>(bandHigh(n, denominator, halfWidth)));
 }
 
-ValueAndError meanAndDeviationOfSet(const StackValueSet& values) {
-    return meanAndDeviation(values.begin(), values.end());
-}
-
 ValueAndError medianAndAbsoluteDeviationOfSet(const StackValueSet& values) {
     const auto [first, last] = finiteRange(values);
     if (first == last) {
@@ -163,6 +159,10 @@ ValueAndError midQuantileMeanAndDeviationOfSet(const StackValueSet& values,
     const auto high =
         std::next(first, static_cast<std::ptrdiff_t>(bandHigh(n, denominator, halfWidth)));
     return meanAndDeviation(low, high);
+}
+
+ValueAndError meanAndDeviationOfStackValues(const std::vector<double>& valuesInStackOrder) {
+    return meanAndDeviation(valuesInStackOrder.cbegin(), valuesInStackOrder.cend());
 }
 
 ValueAndError midQuantileBounds(SampleIterator first, SampleIterator last,
@@ -213,12 +213,15 @@ StatisticWithDeviationFunction makeStatisticWithDeviationFunction(StatisticFunct
 SetStatisticFunction makeSetStatisticFunction(StatisticFunctionType type) {
     switch (type) {
     case StatisticFunctionType::Median:
-        return medianAndAbsoluteDeviationOfSet;
+        return [](const std::vector<double>& values) {
+            return medianAndAbsoluteDeviationOfSet(StackValueSet(values));
+        };
     case StatisticFunctionType::AverageMidQuantile:
-        return [](const StackValueSet& values) {
-            return midQuantileMeanAndDeviationOfSet(values, bandDenominator, bandHalfWidth);
+        return [](const std::vector<double>& values) {
+            return midQuantileMeanAndDeviationOfSet(StackValueSet(values), bandDenominator,
+                                                    bandHalfWidth);
         };
     default:
-        return meanAndDeviationOfSet;
+        return meanAndDeviationOfStackValues;
     }
 }

@@ -48,13 +48,17 @@ ValueAndError midQuantileMeanAndDeviationOfRange(SampleIterator first, SampleIte
                                                  std::uint64_t denominator,
                                                  std::uint64_t halfWidth);
 
-// The same three over the ascending per-stack values of one quantity; each
-// gives (0, 0) for an empty set. The median of a set is its element at
-// position floor(n / 2): the upper middle value for an even count.
-ValueAndError meanAndDeviationOfSet(const StackValueSet& values);
+// The median and the band mean over the ascending per-stack values of one
+// quantity; each gives (0, 0) for an empty set. The median of a set is its
+// element at position floor(n / 2): the upper middle value for an even
+// count.
 ValueAndError medianAndAbsoluteDeviationOfSet(const StackValueSet& values);
 ValueAndError midQuantileMeanAndDeviationOfSet(const StackValueSet& values,
                                                std::uint64_t denominator, std::uint64_t halfWidth);
+
+// The mean over the per-stack values of one quantity in stack order, summed
+// in that order: the mean needs no order, so the values are not sorted.
+ValueAndError meanAndDeviationOfStackValues(const std::vector<double>& valuesInStackOrder);
 
 // The values at both ends of the mid-quantile band of a sorted copy (the
 // upper end included), for any non-empty range; the minimum and maximum
@@ -64,7 +68,9 @@ ValueAndError midQuantileBounds(SampleIterator first, SampleIterator last,
 
 using StatisticFunction = double (*)(SampleIterator first, SampleIterator last);
 using StatisticWithDeviationFunction = ValueAndError (*)(SampleIterator first, SampleIterator last);
-using SetStatisticFunction = ValueAndError (*)(const StackValueSet& values);
+// Over the per-stack values of one quantity in stack order: the order
+// statistics sort a copy into a StackValueSet, the mean sums them as given.
+using SetStatisticFunction = ValueAndError (*)(const std::vector<double>& valuesInStackOrder);
 
 // The statistic of each family that `type` selects, the band forms bound to
 // bandDenominator and bandHalfWidth.

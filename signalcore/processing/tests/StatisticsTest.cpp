@@ -142,8 +142,10 @@ ValueAndError withDeviation(StatisticFunctionType type, const Values& values) {
     }
 }
 
-// Over a set: `ascending` holds its elements in set order.
-ValueAndError overSet(StatisticFunctionType type, const Values& ascending) {
+// Over the per-stack values: `kept` holds the finite ones in stack order.
+// The median and the band see them ascending, the mean as they come.
+ValueAndError overStacks(StatisticFunctionType type, const Values& kept) {
+    const Values ascending = sorted(kept);
     switch (type) {
     case StatisticFunctionType::Median: {
         if (ascending.empty()) {
@@ -155,7 +157,7 @@ ValueAndError overSet(StatisticFunctionType type, const Values& ascending) {
     case StatisticFunctionType::AverageMidQuantile:
         return meanAndDeviation(band(ascending, 8, 3));
     default:
-        return meanAndDeviation(ascending);
+        return meanAndDeviation(kept);
     }
 }
 
@@ -196,11 +198,9 @@ Values finite(const Values& values) {
     return kept;
 }
 
-// Every family of every type against the model of the finite values; the
-// set orders NaN after every number, as the sorted samples do.
+// Every family of every type against the model of the finite values, to
+// the bit: the means sum in the order the values come.
 void expectAllFamiliesMatch(const Values& values, const std::string& name) {
-    const StackValueSet set(values.begin(), values.end());
-    const Values ascending = finite(Values(set.begin(), set.end()));
     const Values kept = finite(values);
     for (const StatisticFunctionType type : s_types) {
         const std::string what = name + ", " + typeName(type);
@@ -208,8 +208,8 @@ void expectAllFamiliesMatch(const Values& values, const std::string& name) {
                    reference::scalar(type, kept), what + ", scalar");
         expectSame(makeStatisticWithDeviationFunction(type)(values.cbegin(), values.cend()),
                    reference::withDeviation(type, kept), what + ", over samples");
-        expectSame(makeSetStatisticFunction(type)(set), reference::overSet(type, ascending),
-                   what + ", over a set");
+        expectSame(makeSetStatisticFunction(type)(values), reference::overStacks(type, kept),
+                   what + ", over the stacks");
     }
 }
 
@@ -458,9 +458,8 @@ TEST(Statistics, KnownValuesOverSamples) {
 
 TEST(Statistics, KnownValuesOverSets) {
     for (const KnownCase& known : s_known_over_sets) {
-        const StackValueSet set(known.values.begin(), known.values.end());
         for (const StatisticFunctionType type : s_types) {
-            expectNear(makeSetStatisticFunction(type)(set), expectedFor(known, type),
+            expectNear(makeSetStatisticFunction(type)(known.values), expectedFor(known, type),
                        known.name + ", " + typeName(type));
         }
     }
@@ -490,7 +489,7 @@ TEST(Statistics, TypesOutsideTheNamedOnesSelectTheMean) {
         const auto type = static_cast<StatisticFunctionType>(value);
         EXPECT_EQ(makeStatisticFunction(type), &meanOfRange) << value;
         EXPECT_EQ(makeStatisticWithDeviationFunction(type), &meanAndDeviationOfRange) << value;
-        EXPECT_EQ(makeSetStatisticFunction(type), &meanAndDeviationOfSet) << value;
+        EXPECT_EQ(makeSetStatisticFunction(type), &meanAndDeviationOfStackValues) << value;
     }
 }
 
@@ -628,7 +627,7 @@ for line in sys.stdin.read().split('\n')[:-1]:
                    what + " median");
         expectNear(midQuantileMeanAndDeviationOfRange(x.cbegin(), x.cend(), 8, 3), {e[4], e[5]},
                    what + " band");
-        expectNear(meanAndDeviationOfSet(set), {e[0], e[1]}, what + " mean of a set");
+        expectNear(meanAndDeviationOfStackValues(x), {e[0], e[1]}, what + " mean over stacks");
         expectNear(medianAndAbsoluteDeviationOfSet(set), {e[6], e[7]}, what + " median of a set");
         expectNear(midQuantileMeanAndDeviationOfSet(set, 8, 3), {e[4], e[5]},
                    what + " band of a set");
