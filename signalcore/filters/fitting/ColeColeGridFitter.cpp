@@ -6,6 +6,9 @@
 #include "signalcore/filters/fitting/FitPattern.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -14,17 +17,31 @@ using namespace colecolefit;
 ColeColeGridFitter::ColeColeGridFitter(std::vector<double> values) : m_values(std::move(values)) {}
 
 double ColeColeGridFitter::operator()(const double* parameters) const {
+    const std::vector<double>& relaxed = relaxedAt(parameters[tau], parameters[c]);
+    return parallelSum(m_values.size(), [&](std::size_t k) {
+        const double r = parameters[M] * relaxed[k] + parameters[offset] - m_values[k];
+        return r * r;
+    });
+}
+
+const std::vector<double>& ColeColeGridFitter::relaxedAt(double timeConstant,
+                                                          double exponentParameter) const {
     // As colecole, a negative c counts as 0.
-    const double exponent = std::max(parameters[c], 0.0);
+    const double exponent = std::max(exponentParameter, 0.0);
+    const std::array<std::uint64_t, 2> key = {std::bit_cast<std::uint64_t>(timeConstant),
+                                              std::bit_cast<std::uint64_t>(exponent)};
+    if (m_relaxed.size() == m_values.size() && key == m_relaxed_key)
+        return m_relaxed;
     if (!m_relaxation || m_relaxation->exponent() != exponent)
         m_relaxation.emplace(exponent);
     const ColeColeRelaxation& relaxation = *m_relaxation;
-    return parallelSum(m_values.size(), [&](std::size_t k) {
-        const double t = static_cast<double>(k);
-        const double r =
-            parameters[M] * relaxation(t / parameters[tau]) + parameters[offset] - m_values[k];
-        return r * r;
+    m_relaxed.resize(m_values.size());
+    forEachBlock(m_values.size(), [&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t k = first; k < last; ++k)
+            m_relaxed[k] = relaxation(static_cast<double>(k) / timeConstant);
     });
+    m_relaxed_key = key;
+    return m_relaxed;
 }
 
 bool ColeColeGridFitter::Minimize() {

@@ -2,6 +2,8 @@
 
 #include "signalcore/filters/fitting/ColeColeRelaxation.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,8 +14,8 @@
 // alone done once per c instead of once per point.
 //
 // One object is used by one thread at a time (the objective keeps the
-// relaxation of the last c asked for); different objects may be fitted on
-// different threads at once.
+// relaxation of the last tau and c asked for); different objects may be
+// fitted on different threads at once.
 class ColeColeGridFitter {
 public:
     explicit ColeColeGridFitter(std::vector<double> values);
@@ -33,10 +35,18 @@ public:
     double operator()(const double* parameters) const;
 
 private:
+    // The relaxation at every value's time for tau and c, kept for the
+    // evaluations that change M or the offset alone (half of those of
+    // Migrad's gradients): worked out again only when tau or c changes in
+    // any bit.
+    const std::vector<double>& relaxedAt(double timeConstant, double exponentParameter) const;
+
     std::vector<double> m_values;
     double m_tau = 0.0;
     double m_c = 1.0;
     double m_M = 0.0;
     double m_offset = 0.0;
     mutable std::optional<ColeColeRelaxation> m_relaxation;
+    mutable std::vector<double> m_relaxed;
+    mutable std::array<std::uint64_t, 2> m_relaxed_key = {};
 };

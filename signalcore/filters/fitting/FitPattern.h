@@ -37,23 +37,38 @@ double sumInIndexOrder(std::size_t first, std::size_t last, const Term& term) {
     return sum;
 }
 
-// Sum of term(i) for i in [0, count), in the block order above; the blocks
-// are shared out on an OpenMP team of at most FitterThreads::teamSize()
-// threads (static schedule), one thread per block at most.
-template <typename Term> double parallelSum(std::size_t count, const Term& term) {
+// Each thread of a team takes at least this many blocks. Every evaluation
+// forks and joins the team, and waits for its slowest thread (on a busy
+// machine, one that lost its core): a fit of fewer terms per thread runs
+// faster on one thread.
+inline constexpr std::size_t s_blocks_per_thread = 32;
+
+// Calls work(block, first, last) for each block of s_sum_block_terms
+// indexes [first, last) of [0, count), the blocks shared out on an OpenMP
+// team of at most FitterThreads::teamSize() threads (static schedule),
+// s_blocks_per_thread blocks per thread at least.
+template <typename Work> void forEachBlock(std::size_t count, const Work& work) {
     const std::size_t blocks = (count + s_sum_block_terms - 1) / s_sum_block_terms;
-    if (blocks <= 1)
-        return sumInIndexOrder(0, count, term);
-    const int team =
-        static_cast<int>(std::min(blocks, static_cast<std::size_t>(FitterThreads::teamSize())));
-    std::vector<double> blockSums(blocks, 0.0);
+    const int team = static_cast<int>(std::clamp<std::size_t>(
+        blocks / s_blocks_per_thread, 1, static_cast<std::size_t>(FitterThreads::teamSize())));
     const auto n = static_cast<std::int64_t>(blocks);
 #pragma omp parallel for schedule(static) num_threads(team) if (team > 1)
     for (std::int64_t b = 0; b < n; ++b) {
-        const std::size_t first = static_cast<std::size_t>(b) * s_sum_block_terms;
-        blockSums[static_cast<std::size_t>(b)] =
-            sumInIndexOrder(first, std::min(first + s_sum_block_terms, count), term);
+        const auto block = static_cast<std::size_t>(b);
+        const std::size_t first = block * s_sum_block_terms;
+        work(block, first, std::min(first + s_sum_block_terms, count));
     }
+}
+
+// Sum of term(i) for i in [0, count), in the block order above, the blocks
+// summed by forEachBlock: the team changes no bit of the sum.
+template <typename Term> double parallelSum(std::size_t count, const Term& term) {
+    if (count <= s_sum_block_terms)
+        return sumInIndexOrder(0, count, term);
+    std::vector<double> blockSums((count + s_sum_block_terms - 1) / s_sum_block_terms, 0.0);
+    forEachBlock(count, [&](std::size_t block, std::size_t first, std::size_t last) {
+        blockSums[block] = sumInIndexOrder(first, last, term);
+    });
     return std::accumulate(blockSums.begin(), blockSums.end(), 0.0);
 }
 

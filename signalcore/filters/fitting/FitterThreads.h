@@ -1,8 +1,10 @@
 #pragma once
 
-// Size of the OpenMP team on which every fitter evaluates its objective: 6
-// unless changed. One process-wide setting; a caller that already runs many
-// fits at once (a parallel pipeline) sets it to 1.
+// The largest OpenMP team on which a fitter evaluates its objective: 6
+// unless changed. A fit takes fewer threads when its objective has too few
+// terms to share; no team size changes its results. One process-wide
+// setting; a caller that already runs many fits at once (a parallel
+// pipeline) sets it to 1.
 class FitterThreads {
 public:
     static constexpr int s_default_team_size = 6;

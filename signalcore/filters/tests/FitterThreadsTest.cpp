@@ -8,11 +8,13 @@
 #include "signalcore/filters/drift/RecursiveFilters.h"
 #include "signalcore/filters/fitting/BaseFreqFitter.h"
 #include "signalcore/filters/fitting/ColeColeFitter.h"
+#include "signalcore/filters/fitting/ColeColeGridFitter.h"
 #include "signalcore/filters/fitting/HarmonicFitter.h"
 #include "signalcore/filters/fitting/WeightedExpoFitters.h"
 #include "signalcore/filters/tests/FitterSamples.h"
 #include "testsupport/recordings/Recordings.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -148,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Fitters, FitterTeam, testing::ValuesIn(s_cases),
 // 5 s at 1 kHz of a +-1 V square wave of 0.5 s period over a decaying
 // polarisation drift, with noise of 0.01 V: 4,500 smoothed points, enough
 // for the fits to sum their objective on the team.
-std::vector<double> polarisedRecord() {
+std::vector<double> polarisedRecord(std::uint64_t samples = 5'000) {
     recordings::Injection injection;
     injection.waveform = recordings::Waveform::Factor2;
     injection.period = 0.5;
@@ -159,7 +161,7 @@ std::vector<double> polarisedRecord() {
     earth.chargeability = 0.0;
     recordings::Recorder recorder;
     recorder.sampleTime = HighPrecisionTime::s_millisecond;
-    recorder.sampleCount = 5'000;
+    recorder.sampleCount = samples;
     recordings::Disturbances disturbances;
     disturbances.drift.polynomial = {0.1};
     disturbances.drift.exponentialAmplitude = 0.8;
@@ -198,6 +200,28 @@ TEST_P(PolarisationTeam, RecursiveExtractorGivesTheBitsOfOneThread) {
     for (std::size_t i = 0; i < serial.samples.size(); ++i)
         differing += outcome.samples[i] != serial.samples[i] ? 1 : 0;
     EXPECT_EQ(differing, 0u) << "samples that differ from those of one thread";
+}
+
+// 800,000 values: enough blocks for a team of six. The objective at points
+// that change the relaxation and at points that change M and the offset
+// alone.
+TEST_P(PolarisationTeam, ObjectiveOfALongRecordGivesTheBitsOfOneThread) {
+    static const ColeColeGridFitter fitter(polarisedRecord(800'000));
+    const std::vector<std::array<double, 4>> points = {// tau, c, M, offset
+                                                       {2000.0, 0.6, 0.8, 0.1},
+                                                       {2000.0, 0.6, 0.7, 0.2},
+                                                       {5e4, 0.95, 1.5, -0.3},
+                                                       {300.0, 1.4, 0.2, 0.0}};
+    static const std::vector<double> serial = [&] {
+        FitterThreads::setTeamSize(1);
+        std::vector<double> objectives;
+        for (const auto& p : points)
+            objectives.push_back(fitter(p.data()));
+        return objectives;
+    }();
+    FitterThreads::setTeamSize(GetParam());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_EQ(fitter(points[i].data()), serial[i]) << "point " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Teams, PolarisationTeam, testing::Values(1, 2, 3, 6),
