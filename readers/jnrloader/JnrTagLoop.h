@@ -4,6 +4,7 @@
 #include "readers/jnrloader/JNR_Start.h"
 #include "readers/jnrloader/JnrContinuity.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <string>
@@ -13,9 +14,11 @@
 // start tag (1), skipping padding and any other value 4 bytes at a time and
 // dropping the last start at a restart tag (5); a start's data loop appends
 // its records (3, 4) under the continuity rule until its footer (2), a new
-// start or any other value. The reading stops at the end of the stream, on
-// cancellation, on a break in the continuity and on a record that cannot be
-// read; the starts read so far are kept.
+// start or any other value. A break in the continuity ends the start there:
+// the records after it go on in a resumed start (a copy of the header), and
+// the log says where. The reading stops at the end of the stream, on
+// cancellation and on a record that cannot be read; the starts read so far
+// are kept. A restart tag drops the last start with its resumed parts.
 //
 // A start header that cannot be read while scanning, and a footer that
 // cannot be read, throw their errors (JNR_FileHeader), as do the counter
@@ -39,6 +42,10 @@ private:
     Next readStartRecords();
     bool appendRecord(bool extraValue, const JNR_FileHeader::FullScales& fullScales,
                       JnrContinuity& continuity);
+    void judgeLastRecord(JnrContinuity& continuity);
+    // Ends the last start before its last `following` records, which go on
+    // in a resumed start judged by `continuity` from then on.
+    void resumeAfterBreak(std::size_t following, JnrContinuity& continuity);
     bool appendFollowingStart();
 
     std::istream& m_in;
