@@ -102,24 +102,30 @@ bool JnrTagLoop::appendRecord(bool extraValue, const JNR_FileHeader::FullScales&
                            << "), stopping read" << std::endl;
         return false;
     }
-    judgeLastRecord(continuity);
-    return true;
+    return judgeLastRecord(continuity);
 }
 
-void JnrTagLoop::judgeLastRecord(JnrContinuity& continuity) {
-    const std::vector<JNR_FileData>& records = m_starts.back().data;
+bool JnrTagLoop::judgeLastRecord(JnrContinuity& continuity) {
+    std::vector<JNR_FileData>& records = m_starts.back().data;
     const JnrContinuity::Judgement judgement = continuity.judge(records);
     if (judgement.verdict == JnrContinuity::Verdict::FlipConfirmed)
         Journal::warning() << "bitflip detected in " << m_path << ", start n°" << m_starts.size()
                            << " at sample " << std::int64_t{records.back().get_comp_10ms()} - 1
                            << std::endl;
-    if (judgement.verdict == JnrContinuity::Verdict::Broken)
-        resumeAfterBreak(judgement.dropped, continuity);
+    if (judgement.verdict != JnrContinuity::Verdict::Broken)
+        return true;
+    if (m_resumed_starts < s_max_resumed_starts)
+        return resumeAfterBreak(judgement.dropped, continuity);
+    Journal::warning() << "samples do not follow each others in " << m_path << " after "
+                       << s_max_resumed_starts << " resumed starts, stopping read" << std::endl;
+    records.erase(records.end() - static_cast<std::ptrdiff_t>(judgement.dropped), records.end());
+    return false;
 }
 
 // The records moved are judged again in the resumed start, where they may
 // break once more (a record that follows nothing ends up alone).
-void JnrTagLoop::resumeAfterBreak(std::size_t following, JnrContinuity& continuity) {
+bool JnrTagLoop::resumeAfterBreak(std::size_t following, JnrContinuity& continuity) {
+    ++m_resumed_starts;
     std::vector<JNR_FileData>& broken = m_starts.back().data;
     const auto split = broken.end() - static_cast<std::ptrdiff_t>(following);
     std::vector<JNR_FileData> after(std::make_move_iterator(split),
@@ -134,8 +140,10 @@ void JnrTagLoop::resumeAfterBreak(std::size_t following, JnrContinuity& continui
     continuity = JnrContinuity::of(m_starts.back());
     for (JNR_FileData& record : after) {
         m_starts.back().data.push_back(std::move(record));
-        judgeLastRecord(continuity);
+        if (!judgeLastRecord(continuity))
+            return false;
     }
+    return true;
 }
 
 // A start header met in the data loop: a start that cannot be read ends the

@@ -17,14 +17,19 @@
 // start or any other value. A break in the continuity ends the start there:
 // the records after it go on in a resumed start (a copy of the header), and
 // the log says where. The reading stops at the end of the stream, on
-// cancellation and on a record that cannot be read; the starts read so far
-// are kept. A restart tag drops the last start with its resumed parts.
+// cancellation, on a record that cannot be read and at a break once
+// s_max_resumed_starts starts were resumed (each costs a header: a file that
+// breaks at every record must not take 200 times its size); the starts read
+// so far are kept. A restart tag drops the last start with its resumed
+// parts.
 //
 // A start header that cannot be read while scanning, and a footer that
 // cannot be read, throw their errors (JNR_FileHeader), as do the counter
 // and sample-period errors of the continuity.
 class JnrTagLoop {
 public:
+    static constexpr std::size_t s_max_resumed_starts = 1000;
+
     // `path` names the file in the log messages.
     JnrTagLoop(std::istream& in, ProgressCallback& progress, const std::string& path);
 
@@ -42,15 +47,17 @@ private:
     Next readStartRecords();
     bool appendRecord(bool extraValue, const JNR_FileHeader::FullScales& fullScales,
                       JnrContinuity& continuity);
-    void judgeLastRecord(JnrContinuity& continuity);
+    // Both false when the reading stops.
+    bool judgeLastRecord(JnrContinuity& continuity);
     // Ends the last start before its last `following` records, which go on
     // in a resumed start judged by `continuity` from then on.
-    void resumeAfterBreak(std::size_t following, JnrContinuity& continuity);
+    bool resumeAfterBreak(std::size_t following, JnrContinuity& continuity);
     bool appendFollowingStart();
 
     std::istream& m_in;
     ProgressCallback& m_progress;
     const std::string& m_path;
     int m_passes = 0;
+    std::size_t m_resumed_starts = 0;
     std::vector<JNR_Start> m_starts;
 };

@@ -1,3 +1,4 @@
+#include "readers/jnrloader/JnrTagLoop.h"
 #include "readers/jnrloader/tests/JnrTestSupport.h"
 #include "testsupport/ExpectMessage.h"
 #include "testsupport/readerfiles/jnr/JnrEncoder.h"
@@ -208,6 +209,24 @@ INSTANTIATE_TEST_SUITE_P(
                                      {{0, 625}, {226, 851}},
                                      {brokenAfter(1, 2)}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Counters 0, 100, 200, ...: each record breaks the numbering (a step of 99
+// is no single bit) and would cost a header of its own.
+TEST(JnrContinuity, ReadingStopsAtTheBreakPastTheResumedStartsAllowed) {
+    drainJournal();
+    const std::size_t allowed = JnrTagLoop::s_max_resumed_starts;
+    std::vector<std::int32_t> stepped;
+    for (std::size_t k = 0; k < allowed + 2; ++k)
+        stepped.push_back(static_cast<std::int32_t>(100 * k));
+    const JNR_File file = readJnr(startOf(s_counter_version, counted(stepped)));
+    ASSERT_EQ(file.getNStarts(), allowed + 1);
+    EXPECT_EQ(counters(file, allowed), std::vector<std::int32_t>{stepped[allowed]});
+    const std::vector<std::string> log = drainJournal();
+    ASSERT_EQ(log.size(), allowed + 1);
+    EXPECT_EQ(log[allowed - 1], brokenAfter(allowed, 1));
+    EXPECT_EQ(log.back(), "samples do not follow each others in " + jnrtest::s_path +
+                              " after 1000 resumed starts, stopping read\n");
+}
 
 TEST(JnrContinuity, CounterRuleStartsAtZero) {
     for (const std::int32_t first : {1, -1, 100}) {

@@ -53,6 +53,14 @@ recordings::Recorder recorderAt(const HighPrecisionTime& start) {
     return recorder;
 }
 
+// A unit an hour east of Greenwich.
+JnrHeaderBlock headerOf(std::uint32_t version) {
+    JnrHeaderBlock header;
+    header.version = version;
+    header.gmtOffset = 3600;
+    return header;
+}
+
 // The values of a start against the model's samples from `first` on.
 void expectSamples(JNR_File& file, std::uint64_t start, const recordings::Survey& generated,
                    std::size_t first) {
@@ -78,9 +86,7 @@ void expectSamples(JNR_File& file, std::uint64_t start, const recordings::Survey
 TEST_P(JnrRoundTrip, SamplesAndTimesComeBack) {
     const recordings::Recorder recorder = recorderAt(GetParam().start);
     const recordings::Survey generated = survey(recorder);
-    JnrHeaderBlock header;
-    header.version = GetParam().version;
-    header.gmtOffset = 3600;
+    const JnrHeaderBlock header = headerOf(GetParam().version);
     JNR_File file = jnrtest::readJnr(encodeJnrRecording(generated, recorder, header));
 
     ASSERT_EQ(file.getNStarts(), 1u);
@@ -121,9 +127,7 @@ HighPrecisionTime stampOf(const HighPrecisionTime& time, std::uint32_t version) 
 TEST_P(JnrRecordingWithLostSamples, TheSamplesAfterTheBreakComeBackAsANewStart) {
     const recordings::Recorder recorder = recorderAt(GetParam().start);
     const recordings::Survey generated = survey(recorder);
-    JnrHeaderBlock header;
-    header.version = GetParam().version;
-    header.gmtOffset = 3600;
+    const JnrHeaderBlock header = headerOf(GetParam().version);
     // Samples 800 to 1132 are lost: the unit goes on 11.33 s after its start.
     const jnrfiles::JnrLostSamples lost{800, 333};
     JNR_File file = jnrtest::readJnr(encodeJnrRecording(generated, recorder, header, lost));
