@@ -25,7 +25,8 @@ class ProgressCallback;
 // Every transfer polls the caller's ProgressCallback: a cancellation closes
 // the link and returns quietly. A transfer that fails closes the link before
 // its exception leaves. Bad blocks and frames are asked for again, at most
-// MAX_REPEATS times in a row. Every wait is bounded.
+// MAX_REPEATS times in a row, a frame of the protocols a and b for at most
+// LONG_TIMEOUT milliseconds. Every wait is bounded.
 //
 // The transfer buffer holds the bytes of the last transfer: loads empty it
 // and append what they receive, sends send it, saveToFile and copyStream hand
@@ -124,6 +125,10 @@ public:
     bool xbtCLoadBuffer(bool& retry, ProgressCallback& progress);
     std::string xbtCLoad(bool& retry, ProgressCallback& progress);
 
+    // Reads a frame header within the time-out (milliseconds); -1 when none
+    // came.
+    using HeaderReader = std::function<long(int timeout)>;
+
     // Protocol a, receiving into the transfer buffer; the expected length
     // (0 when unknown) only scales the progress bar. The span form expects at
     // most the destination's size and copies at most that many bytes,
@@ -169,8 +174,10 @@ private:
     void loadC(bool& retry, ProgressCallback& progress);
     void loadA(ProgressCallback& progress, int expectedLength);
     void loadB(ProgressCallback& progress);
-    // The frame loop shared by the protocols a and b.
-    void receiveFrames(ProgressCallback& progress, const std::function<long()>& readHeader,
+    // The frame loop shared by the protocols a and b. A frame that does not
+    // come whole within LONG_TIMEOUT of its first request throws
+    // std::runtime_error "Port err. frame time-out".
+    void receiveFrames(ProgressCallback& progress, const HeaderReader& readHeader,
                        devicelink::ProgressWrap wrap);
     long saveWhenNamed(const std::filesystem::path& file) const;
     // A transfer length; one above MAX_TRANSFER_BYTES fails.

@@ -13,6 +13,9 @@ namespace {
 using namespace devicelink;
 
 constexpr int HEADER_TIMEOUT_MS = 100000;
+// A frame is waited for at most this long from its first request, however
+// often it is asked for again: a silent meter is given up then.
+constexpr LinkClock::Duration FRAME_EXCHANGE_LIMIT{TPortVirt::LONG_TIMEOUT};
 constexpr int LENGTH_TIMEOUT_MS = 2000;
 // The progress range of a protocol a load of unknown length.
 constexpr int UNKNOWN_LENGTH_RANGE = 8192;
@@ -26,14 +29,28 @@ std::uint8_t frameSum(std::uint8_t header, std::span<const char> data) {
     return static_cast<std::uint8_t>((header + TPortVirt::getCrc(data)) & 0xFFU);
 }
 
-// Asks for the frame of `sequence` until a header of that sequence comes.
-std::uint8_t requestFrame(TPortVirt& port, int sequence, const std::function<long()>& readHeader,
-                          const ProgressCallback& progress, RepeatLimit& repeats) {
+// The time left to the exchange of a frame, or std::runtime_error
+// "Port err. frame time-out" when none is.
+LinkClock::Duration timeLeft(const LinkClock& clock, LinkClock::Duration deadline) {
+    const LinkClock::Duration left = deadline - clock.now();
+    if (left <= LinkClock::Duration::zero()) {
+        throw std::runtime_error("Port err. frame time-out");
+    }
+    return left;
+}
+
+// Asks for the frame of `sequence` until a header of that sequence comes,
+// before the deadline.
+std::uint8_t requestFrame(TPortVirt& port, int sequence, const TPortVirt::HeaderReader& readHeader,
+                          const ProgressCallback& progress, RepeatLimit& repeats,
+                          const LinkClock& clock, LinkClock::Duration deadline) {
     while (true) {
         stopWhenCancelled(progress);
+        const LinkClock::Duration left = timeLeft(clock, deadline);
         port.clearRxBuffer();
         port.putCom(static_cast<std::uint8_t>(sequence));
-        const long header = readHeader();
+        const long header = readHeader(static_cast<int>(
+            std::min<LinkClock::Duration::rep>(left.count(), HEADER_TIMEOUT_MS)));
         if (header >= 0 && (static_cast<unsigned>(header) & SEQUENCE_MASK) ==
                                static_cast<unsigned>(sequence) << 6) {
             return static_cast<std::uint8_t>(header);
@@ -102,7 +119,7 @@ void TPortVirt::loadA(ProgressCallback& progress, int expectedLength) {
     clearTxBuffer();
     clearRxBuffer();
     receiveFrames(
-        progress, [this] { return readByteTimed(HEADER_TIMEOUT_MS); }, ProgressWrap::atMaximum);
+        progress, [this](int timeout) { return readByteTimed(timeout); }, ProgressWrap::atMaximum);
 }
 
 void TPortVirt::loadB(ProgressCallback& progress) {
@@ -115,16 +132,18 @@ void TPortVirt::loadB(ProgressCallback& progress) {
     progress.SetRange(0, total, 1);
     progress.SetPos(0);
     receiveFrames(
-        progress, [this]() -> long { return getCom(); }, ProgressWrap::never);
+        progress, [this](int) -> long { return getCom(); }, ProgressWrap::never);
 }
 
-void TPortVirt::receiveFrames(ProgressCallback& progress, const std::function<long()>& readHeader,
+void TPortVirt::receiveFrames(ProgressCallback& progress, const HeaderReader& readHeader,
                               ProgressWrap wrap) {
     int sequence = 0;
     RepeatLimit repeats;
+    LinkClock::Duration deadline = clock().now() + FRAME_EXCHANGE_LIMIT;
     while (true) {
         stopWhenCancelled(progress);
-        const std::uint8_t header = requestFrame(*this, sequence, readHeader, progress, repeats);
+        const std::uint8_t header =
+            requestFrame(*this, sequence, readHeader, progress, repeats, clock(), deadline);
         std::array<char, NB_DATA_XBT> data{};
         getSCom(data);
         const std::uint8_t sum = getCom();
@@ -135,6 +154,7 @@ void TPortVirt::receiveFrames(ProgressCallback& progress, const std::function<lo
             continue;
         }
         repeats.reset();
+        deadline = clock().now() + FRAME_EXCHANGE_LIMIT;
         sequence = (sequence + 1) % SEQUENCE_COUNT;
         if (count == 0) {
             break;

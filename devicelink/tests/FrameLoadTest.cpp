@@ -189,11 +189,20 @@ INSTANTIATE_TEST_SUITE_P(
                           {.faults = FaultSchedule().add(0, MeterFault::oversizedCount, ALWAYS)},
                           "Port err. too many repeats",
                           1000},
+                      // A frame is asked for during LONG_TIMEOUT at most: three waits of
+                      // 100000 ms for a header.
                       FailureCase{"aSilenceForEver",
                                   Protocol::a,
                                   {.faults = FaultSchedule().add(0, MeterFault::silence, ALWAYS)},
-                                  "Port err. too many repeats",
-                                  100 * 100000 + 1000},
+                                  "Port err. frame time-out",
+                                  300000 + 1000},
+                      FailureCase{"aBadSumsThenSilence",
+                                  Protocol::a,
+                                  {.faults = FaultSchedule()
+                                                 .add(1, MeterFault::badSum, 2)
+                                                 .add(1, MeterFault::silence, ALWAYS)},
+                                  "Port err. frame time-out",
+                                  300000 + 1000},
                       // Protocol b reads the header without its own time limit.
                       FailureCase{"bSilence",
                                   Protocol::b,

@@ -38,6 +38,22 @@ HighPrecisionTime unitDate(std::uint32_t date, std::int32_t gmtOffset) {
     return HighPrecisionTime::fromBrasqueTimestamp(local, 0);
 }
 
+// The time of a record by its own stamp. Under the counter rule the record
+// is `counter` sample periods after a sample on a whole second (as the
+// first record of a start is), so its date gives the second and the counter
+// the position within it; under the clock rule its date and 16 us tick.
+// Taken in parts so that no counter and period overflow.
+HighPrecisionTime recordTime(const JNR_FileData& record, const JNR_FileHeader& header) {
+    const HighPrecisionTime second = unitDate(record.get_start_date(), header.get_gmt_offset());
+    const std::int64_t counter = record.get_comp_10ms();
+    if (header.get_version() > JnrContinuity::s_last_counter_version)
+        return second + HighPrecisionTime::fromNanoseconds(counter * s_tick_ns);
+    const std::int64_t secondNs = HighPrecisionTime::s_second.toNanoseconds();
+    const std::int64_t periodNs = header.get_sampling().toNanoseconds() % secondNs;
+    const std::int64_t withinSecond = (counter % secondNs) * periodNs % secondNs;
+    return second + HighPrecisionTime::fromNanoseconds((withinSecond + secondNs) % secondNs);
+}
+
 } // namespace
 
 JNR_File::JNR_File(const std::string& path) : JNR_File(path, noProgress()) {}
@@ -131,6 +147,8 @@ HighPrecisionTime JNR_File::getStartTime(std::uint64_t start) const {
     const std::int32_t gmtOffset = header.get_gmt_offset();
     if (found.get_data().empty())
         return unitDate(header.get_date_time(), gmtOffset);
+    if (found.resumed)
+        return recordTime(found.get_data().front(), header);
     if (header.get_version() <= JnrContinuity::s_last_counter_version)
         return unitDate(found.get_data().front().get_start_date(), gmtOffset);
     const auto subSecond =

@@ -13,7 +13,9 @@
 // read whole on construction (JnrTagLoop, then validateJnrStarts) and served
 // from memory. Each start has its own header (the footer when the unit
 // closed the start), sample period and channels; values are served in the
-// file's raw units divided by 1000.
+// file's raw units divided by 1000. A recording whose sample numbering
+// breaks is served as a start up to the break and resumed starts after it
+// (JNR_Start), each at the time of its first sample.
 //
 // Start indexes out of range throw std::out_of_range "invalid vector
 // subscript", channel and quadrupole indexes of 20 or more std::out_of_range

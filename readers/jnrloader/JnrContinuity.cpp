@@ -50,16 +50,16 @@ int differingBits(std::int64_t expected, std::int32_t counter) {
 
 } // namespace
 
-JnrContinuity JnrContinuity::of(const JNR_FileHeader& header) {
-    if (header.get_version() <= s_last_counter_version)
-        return JnrContinuity(Rule::Counter, 1);
-    return JnrContinuity(Rule::Clock, header.get_sampling().toNanoseconds());
+JnrContinuity JnrContinuity::of(const JNR_Start& start) {
+    if (start.header.get_version() <= s_last_counter_version)
+        return JnrContinuity(Rule::Counter, 1, start.resumed);
+    return JnrContinuity(Rule::Clock, start.header.get_sampling().toNanoseconds(), start.resumed);
 }
 
 JnrContinuity::Judgement JnrContinuity::judge(std::span<const JNR_FileData> records) {
     const JNR_FileData& record = records.back();
     if (records.size() == 1) {
-        if (m_rule == Rule::Counter && record.get_comp_10ms() != 0)
+        if (m_rule == Rule::Counter && !m_resumed && record.get_comp_10ms() != 0)
             throw std::logic_error("corrupted file : sample numbering does not start at 0");
         return {Verdict::Accepted};
     }

@@ -2,6 +2,7 @@
 
 #include "readers/jnrloader/JNR_FileData.h"
 #include "readers/jnrloader/JNR_FileHeader.h"
+#include "readers/jnrloader/JNR_Start.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,8 @@
 // it to be a copy with a flipped counter bit (the next one then lies two
 // periods after the record before it). A record that does not follow and is
 // not such a copy breaks the start; the suspect record goes with it.
+// Under the counter rule the records of a start are numbered from 0, those
+// of a start resumed after a break from wherever the unit went on.
 class JnrContinuity {
 public:
     enum class Rule { Counter, Clock };
@@ -36,14 +39,16 @@ public:
 
     // `period` is in counter steps for the counter rule (1) and in
     // nanoseconds for the clock rule.
-    JnrContinuity(Rule rule, std::int64_t period) : m_rule(rule), m_period(period) {}
-    // The rule of a start header: the clock rule takes the header's sample
+    JnrContinuity(Rule rule, std::int64_t period, bool resumed)
+        : m_rule(rule), m_period(period), m_resumed(resumed) {}
+    // The rule of a start's header: the clock rule takes the header's sample
     // period, whose errors (get_sampling) pass through.
-    static JnrContinuity of(const JNR_FileHeader& header);
+    static JnrContinuity of(const JNR_Start& start);
 
     // Judges the last record against those before it. Under the counter
     // rule a first record whose counter is not 0 throws std::logic_error
-    // "corrupted file : sample numbering does not start at 0".
+    // "corrupted file : sample numbering does not start at 0", unless the
+    // start is resumed.
     Judgement judge(std::span<const JNR_FileData> records);
 
 private:
@@ -55,5 +60,6 @@ private:
 
     Rule m_rule;
     std::int64_t m_period;
+    bool m_resumed;
     bool m_suspect = false;
 };

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <exception>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -53,6 +55,8 @@ void JnrTagLoop::dropLastStart() {
     if (m_starts.empty())
         return;
     Journal::info() << "ignoring start " << m_starts.size() << std::endl;
+    while (m_starts.back().resumed)
+        m_starts.pop_back();
     m_starts.pop_back();
     m_in.seekg(s_restart_size, std::ios::cur);
 }
@@ -69,16 +73,16 @@ JnrTagLoop::Next JnrTagLoop::readStarts() {
 }
 
 JnrTagLoop::Next JnrTagLoop::readStartRecords() {
-    JNR_Start& start = m_starts.back();
-    const JNR_FileHeader::FullScales fullScales = start.header.get_all_max_rx();
-    JnrContinuity continuity = JnrContinuity::of(start.header);
+    // A break in the numbering appends a start: the footer goes to the last.
+    const JNR_FileHeader::FullScales fullScales = m_starts.back().header.get_all_max_rx();
+    JnrContinuity continuity = JnrContinuity::of(m_starts.back());
     std::uint32_t tag = 0;
     while (readTag(tag)) {
         if (tag == s_record_tag || tag == s_record_plus_one_tag) {
             if (!appendRecord(tag == s_record_plus_one_tag, fullScales, continuity))
                 return Next::Stop;
         } else if (tag == s_footer_tag) {
-            start.footer.emplace(m_in);
+            m_starts.back().footer.emplace(m_in);
             return Next::Scan;
         } else {
             return tag == s_start_tag ? Next::NewStart : Next::Scan;
@@ -88,17 +92,21 @@ JnrTagLoop::Next JnrTagLoop::readStartRecords() {
 }
 
 // Appends the record to the last start and judges its continuity; false
-// when the reading stops.
+// when the record cannot be read, which stops the reading.
 bool JnrTagLoop::appendRecord(bool extraValue, const JNR_FileHeader::FullScales& fullScales,
                               JnrContinuity& continuity) {
-    std::vector<JNR_FileData>& records = m_starts.back().data;
     try {
-        records.emplace_back(m_in, extraValue, fullScales);
+        m_starts.back().data.emplace_back(m_in, extraValue, fullScales);
     } catch (const std::exception& error) {
         Journal::warning() << "cannot read data record in " << m_path << " (" << error.what()
                            << "), stopping read" << std::endl;
         return false;
     }
+    return judgeLastRecord(continuity);
+}
+
+bool JnrTagLoop::judgeLastRecord(JnrContinuity& continuity) {
+    std::vector<JNR_FileData>& records = m_starts.back().data;
     const JnrContinuity::Judgement judgement = continuity.judge(records);
     if (judgement.verdict == JnrContinuity::Verdict::FlipConfirmed)
         Journal::warning() << "bitflip detected in " << m_path << ", start n°" << m_starts.size()
@@ -106,10 +114,36 @@ bool JnrTagLoop::appendRecord(bool extraValue, const JNR_FileHeader::FullScales&
                            << std::endl;
     if (judgement.verdict != JnrContinuity::Verdict::Broken)
         return true;
-    Journal::warning() << "samples do not follow each others in " << m_path << " stopping read"
-                       << std::endl;
+    if (m_resumed_starts < s_max_resumed_starts)
+        return resumeAfterBreak(judgement.dropped, continuity);
+    Journal::warning() << "samples do not follow each others in " << m_path << " after "
+                       << s_max_resumed_starts << " resumed starts, stopping read" << std::endl;
     records.erase(records.end() - static_cast<std::ptrdiff_t>(judgement.dropped), records.end());
     return false;
+}
+
+// The records moved are judged again in the resumed start, where they may
+// break once more (a record that follows nothing ends up alone).
+bool JnrTagLoop::resumeAfterBreak(std::size_t following, JnrContinuity& continuity) {
+    ++m_resumed_starts;
+    std::vector<JNR_FileData>& broken = m_starts.back().data;
+    const auto split = broken.end() - static_cast<std::ptrdiff_t>(following);
+    std::vector<JNR_FileData> after(std::make_move_iterator(split),
+                                    std::make_move_iterator(broken.end()));
+    broken.erase(split, broken.end());
+    Journal::warning() << "samples do not follow each others in " << m_path << ": start n°"
+                       << m_starts.size() << " ends after " << broken.size()
+                       << " samples, the samples that follow are read as start n°"
+                       << m_starts.size() + 1 << std::endl;
+    JNR_Start resumed{m_starts.back().header, {}, {}, true};
+    m_starts.push_back(std::move(resumed));
+    continuity = JnrContinuity::of(m_starts.back());
+    for (JNR_FileData& record : after) {
+        m_starts.back().data.push_back(std::move(record));
+        if (!judgeLastRecord(continuity))
+            return false;
+    }
+    return true;
 }
 
 // A start header met in the data loop: a start that cannot be read ends the

@@ -100,6 +100,17 @@ TEST_F(JnrFileStructure, RestartTagAfterTwoStartsDropsTheSecond) {
     EXPECT_EQ(drainJournal(), std::vector<std::string>{"ignoring start 2\n"});
 }
 
+TEST_F(JnrFileStructure, RestartTagAfterABrokenStartDropsAllItsParts) {
+    const std::string broken = start(3) + jnrRecords(countingJnrRecords(10, 2, 2)) +
+                               jnrFooterBlock({});
+    const std::string skipped = jnrTag(5) + start(1).substr(0, 6140);
+    const JNR_File file = readJnr(closedStart(2) + broken + skipped + closedStart(4));
+    EXPECT_EQ(sampleCounts(file), (Counts{2, 4}));
+    const std::vector<std::string> log = drainJournal();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1], "ignoring start 3\n");
+}
+
 TEST_F(JnrFileStructure, RestartTagWithoutStartIsPassedOver) {
     const JNR_File file = readJnr(jnrTag(5) + closedStart(2));
     EXPECT_EQ(sampleCounts(file), Counts{2});

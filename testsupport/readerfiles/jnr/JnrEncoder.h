@@ -224,6 +224,14 @@ std::vector<JnrRecord> countingJnrRecords(std::int32_t first, std::size_t count,
 // offset) since 1989-12-31 23:00 UTC.
 std::uint32_t jnrUnitDate(const HighPrecisionTime& utc, std::int32_t gmtOffset);
 
+// Samples that a unit lost while recording: from `first` on, `count` of
+// them are not written, and the records go on with the sample after them
+// (their counters and stamps those of that sample).
+struct JnrLostSamples {
+    std::uint64_t first = 0;
+    std::uint64_t count = 0;
+};
+
 // A generated recording as one start of a unit: the V channels, then the
 // current as the extra value of tag-4 records (channel layout 3). `header`
 // gives every field but the timing, which follows the recorder: a version
@@ -231,8 +239,10 @@ std::uint32_t jnrUnitDate(const HighPrecisionTime& utc, std::int32_t gmtOffset);
 // whole second), a later one stamps each record with its second and its
 // 16 us tick, and the header with the tick of the start + 37 ms (which must
 // be a whole tick). The PPS flags are the voltage recorder's; the current
-// must be sampled on the same grid.
+// must be sampled on the same grid. The lost samples, when there are some,
+// are missing from the records.
 std::string encodeJnrRecording(const recordings::Survey& survey,
-                               const recordings::Recorder& recorder, JnrHeaderBlock header);
+                               const recordings::Recorder& recorder, JnrHeaderBlock header,
+                               JnrLostSamples lost = {});
 
 } // namespace jnrfiles

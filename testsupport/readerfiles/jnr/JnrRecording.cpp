@@ -33,7 +33,8 @@ std::int32_t exactSubSecondTicks(const HighPrecisionTime& time) {
 } // namespace
 
 std::string encodeJnrRecording(const recordings::Survey& survey,
-                               const recordings::Recorder& recorder, JnrHeaderBlock header) {
+                               const recordings::Recorder& recorder, JnrHeaderBlock header,
+                               JnrLostSamples lost) {
     const bool clockRule = header.version > s_last_counter_version;
     if (!clockRule && recorder.start.get_nanoseconds() != 0)
         throw std::invalid_argument("the counter rule needs a start on a whole second");
@@ -51,6 +52,8 @@ std::string encodeJnrRecording(const recordings::Survey& survey,
 
     std::string file = jnrStartBlock(header);
     for (std::uint64_t i = 0; i < recorder.sampleCount; ++i) {
+        if (i >= lost.first && i - lost.first < lost.count)
+            continue;
         const HighPrecisionTime time =
             recorder.start + recorder.sampleTime * static_cast<std::int64_t>(i);
         JnrRecord record;

@@ -1,6 +1,7 @@
 #include "viewer/document/windows/download/CDownloadSamrelPro.h"
 
 #include "commonkit/busydialog/CTextProgressCtrl.h"
+#include "viewer/document/windows/download/DownloadMessages.h"
 #include "viewer/document/windows/download/DownloadSamrelOrvex.h"
 #include "viewer/document/windows/download/MeasureNumberField.h"
 #include "viewer/document/windows/download/ProgressCallbackFile.h"
@@ -21,7 +22,8 @@ constexpr int s_bar_width = 330;
 
 CDownloadSamrelPro::CDownloadSamrelPro(DownloadPrompt& prompt, AppLanguage language,
                                        QWidget* parent, LinkClock& clock)
-    : QDialog(parent), m_language(language), m_clock(clock), m_workerPrompt(m_handOff, prompt),
+    : QDialog(parent), m_prompt(prompt), m_language(language), m_clock(clock),
+      m_workerPrompt(m_handOff, prompt),
       m_firstField(new MeasureNumberField(MeasureNumberField::Input::AnyText)),
       m_lastField(new MeasureNumberField(MeasureNumberField::Input::DigitsOnly)),
       m_progressBar(new CTextProgressCtrl), m_downloadButton(new QPushButton("Download")) {
@@ -67,6 +69,7 @@ int CDownloadSamrelPro::DoModal() {
     if (m_failure) {
         std::rethrow_exception(std::exchange(m_failure, nullptr));
     }
+    tellWhenPartial();
     return result;
 }
 
@@ -119,6 +122,12 @@ void CDownloadSamrelPro::cancelDownload() {
         m_progress->cancel();
     }
     m_handOff.close();
+}
+
+void CDownloadSamrelPro::tellWhenPartial() {
+    if (m_download && m_download->isPartial()) {
+        m_prompt.showMessage(partialDownloadText(m_language), MessageIcon::Warning);
+    }
 }
 
 void CDownloadSamrelPro::endWorker() {

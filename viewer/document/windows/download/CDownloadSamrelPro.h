@@ -23,7 +23,9 @@ class SamrelOrvex_File;
 // questions and notices are shown on the interface thread while the worker
 // waits for the answer. The worker ends the dialog with OK when the download
 // has run, successfully or not; Cancel (also Escape and closing the window)
-// asks the download to stop and ends the dialog with Cancel.
+// asks the download to stop and ends the dialog with Cancel. A data set
+// stopped that way is kept as far as it came, and the dialog tells the user
+// that it is partial once the download has ended.
 class CDownloadSamrelPro : public QDialog {
 public:
     class ProgressCallbackFile;
@@ -39,7 +41,7 @@ public:
     // ran, QDialog::Rejected when the user cancelled. Returns only once the
     // worker has ended, so that the download object may be read; an
     // exception that ended the worker, or that kept it from starting, is
-    // thrown again here.
+    // thrown again here. A partial data set is then told through the prompt.
     int DoModal();
 
     // The last download; null when no download was started.
@@ -55,7 +57,9 @@ private:
     void downloadThread(MeasureRange range);
     void cancelDownload();
     void endWorker();
+    void tellWhenPartial();
 
+    DownloadPrompt& m_prompt;
     AppLanguage m_language;
     LinkClock& m_clock;
     InterfaceThreadHandOff m_handOff{*this};

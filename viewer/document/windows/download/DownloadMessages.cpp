@@ -13,6 +13,8 @@ constexpr StringEntry s_downloadStrings[] = {
     {266, "IDS_ANOTHER_SOFT_USE_COM",
      "Another software is using the communication port, close it and try again", ""},
     {268, "IDS_ERROR_ON_DATA", "Error on data", ""},
+    {269, "IDS_DOWNLOAD_PARTIAL",
+     "The download was stopped before its end: the downloaded data are partial", ""},
 };
 static_assert(hasUniqueIds(s_downloadStrings));
 
@@ -37,6 +39,10 @@ std::string portInUseText(AppLanguage language) {
 
 std::string selectDownloadText(AppLanguage language) {
     return viewerText(language, findStringEntry(s_downloadStrings, 265));
+}
+
+std::string partialDownloadText(AppLanguage language) {
+    return viewerText(language, findStringEntry(s_downloadStrings, 269));
 }
 
 std::string dataErrorText(AppLanguage language, int code, const std::string& text) {

@@ -11,6 +11,8 @@
 std::string connectDeviceText(AppLanguage language, TPortVirt::TypePort portType);
 std::string portInUseText(AppLanguage language);
 std::string selectDownloadText(AppLanguage language);
+// A full-waveform data set that the user stopped holds only its beginning.
+std::string partialDownloadText(AppLanguage language);
 // "Error on data", " : " and the code, then " : " and the text when there is
 // one.
 std::string dataErrorText(AppLanguage language, int code, const std::string& text);

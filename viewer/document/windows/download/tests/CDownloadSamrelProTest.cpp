@@ -4,6 +4,7 @@
 #include "commonkit/busydialog/CTextProgressCtrl.h"
 #include "recorderloader/orvex/SamrelOrvex_File.h"
 #include "testsupport/devicemeter/ConnectedMeter.h"
+#include "testsupport/devicemeter/MeterWire.h"
 #include "testsupport/devicemeter/OrvexMeterScript.h"
 #include "testsupport/widgets/OffscreenApplication.h"
 #include "viewer/document/windows/download/DownloadMessages.h"
@@ -228,6 +229,65 @@ TEST_F(DownloadDialogTest, ClosingDuringADownloadStopsItAndJoinsTheWorker) {
     EXPECT_TRUE(m_dialog->downloadObject()->getZMeasures().empty());
     EXPECT_EQ(asked(), (std::vector{select()}));
 }
+
+// A data set of three blocks, stopped with Cancel while the meter is asked
+// for its second block, or let run to its end.
+struct DataSetEndCase {
+    const char* label;
+    bool stopped;
+    int result;
+    std::vector<std::pair<std::string, std::string>> told;
+};
+
+class DownloadDialogDataSetEnd : public DownloadDialogTest,
+                                 public testing::WithParamInterface<DataSetEndCase> {
+protected:
+    const devicemeter::CBlockSender& meterSendsThreeBlocks() {
+        return devicemeter::scriptWaveformDownload(m_rig.meter,
+                                                   SamrelOrvex_File::RAW_DOWNLOAD_VERSION,
+                                                   devicemeter::patternBytes(3 * 528))
+            .sender;
+    }
+};
+
+TEST_P(DownloadDialogDataSetEnd, TellsWhetherTheDataArePartial) {
+    const DataSetEndCase& c = GetParam();
+    m_prompt.okCancelAnswers = {true};
+    const devicemeter::CBlockSender& meter = meterSendsThreeBlocks();
+    // The meter's side runs on the worker, which waits here for Cancel.
+    m_rig.backend.converter.onQueueQuery = [this, &meter, stopped = c.stopped] {
+        if (stopped && meter.requests().size() == 2 && !m_held.exchange(true)) {
+            while (!m_letGo) {
+                std::this_thread::yield();
+            }
+        }
+    };
+    const int result = runDialog([this, stopped = c.stopped] {
+        button("download").click();
+        if (stopped) {
+            ASSERT_TRUE(handleEventsUntil([this] { return m_held.load(); }));
+            button("cancel").click();
+            m_letGo = true;
+        }
+    });
+    EXPECT_EQ(result, c.result);
+    ASSERT_NE(m_dialog->downloadObject(), nullptr);
+    EXPECT_EQ(m_dialog->downloadObject()->isPartial(), c.stopped);
+    EXPECT_EQ(asked(), c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, DownloadDialogDataSetEnd,
+    testing::Values(
+        DataSetEndCase{"Whole", false, QDialog::Accepted, {{"okcancel", selectDownloadText(
+                                                                             AppLanguage::English)}}},
+        DataSetEndCase{"StoppedByCancel",
+                       true,
+                       QDialog::Rejected,
+                       {{"okcancel", selectDownloadText(AppLanguage::English)},
+                        {"message", "The download was stopped before its end: the downloaded "
+                                    "data are partial"}}}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(DownloadDialogTest, DestroyingTheDialogDuringADownloadJoinsTheWorker) {
     m_prompt.okCancelAnswers = {true};
