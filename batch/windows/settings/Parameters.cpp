@@ -1,5 +1,6 @@
 #include "batch/windows/settings/Parameters.h"
 
+#include "batch/core/UserPrompt.h"
 #include "batch/windows/settings/NamedConfigurations.h"
 #include "batch/windows/settings/SettingsPreferences.h"
 #include "batch/windows/settings/SettingsStrings.h"
@@ -355,6 +356,10 @@ bool Parameters::refuseName(const std::string& name) {
         QMessageBox::critical(this, windowTitle(),
                               QString::fromStdString(text(settingsEntry(128))));
         return true;
+    case NameKind::TooLong:
+        QMessageBox::critical(this, windowTitle(),
+                              QString::fromStdString(text(settingsEntry(366))));
+        return true;
     case NameKind::NotValid:
         QMessageBox::critical(this, windowTitle(),
                               QString::fromStdString(text(settingsEntry(365))));
@@ -430,7 +435,7 @@ void Parameters::onFilters() {
 
 void Parameters::onBrowseDornel() {
     const QString filter =
-        QString::fromStdString(text(settingsEntry(132))) + " (*.exe);;All files (*)";
+        QString::fromStdString(text(settingsEntry(132))) + " (*.exe);;" + s_all_files_filter;
     const QString chosen =
         QFileDialog::getOpenFileName(this, windowTitle(), m_dornelPath->text(), filter);
     if (!chosen.isEmpty()) {

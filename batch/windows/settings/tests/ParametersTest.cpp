@@ -215,8 +215,18 @@ TEST_F(ParametersTest, TypingDisablesDeleteAndADefaultNameDisablesSave) {
 }
 
 // Names that cannot name a file of the configuration folder are refused with
-// a message, and nothing is written or deleted.
-class BadName : public ParametersTest, public testing::WithParamInterface<const char*> {};
+// a message that gives the reason, and nothing is written or deleted.
+struct BadNameCase {
+    const char* name;
+    std::string typed;
+    std::string message;
+};
+
+const std::string s_badCharacters =
+    "A configuration name cannot hold \"/\" or \"\\\", nor be \".\" or \"..\"";
+const std::string s_tooLong = "A configuration name can hold at most 255 bytes";
+
+class BadName : public ParametersTest, public testing::WithParamInterface<BadNameCase> {};
 
 TEST_P(BadName, IsRefusedOnSaveAndDeleteWithTheFolderUnchanged) {
     fs::create_directories(folder() / "a");
@@ -224,20 +234,16 @@ TEST_P(BadName, IsRefusedOnSaveAndDeleteWithTheFolderUnchanged) {
     std::ofstream(folder().parent_path() / "x") << "kept";
     openDialog();
     const std::vector<std::string> before = listing();
-    const std::string expected = std::string(GetParam()).empty()
-                                     ? "config name is empty"
-                                     : "A configuration name cannot hold \"/\" or \"\\\", nor be "
-                                       "\".\" or \"..\"";
-    type(GetParam());
+    type(GetParam().typed);
     {
         const MessageAnswer ok(QMessageBox::Ok);
         m_dialog->getSaveButton()->click();
-        EXPECT_EQ(ok.text, expected);
+        EXPECT_EQ(ok.text, GetParam().message);
     }
-    if (!std::string(GetParam()).empty()) {
+    if (!GetParam().typed.empty()) {
         const MessageAnswer ok(QMessageBox::Ok);
         m_dialog->getDeleteButton()->click();
-        EXPECT_EQ(ok.text, expected);
+        EXPECT_EQ(ok.text, GetParam().message);
     }
     EXPECT_EQ(listing(), before);
     EXPECT_EQ(contentsOf(folder() / "a" / "b"), "kept");
@@ -245,10 +251,16 @@ TEST_P(BadName, IsRefusedOnSaveAndDeleteWithTheFolderUnchanged) {
     EXPECT_EQ(m_setup.getName(), "beta");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadName, testing::Values("../x", "a/b", "", ".", ".."),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return "Case" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadName,
+    testing::Values(BadNameCase{"ParentPath", "../x", s_badCharacters},
+                    BadNameCase{"Slash", "a/b", s_badCharacters},
+                    BadNameCase{"Empty", "", "config name is empty"},
+                    BadNameCase{"Dot", ".", s_badCharacters},
+                    BadNameCase{"DotDot", "..", s_badCharacters},
+                    BadNameCase{"LongerThanAFileName", std::string(256, 'a'), s_tooLong},
+                    BadNameCase{"LongAndWithASlash", std::string(255, 'a') + "/b", s_tooLong}),
+    [](const testing::TestParamInfo<BadNameCase>& info) { return info.param.name; });
 
 TEST_F(ParametersTest, FiltersButtonEditsTheChainAndOkKeepsIt) {
     m_setup.setFilters({{"GaussianFilter", 5}});
@@ -297,6 +309,11 @@ TEST_F(ParametersTest, ProgrammableWindowsButtonStoresTheWindowsOnOkOnly) {
         m_dialog->getWindowButton(InjectionPeriodData::IPWindowing::Programmable)->click();
     }
     EXPECT_EQ(m_setup.getProcess().getUserWindowsPP().at(1), 30U);
+}
+
+TEST_F(ParametersTest, WithoutAStoredDornelProgramTheFieldShowsNone) {
+    openDialog();
+    EXPECT_EQ(m_dialog->getDornelPath()->text().toStdString(), "");
 }
 
 TEST_F(ParametersTest, OpeningKeepsAntiSpikesAndStoresOnlyAnExecutableDornelPath) {

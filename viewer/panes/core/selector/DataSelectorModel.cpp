@@ -513,6 +513,23 @@ void DataSelectorModel::chooseIItem(SelectorColumn column) {
     fillResultComboBox(none, true);
 }
 
+std::string DataSelectorModel::deletionQuestion(const SelectorRow& row,
+                                                SelectorColumn column) const {
+    // The question names the item down to the deleted one: its device, its
+    // start, its channel.
+    std::string question = selectorText<90>(m_app.language);
+    std::string named = currentText(row.device);
+    if (column != SelectorColumn::device) {
+        question = selectorText<91>(m_app.language);
+        named += ", " + currentText(row.start);
+    }
+    if (column == SelectorColumn::channel) {
+        question = selectorText<92>(m_app.language);
+        named += ", " + currentText(row.channel);
+    }
+    return question + "\n" + named + "\n" + selectorText<361>(m_app.language);
+}
+
 void DataSelectorModel::deleteCurrent(bool isV, unsigned row, SelectorColumn column) {
     Action action(*this);
     const SelectorRow* selectorRow = isV ? vRow(row) : &m_iRow;
@@ -521,18 +538,17 @@ void DataSelectorModel::deleteCurrent(bool isV, unsigned row, SelectorColumn col
     const std::uint64_t id = selectorRow->list(column).currentId();
     if (id == none)
         return;
+    if (!m_prompt.askYesNo(deletionQuestion(*selectorRow, column), MessageIcon::Question))
+        return;
     switch (column) {
     case SelectorColumn::device:
-        if (m_prompt.askYesNo(selectorText<90>(m_app.language), MessageIcon::Question))
-            m_document->deleteDevice(id, isV);
+        m_document->deleteDevice(id, isV);
         break;
     case SelectorColumn::start:
-        if (m_prompt.askYesNo(selectorText<91>(m_app.language), MessageIcon::Question))
-            m_document->deleteStart(id, isV);
+        m_document->deleteStart(id, isV);
         break;
     case SelectorColumn::channel:
-        if (m_prompt.askYesNo(selectorText<92>(m_app.language), MessageIcon::Question))
-            m_document->deleteSingleChannel(id, isV);
+        m_document->deleteSingleChannel(id, isV);
         break;
     }
 }

@@ -156,19 +156,33 @@ struct DeleteCase {
     std::string question;
 };
 
-class SelectorDeleteTest : public SelectorTest, public testing::WithParamInterface<DeleteCase> {};
+class SelectorDeleteTest : public SelectorTest, public testing::WithParamInterface<DeleteCase> {
+protected:
+    static std::string shownText(const SelectorList& list) {
+        EXPECT_TRUE(list.hasCurrent());
+        return list.hasCurrent() ? list.items[list.current].text : std::string();
+    }
+};
 
 TEST_P(SelectorDeleteTest, DeletesTheCurrentItemOfTheVRowAfterYes) {
     gmt.answers = {GmtKept::v};
     model.fillIComboBox(device(s_iB), none, none, false);
     model.fillVComboBoxes(device(s_vC), none, none, false);
     context.prompt.asked.clear();
-    const std::uint64_t id = model.vRows()[0].list(GetParam().column).currentId();
+    const SelectorRow& row = model.vRows()[0];
+    const std::uint64_t id = row.list(GetParam().column).currentId();
+    // The question names what goes, as the lists show it, down to the item.
+    std::string named = shownText(row.device);
+    if (GetParam().column != SelectorColumn::device)
+        named += ", " + shownText(row.start);
+    if (GetParam().column == SelectorColumn::channel)
+        named += ", " + shownText(row.channel);
     context.prompt.yesNoAnswers = {GetParam().answer};
     model.deleteCurrent(true, 0, GetParam().column);
     ASSERT_EQ(context.prompt.asked.size(), 1u);
     EXPECT_EQ(context.prompt.asked.back().kind, "yesno");
-    EXPECT_EQ(context.prompt.asked.back().text, GetParam().question);
+    EXPECT_EQ(context.prompt.asked.back().text,
+              GetParam().question + "\n" + named + "\nThis cannot be undone.");
     const std::set<std::uint64_t> stored =
         GetParam().column == SelectorColumn::device  ? project().listDevices()
         : GetParam().column == SelectorColumn::start ? project().listStatus()
