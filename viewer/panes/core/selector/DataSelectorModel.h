@@ -112,7 +112,7 @@ private:
     // (none for an empty list); true when found.
     bool selectVStart(SelectorRow& row, std::uint64_t wanted);
     void clearVChannels(unsigned row, bool notify);
-    void chooseDisplayGmt(ProjectFile& project);
+    void chooseDisplayGmt(ProjectFile& project, std::uint64_t vStart);
     void chooseIItem(SelectorColumn column);
 
     // Whether the start begins at the date of the command line: to the

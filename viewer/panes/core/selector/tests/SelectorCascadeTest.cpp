@@ -76,6 +76,27 @@ TEST_F(SelectorCascadeTest, VChannelOfRow0RefillsTheResultsAndOtherRowsSendASele
     EXPECT_EQ(document->vChannels.count(model.vRows()[1].channel.currentId()), 1u);
 }
 
+// "+" adds a row that shows another recording: the current V recording and
+// its result stay, so the result panes keep showing them.
+TEST_F(SelectorCascadeTest, AddingARowKeepsTheCurrentVRecordingAndItsResult) {
+    model.fillIComboBox(device(s_iA), iStartAtT0(), none, false);
+    model.fillVComboBoxes(device(s_vA), starts(s_vA)[0], none, false);
+    model.fillResultComboBox(none, false);
+    const std::uint64_t vChannel = document->currentVChannel;
+    const std::uint64_t result = document->currentResult;
+    ASSERT_NE(vChannel, none);
+    ASSERT_NE(result, none);
+    model.OnAddVRow();
+    ASSERT_EQ(model.vRows().size(), 2u);
+    EXPECT_EQ(model.vRows()[1].device.currentId(), device(s_vC));
+    EXPECT_EQ(document->currentVDevice, device(s_vA));
+    EXPECT_EQ(document->currentVStart, starts(s_vA)[0]);
+    EXPECT_EQ(document->currentVChannel, vChannel);
+    EXPECT_EQ(document->currentResult, result);
+    EXPECT_EQ(model.resultList().currentId(), result);
+    EXPECT_EQ(document->vChannels.count(model.vRows()[1].channel.currentId()), 1u);
+}
+
 TEST_F(SelectorCascadeTest, RemovingRows) {
     model.fillIComboBox(device(s_iA), iStartAtT0(), none, false);
     model.fillVComboBoxes(device(s_vA), starts(s_vA)[0], none, false);
