@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <locale.h>
 #include <sstream>
+#include <string_view>
 #include <wctype.h>
 
 namespace CommonKit {
@@ -80,6 +81,20 @@ char32_t nextCodePoint(const std::string& text, std::size_t& i) {
     return point;
 }
 
+bool isControl(char32_t point) {
+    return point < 0x20 || (point >= 0x7F && point <= 0x9F);
+}
+
+void appendEscaped(std::string& out, std::string_view bytes) {
+    static constexpr char s_digits[] = "0123456789ABCDEF";
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        out += "\\x";
+        out += s_digits[byte >> 4];
+        out += s_digits[byte & 0x0F];
+    }
+}
+
 } // namespace
 
 bool isNumber(const std::string& text, double& value) {
@@ -102,6 +117,23 @@ std::wstring utf8_decode(const std::string& text) {
     std::wstring out;
     for (std::size_t i = 0; i < text.size();) {
         out += static_cast<wchar_t>(nextCodePoint(text, i));
+    }
+    return out;
+}
+
+std::string printableText(const std::string& bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t first = i;
+        const char32_t point = nextCodePoint(bytes, i);
+        const std::string_view sequence(bytes.data() + first, i - first);
+        // A replacement character that took one byte stands for an invalid one.
+        const bool invalid = point == s_replacement && sequence.size() == 1;
+        if (invalid || isControl(point)) {
+            appendEscaped(out, sequence);
+        } else {
+            out += sequence;
+        }
     }
     return out;
 }

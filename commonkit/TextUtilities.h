@@ -20,6 +20,12 @@ std::wstring utf8_decode(const std::string& text);
 // fixedText(value, 6).
 std::string fixedText(double value, int decimals);
 
+// The text as it can go into a message or a log line when it comes from a
+// file: valid UTF-8 stays as it is, while every byte of an invalid sequence
+// and of a control character (C0, DEL, C1) is written as "\xNN" (two
+// upper-case hexadecimal digits).
+std::string printableText(const std::string& bytes);
+
 // Lower-cases ASCII letters only.
 std::string tolower(std::string text);
 

@@ -74,14 +74,15 @@ void writeTree(std::ostream& stream, const ptree& tree, int indentCount) {
 
 } // namespace
 
-KmlWriter::KmlWriter(const std::string& documentName) {
+KmlWriter::KmlWriter(const std::string& documentName) : KmlWriter(documentName, iconBaseUrl()) {}
+
+KmlWriter::KmlWriter(const std::string& documentName, const std::string& iconBase) {
     ptree& kml = m_tree.add_child("kml", ptree());
     kml.put("<xmlattr>.xmlns", s_kml_namespace);
     ptree& document = kml.add_child("Document", ptree());
     if (!documentName.empty()) {
         document.add("name", documentName);
     }
-    const std::string baseUrl = iconBaseUrl();
     const IconStyle iconStyles[] = {
         {s_style_names[0], "kml/ElectrodeAIcon.png"},
         {s_style_names[1], "kml/ElectrodeBIcon.png"},
@@ -97,7 +98,7 @@ KmlWriter::KmlWriter(const std::string& documentName) {
         {s_neutral_style_name, "kml/NeutralIcon.png"},
     };
     for (const IconStyle& style : iconStyles) {
-        addStyle(document, style.id, baseUrl + style.iconPath);
+        addStyle(document, style.id, iconBase + style.iconPath);
     }
     addStyleLine(document, s_line_style_name, s_line_colour);
 }

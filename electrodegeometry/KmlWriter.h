@@ -26,7 +26,11 @@ public:
     static const std::string s_neutral_style_name;
     static const std::string s_line_style_name;
 
+    // The style icons under the base URL set by setIconBaseUrl.
     explicit KmlWriter(const std::string& documentName = {});
+    // The style icons under that base URL ("kml/<icon>.png" after it); an
+    // empty base gives paths relative to the file's folder.
+    KmlWriter(const std::string& documentName, const std::string& iconBase);
 
     // The "Document" node, where callers append "Placemark" and "Folder".
     ptree& getKmlTree();

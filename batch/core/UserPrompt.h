@@ -2,6 +2,10 @@
 
 #include <string>
 
+// The file-dialog filter that shows every file, offered after a question's
+// own filter.
+inline constexpr const char* s_all_files_filter = "All files (*)";
+
 // The open-file dialog of a question: its title, one filter (its name and
 // pattern, such as "Executable (*.exe)" and "*.exe"), the default extension
 // and the initial file name. The chosen file must exist.

@@ -30,7 +30,7 @@ std::string WindowPrompt::chooseExistingFile(const FileChoice& choice) {
         .ask<std::string>([&] {
             QFileDialog dialog(&m_window, QString::fromStdString(choice.title));
             dialog.setFileMode(QFileDialog::ExistingFile);
-            dialog.setNameFilters({QString::fromStdString(choice.filterName), "*"});
+            dialog.setNameFilters({QString::fromStdString(choice.filterName), s_all_files_filter});
             dialog.setDefaultSuffix(QString::fromStdString(choice.defaultExtension).remove(0, 1));
             dialog.selectFile(QString::fromStdString(choice.initialFileName));
             return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()

@@ -120,3 +120,35 @@ TEST(FixedText, KeepsThePointUnderACommaLocale) {
     setlocale(LC_NUMERIC, before.c_str());
     EXPECT_EQ(text, "1.5");
 }
+
+struct PrintableCase {
+    const char* name;
+    std::string bytes;
+    std::string shown;
+};
+
+class PrintableText : public testing::TestWithParam<PrintableCase> {};
+
+TEST_P(PrintableText, EscapesWhatIsNotPrintableUtf8) {
+    EXPECT_EQ(CommonKit::printableText(GetParam().bytes), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PrintableText,
+    testing::Values(PrintableCase{"Ascii", "ABC 12", "ABC 12"}, PrintableCase{"Empty", "", ""},
+                    PrintableCase{"ValidUtf8",
+                                  "Fran\xC3\xA7"
+                                  "ais \xE2\x82\xAC",
+                                  "Fran\xC3\xA7"
+                                  "ais \xE2\x82\xAC"},
+                    PrintableCase{"ReplacementCharacterItself", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+                    PrintableCase{"ZeroByte", std::string("A\0B", 3), "A\\x00B"},
+                    PrintableCase{"ControlCharacters", "a\tb\nc\x1B\x7F",
+                                  "a\\x09b\\x0Ac\\x1B\\x7F"},
+                    PrintableCase{"C1Control", "x\xC2\x85y", "x\\xC2\\x85y"},
+                    PrintableCase{"LoneContinuationByte", "\x80Z", "\\x80Z"},
+                    PrintableCase{"TruncatedSequence", "ok\xE2\x82", "ok\\xE2\\x82"},
+                    PrintableCase{"OverlongEncoding", "\xC0\xAF", "\\xC0\\xAF"},
+                    PrintableCase{"Surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+                    PrintableCase{"HighBytes", "\xFF\xFE", "\\xFF\\xFE"}),
+    [](const testing::TestParamInfo<PrintableCase>& info) { return info.param.name; });

@@ -1,5 +1,6 @@
 #include "recorderloader/tarkel/IAB_VMN_FilePage.h"
 
+#include "commonkit/TextUtilities.h"
 #include "journal/Journal.h"
 #include "recorderloader/tarkel/IAB_VMN_FileData.h"
 #include "recorderloader/tarkel/IAB_VMN_FileDummy.h"
@@ -16,7 +17,8 @@ std::unique_ptr<IAB_VMN_FilePage> IAB_VMN_FilePage::buildPage(const IAB_VMN_RawP
         return std::make_unique<IAB_VMN_FileHeader>(header, complete, page);
     if (header.isRaw())
         return std::make_unique<IAB_VMN_FileData>(header, complete, page);
-    Journal::warning() << "found unknown page type, ctrl=" << static_cast<char>(header.get_ctrl())
-                       << ", name=" << header.get_name() << std::endl;
+    const std::string ctrl(1, static_cast<char>(header.get_ctrl()));
+    Journal::warning() << "found unknown page type, ctrl=" << CommonKit::printableText(ctrl)
+                       << ", name=" << CommonKit::printableText(header.get_name()) << std::endl;
     return std::make_unique<IAB_VMN_FileDummy>(header, complete, page);
 }

@@ -4,7 +4,7 @@
 // on; every unit samples every 10 ms for about four minutes. The recordings
 // are the standard generated survey of the tests with a plan of its own and
 // fixed seeds, so every run writes the same bytes; the units fill their
-// headers as in the field (battery, temperature, Rs checks).
+// headers as in the field (battery, temperature, Rs checks, GPS position).
 //
 // The folder must be new or empty: the program never overwrites nor mixes in
 // other files. It prints the path of every file it writes.
@@ -25,6 +25,12 @@ recordings::Earth earth(double resistance, double chargeability) {
     return {.resistance = resistance, .chargeability = chargeability, .tau = 0.5, .exponent = 0.6};
 }
 
+// The line lies on a field near Clermont-Ferrand, in the middle of UTM zone
+// 31, so that all of it falls in one zone.
+constexpr double s_site_latitude = 45.7772;
+constexpr double s_site_longitude = 3.0870;
+constexpr double s_site_altitude = 358.0;
+
 // 2024-03-12 09:30:00 UTC; the units keep UTC (gmt offset 0), so the names
 // carry the same time. V unit 1 records three dipoles near A, V unit 2 two
 // dipoles further on and starts 3 s after the others.
@@ -33,6 +39,9 @@ recordings::SurveyPlan demoPlan() {
     plan.origin = HighPrecisionTime(1'710'235'800, 0);
     plan.periods = 26;
     plan.samples = 24'000;
+    plan.siteLatitude = s_site_latitude;
+    plan.siteLongitude = s_site_longitude;
+    plan.siteAltitude = s_site_altitude;
     plan.currentUserSerial = 1;
     plan.currentSerial = 1203;
     plan.voltageUnits = {

@@ -87,11 +87,20 @@ void checkRecordable(const recordings::Recorder& recorder,
         throw std::invalid_argument("the PPS marks do not match the recorder");
 }
 
-// What the unit writes about itself and its channels' Rs checks.
+// The unit's form of an angle: degrees * 100 + minutes (45.5 gives 4530).
+double degreesMinutes(double degrees) {
+    const double whole = std::trunc(degrees);
+    return whole * 100.0 + (degrees - whole) * 60.0;
+}
+
+// What the unit writes about itself, its position and its channels' Rs checks.
 void fillUnitState(TarkelHeaderPage& header, const recordings::Recorder& recorder,
                    const std::vector<const recordings::Trace*>& traces) {
     header.battery = static_cast<std::uint16_t>(std::lround(recorder.batteryVolts * 10.0));
     header.temperature = static_cast<std::int16_t>(std::lround(recorder.temperature));
+    header.gpsLatitude = static_cast<float>(degreesMinutes(recorder.gpsLatitude));
+    header.gpsLongitude = static_cast<float>(degreesMinutes(recorder.gpsLongitude));
+    header.gpsAltitude = static_cast<float>(recorder.gpsAltitude);
     for (std::size_t c = 0; c < header.rs.size(); ++c)
         header.rs[c] = c < traces.size() ? static_cast<float>(traces[c]->rsCheck) : 0.0f;
 }

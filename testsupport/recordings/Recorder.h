@@ -30,6 +30,10 @@ struct Recorder {
     // field does: its battery voltage (volts) and its temperature (°C).
     double batteryVolts = 12.4;
     double temperature = 21.0;
+    // Where its GPS puts it: decimal degrees north and east, metres.
+    double gpsLatitude = 0.0;
+    double gpsLongitude = 0.0;
+    double gpsAltitude = 0.0;
 };
 
 // True seconds after `origin` at which sample 0 begins.

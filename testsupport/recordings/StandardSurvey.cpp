@@ -43,6 +43,9 @@ SurveySetup setupOf(const SurveyPlan& plan, std::size_t unit) {
     setup.currentRecorder.sampleCount = plan.samples;
     setup.currentRecorder.userSerial = plan.currentUserSerial;
     setup.currentRecorder.serial = plan.currentSerial;
+    setup.currentRecorder.gpsLatitude = plan.siteLatitude;
+    setup.currentRecorder.gpsLongitude = plan.siteLongitude;
+    setup.currentRecorder.gpsAltitude = plan.siteAltitude;
     setup.currentDisturbances.noiseSigma = plan.currentNoise;
     setup.voltageRecorder = setup.currentRecorder;
     setup.voltageRecorder.start += HighPrecisionTime(voltageUnit.startDelay, 0);

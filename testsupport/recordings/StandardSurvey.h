@@ -59,6 +59,11 @@ struct SurveyPlan {
     // after the recorder's first sample.
     double driftStep = 20.0;
     double driftSlope = 0.01;
+    // The GPS position of every unit (decimal degrees, metres); the line's
+    // electrodes lie east of it.
+    double siteLatitude = 0.0;
+    double siteLongitude = 0.0;
+    double siteAltitude = 0.0;
     std::uint16_t currentUserSerial = 3;
     std::uint16_t currentSerial = 77;
     std::vector<VoltageUnitPlan> voltageUnits{VoltageUnitPlan{}};

@@ -11,11 +11,10 @@
 // Dornel executable with the BINX file as its argument.
 
 // The preference value that keeps the path of the Dornel executable, and its
-// default when missing (the Windows installation folder, which never exists
-// here, so the user is asked for the executable).
+// default when missing: none, as Dornel has no installation folder here, so
+// the user is asked for the executable.
 inline constexpr const char* s_dornel_path_value = "pathDornel";
-inline constexpr const char* s_default_dornel_path =
-    "C:\\Program Files (x86)\\Zelvo rozurizored\\DornelIII\\DornelIII.exe";
+inline constexpr const char* s_default_dornel_path = "";
 
 // The BINX file that the run of a project writes: the project path with the
 // extension of its file name replaced by ".binx" (appended when it has none).

@@ -1,5 +1,6 @@
 #include "batch/core/run/ProcessingOptions.h"
 
+#include "commonkit/TextUtilities.h"
 #include "setupdialogs/configuration/ProcessingSetup.h"
 #include "signalcore/filters/postprocessing/ChainPostProcessingFilter.h"
 
@@ -16,14 +17,14 @@ constexpr std::uint64_t s_despike_scale = 4;
 std::shared_ptr<FrontDetector> frontDetectorNamed(const std::string& name) {
     std::shared_ptr<FrontDetector> detector(FrontDetector::buildDetector(name));
     if (!detector)
-        throw std::invalid_argument("unknown front detector: " + name);
+        throw std::invalid_argument("unknown front detector: " + CommonKit::printableText(name));
     return detector;
 }
 
 std::shared_ptr<PSExtractor> driftExtractorNamed(const std::string& name) {
     std::shared_ptr<PSExtractor> extractor(PSExtractor::buildPSExtractor(name));
     if (!extractor)
-        throw std::invalid_argument("unknown drift extractor: " + name);
+        throw std::invalid_argument("unknown drift extractor: " + CommonKit::printableText(name));
     return extractor;
 }
 

@@ -15,7 +15,7 @@ inline constexpr StringEntry s_mainDialogStrings[] = {
     {124, "IDS_ERROR_GENERATE_PROJECT", "Error in generate project", {}},
     {121, "IDS_NO_FILES_IN_PROJECT", "No files in project", {}},
     // The filters of the "Add file(s)" dialog.
-    {110, "IDS_ALL_ACCEPTED_FILE", "All accepted file", {}},
+    {110, "IDS_ALL_ACCEPTED_FILE", "All accepted files", {}},
     {30, "IDS_TARKEL_SURVEY", "Tarkel survey", {}},
     {31, "IDS_V_TARKEL_FILE", "V Tarkel file", {}},
     {108, "IDS_I_TARKEL_FILE", "I Tarkel File", {}},

@@ -1,6 +1,7 @@
 #include "batch/windows/settings/NamedConfigurations.h"
 
 #include "journal/Journal.h"
+#include "setupdialogs/configuration/ConfigName.h"
 
 #include <filesystem>
 #include <system_error>
@@ -23,6 +24,9 @@ NameKind kindOf(const std::string& name) {
     }
     if (isDefaultName(name)) {
         return NameKind::Default;
+    }
+    if (name.size() > s_max_config_name_bytes) {
+        return NameKind::TooLong;
     }
     if (!ProcessingSetup::isValidConfigName(name)) {
         return NameKind::NotValid;

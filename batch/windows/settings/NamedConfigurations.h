@@ -19,7 +19,8 @@ bool canSaveOrDelete(const ProcessingSetup& setup);
 enum class NameKind {
     Empty,
     Default,  // one of the two default names
-    NotValid, // cannot name a file of the configuration folder
+    TooLong,  // longer than a file name can be
+    NotValid, // cannot name a file of the configuration folder for another reason
     Stored,   // names a stored configuration
     New,
 };

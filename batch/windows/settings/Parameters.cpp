@@ -1,5 +1,6 @@
 #include "batch/windows/settings/Parameters.h"
 
+#include "batch/core/UserPrompt.h"
 #include "batch/windows/settings/NamedConfigurations.h"
 #include "batch/windows/settings/SettingsPreferences.h"
 #include "batch/windows/settings/SettingsStrings.h"
@@ -144,16 +145,18 @@ void Parameters::buildConfigurationRow() {
 
 void Parameters::buildProcessGroup() {
     placed(new QGroupBox("Process", this), 7, 40, 363, 106);
-    m_frontDetectorLabel = placed(rightAlignedLabel("Front detector", this), 35, 50, 48, 8);
-    m_frontDetector = placedCombo(this, 91, 48, 132);
-    placed(rightAlignedLabel("SP Extractor", this), 14, 64, 67, 8);
-    m_spExtractor = placedCombo(this, 91, 64, 132);
-    placed(rightAlignedLabel("Skip data", this), 16, 81, 64, 8);
-    m_skippedData = placedCombo(this, 91, 80, 132);
-    placed(rightAlignedLabel("Statistics", this), 14, 98, 67, 8);
-    m_statistics = placedCombo(this, 91, 96, 132);
-    m_polarizationLabel = placed(rightAlignedLabel("Polarization compute", this), 14, 113, 77, 8);
-    m_polarization = placedCombo(this, 91, 113, 132);
+    // The rows start below the box's title; the labels end where the lists
+    // begin and the longest one, "Polarization compute", stays inside the box.
+    m_frontDetectorLabel = placed(rightAlignedLabel("Front detector", this), 12, 55, 86, 8);
+    m_frontDetector = placedCombo(this, 100, 53, 123);
+    placed(rightAlignedLabel("SP Extractor", this), 12, 70, 86, 8);
+    m_spExtractor = placedCombo(this, 100, 68, 123);
+    placed(rightAlignedLabel("Skip data", this), 12, 85, 86, 8);
+    m_skippedData = placedCombo(this, 100, 83, 123);
+    placed(rightAlignedLabel("Statistics", this), 12, 100, 86, 8);
+    m_statistics = placedCombo(this, 100, 98, 123);
+    m_polarizationLabel = placed(rightAlignedLabel("Polarization compute", this), 12, 115, 86, 8);
+    m_polarization = placedCombo(this, 100, 113, 123);
     m_synchroOnI = placed(new QRadioButton("Synchro on I", this), 23, 130, 57, 10);
     m_synchroOnV = placed(new QRadioButton("Synchro on V", this), 91, 130, 58, 10);
     auto* synchronisation = new QButtonGroup(this);
@@ -355,6 +358,10 @@ bool Parameters::refuseName(const std::string& name) {
         QMessageBox::critical(this, windowTitle(),
                               QString::fromStdString(text(settingsEntry(128))));
         return true;
+    case NameKind::TooLong:
+        QMessageBox::critical(this, windowTitle(),
+                              QString::fromStdString(text(settingsEntry(366))));
+        return true;
     case NameKind::NotValid:
         QMessageBox::critical(this, windowTitle(),
                               QString::fromStdString(text(settingsEntry(365))));
@@ -430,7 +437,7 @@ void Parameters::onFilters() {
 
 void Parameters::onBrowseDornel() {
     const QString filter =
-        QString::fromStdString(text(settingsEntry(132))) + " (*.exe);;All files (*)";
+        QString::fromStdString(text(settingsEntry(132))) + " (*.exe);;" + s_all_files_filter;
     const QString chosen =
         QFileDialog::getOpenFileName(this, windowTitle(), m_dornelPath->text(), filter);
     if (!chosen.isEmpty()) {

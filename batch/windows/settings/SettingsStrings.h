@@ -24,6 +24,7 @@ inline constexpr StringEntry s_settingsStrings[] = {
      "IDS_CONFIG_NAME_NOT_VALID",
      "A configuration name cannot hold \"/\" or \"\\\", nor be \".\" or \"..\"",
      {}},
+    {366, "IDS_CONFIG_NAME_TOO_LONG", "A configuration name can hold at most 255 bytes", {}},
 };
 
 static_assert(hasUniqueIds(s_settingsStrings), "two entries of the settings' table share an id");

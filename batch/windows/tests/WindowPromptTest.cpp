@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -31,6 +34,30 @@ public:
         m_timer.start();
     }
     std::string text;
+
+private:
+    QTimer m_timer;
+};
+
+// Cancels the first file dialog that shows and records its filters.
+class FileDialogAnswer {
+public:
+    FileDialogAnswer() {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget);
+                    dialog && dialog->isVisible()) {
+                    for (const QString& filter : dialog->nameFilters())
+                        filters.push_back(filter.toStdString());
+                    dialog->reject();
+                    m_timer.stop();
+                }
+            }
+        });
+        m_timer.start();
+    }
+    std::vector<std::string> filters;
 
 private:
     QTimer m_timer;
@@ -74,6 +101,16 @@ TEST_F(WindowPromptTest, AMessageWaitsForItsButton) {
     const MessageBoxAnswer answer(QMessageBox::Ok);
     askFromWorker([&] { m_prompt.showMessage("Invalid path. Cannot open Dornel"); });
     EXPECT_EQ(answer.text, "Invalid path. Cannot open Dornel");
+}
+
+TEST_F(WindowPromptTest, TheFileDialogOffersTheChoicesFilterAndAllFiles) {
+    const FileDialogAnswer answer;
+    std::string file = "x";
+    askFromWorker([&] {
+        file = m_prompt.chooseExistingFile({"Select", "Executable (*.exe)", "*.exe", ".exe", "a"});
+    });
+    EXPECT_EQ(file, "");
+    EXPECT_EQ(answer.filters, (std::vector<std::string>{"Executable (*.exe)", "All files (*)"}));
 }
 
 TEST_F(WindowPromptTest, AClosedPromptAnswersAsCancelledWithoutShowingAnything) {

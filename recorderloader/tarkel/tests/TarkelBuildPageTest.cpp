@@ -67,4 +67,14 @@ TEST_F(TarkelBuildPage, UnknownPageIsLoggedAndGivesADummy) {
     EXPECT_EQ(drainLog(), expected);
 }
 
+// A damaged page's ctrl byte and name reach the log as printable text.
+TEST_F(TarkelBuildPage, DamagedPageIsLoggedWithItsBytesEscaped) {
+    const auto page = build(encodeTarkelBarePage('\x01', "A\xFF\x1B\xC3", 0));
+    EXPECT_NE(dynamic_cast<const IAB_VMN_FileDummy*>(page.get()), nullptr);
+    const std::vector<Logged> expected = {
+        {Journal::Severity::warning,
+         "found unknown page type, ctrl=\\x01, name=A\\xFF\\x1B\\xC3\n"}};
+    EXPECT_EQ(drainLog(), expected);
+}
+
 } // namespace

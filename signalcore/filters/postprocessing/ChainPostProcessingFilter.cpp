@@ -1,5 +1,6 @@
 #include "signalcore/filters/postprocessing/ChainPostProcessingFilter.h"
 
+#include "commonkit/TextUtilities.h"
 #include "journal/Journal.h"
 
 #include <limits>
@@ -36,7 +37,8 @@ std::uint64_t ChainPostProcessingFilter::getTypeId() const {
 void ChainPostProcessingFilter::emplace_back(const std::string& name, std::uint64_t parameter) {
     std::shared_ptr<PostProcessingFilter> filter(buildPostProcessingFilter(name, parameter));
     if (!filter) {
-        Journal::warning() << "unknown post-processing filter skipped: " << name << std::endl;
+        Journal::warning() << "unknown post-processing filter skipped: "
+                           << CommonKit::printableText(name) << std::endl;
         return;
     }
     m_filters.push_back(std::move(filter));

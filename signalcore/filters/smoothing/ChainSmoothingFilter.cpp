@@ -1,5 +1,6 @@
 #include "signalcore/filters/smoothing/ChainSmoothingFilter.h"
 
+#include "commonkit/TextUtilities.h"
 #include "journal/Journal.h"
 
 #include <limits>
@@ -32,7 +33,8 @@ std::uint64_t ChainSmoothingFilter::getTypeId() const {
 void ChainSmoothingFilter::emplace_back(const std::string& name, std::uint64_t parameter) {
     std::shared_ptr<SmoothingFilter> filter(buildSmoothingFilter(name, parameter));
     if (!filter) {
-        Journal::warning() << "unknown smoothing filter skipped: " << name << std::endl;
+        Journal::warning() << "unknown smoothing filter skipped: " << CommonKit::printableText(name)
+                           << std::endl;
         return;
     }
     m_filters.push_back(std::move(filter));

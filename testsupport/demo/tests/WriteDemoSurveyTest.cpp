@@ -124,6 +124,17 @@ TEST_P(DemoSurveyRecording, HeaderHoldsTheUnitState) {
             << "channel " << channel;
 }
 
+// Every unit's GPS puts it on the site near Clermont-Ferrand (45.7772 N,
+// 3.0870 E, 358 m), in degrees and minutes as the units write them; the
+// float of the header keeps the minutes to about 0.001.
+TEST_P(DemoSurveyRecording, HeaderHoldsTheSite) {
+    const std::unique_ptr<IV_File_Reader> file = reader(GetParam().name);
+    ASSERT_NE(file, nullptr);
+    EXPECT_NEAR(file->getGpsX(0), 4546.632, 1e-3);
+    EXPECT_NEAR(file->getGpsY(0), 305.220, 1e-3);
+    EXPECT_FLOAT_EQ(file->getGpsZ(0), 358.0);
+}
+
 // Where the electrodes of one channel are, in metres east: A and B of the
 // line for every unit, the M and N of the chained 20 m dipoles of the V units.
 struct ExpectedDipole {

@@ -28,7 +28,7 @@ const FilterRow& jnrRow() {
 const std::vector<FilterRow>& addFilesRows() {
     static const std::vector<FilterRow> rows = {
         {findStringEntry(s_importStrings, 193),
-         " (*h5, *.vmn, *.iab, *.jnr, *.vom, *.tmq, *.binx, *.bin)",
+         " (*.h5, *.vmn, *.iab, *.jnr, *.vom, *.tmq, *.binx, *.bin)",
          {"*.h5", "*.vmn", "*.iab", "*.jnr", "*.vom", "*.tmq", "*.binx", "*.bin"}},
         {findStringEntry(s_importStrings, 194), " (*.h5)", {"*.h5"}},
         {findStringEntry(s_importStrings, 195), " (*.vmn)", {"*.vmn"}},

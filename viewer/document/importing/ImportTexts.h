@@ -9,7 +9,7 @@ inline constexpr StringEntry s_importStrings[] = {
     {142, "IDS_PLEASE_WAIT", "Please wait", ""},
     {154, "IDS_ADDING_FILES", "Adding files", ""},
     {155, "IDS_FILE", "File", ""},
-    {193, "IDS_ALL_ACCEPTED_FILE", "All accepted file", ""},
+    {193, "IDS_ALL_ACCEPTED_FILE", "All accepted files", ""},
     {194, "IDS_TARKEL_SURVEY", "Tarkel survey", ""},
     {195, "IDS_V_TARKEL_FILE", "V Tarkel file", ""},
     {196, "IDS_I_TARKEL_FILE", "I Tarkel file", ""},

@@ -182,10 +182,13 @@ TEST_F(DornelHandoverTest, RunningDornelGetsTheLoadTextAndTheRegistryIsLeftAlone
     EXPECT_TRUE(m_prompt.messages.empty());
 }
 
-// The stored default is the Windows path, a relative file name on Linux: a
-// file of that name in the working folder is not run, the user is asked.
-TEST_F(DornelHandoverTest, DefaultPathIsNeverResolvedAgainstTheWorkingFolder) {
-    writeStubDornel(m_temp.path() / s_default_dornel_path);
+// A stored relative file name (a Windows path is one on Linux) names no
+// executable: a file of that name in the working folder is not run, the user
+// is asked.
+TEST_F(DornelHandoverTest, RelativePathIsNeverResolvedAgainstTheWorkingFolder) {
+    const std::string windowsPath = "C:\\Program Files (x86)\\DornelIII\\DornelIII.exe";
+    writeStubDornel(m_temp.path() / windowsPath);
+    storeDornelPath(windowsPath);
 
     handOverToDornel("/data/survey.h5", m_session, m_prompt);
 

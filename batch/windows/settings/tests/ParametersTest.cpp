@@ -11,11 +11,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -215,8 +219,18 @@ TEST_F(ParametersTest, TypingDisablesDeleteAndADefaultNameDisablesSave) {
 }
 
 // Names that cannot name a file of the configuration folder are refused with
-// a message, and nothing is written or deleted.
-class BadName : public ParametersTest, public testing::WithParamInterface<const char*> {};
+// a message that gives the reason, and nothing is written or deleted.
+struct BadNameCase {
+    const char* name;
+    std::string typed;
+    std::string message;
+};
+
+const std::string s_badCharacters =
+    "A configuration name cannot hold \"/\" or \"\\\", nor be \".\" or \"..\"";
+const std::string s_tooLong = "A configuration name can hold at most 255 bytes";
+
+class BadName : public ParametersTest, public testing::WithParamInterface<BadNameCase> {};
 
 TEST_P(BadName, IsRefusedOnSaveAndDeleteWithTheFolderUnchanged) {
     fs::create_directories(folder() / "a");
@@ -224,20 +238,16 @@ TEST_P(BadName, IsRefusedOnSaveAndDeleteWithTheFolderUnchanged) {
     std::ofstream(folder().parent_path() / "x") << "kept";
     openDialog();
     const std::vector<std::string> before = listing();
-    const std::string expected = std::string(GetParam()).empty()
-                                     ? "config name is empty"
-                                     : "A configuration name cannot hold \"/\" or \"\\\", nor be "
-                                       "\".\" or \"..\"";
-    type(GetParam());
+    type(GetParam().typed);
     {
         const MessageAnswer ok(QMessageBox::Ok);
         m_dialog->getSaveButton()->click();
-        EXPECT_EQ(ok.text, expected);
+        EXPECT_EQ(ok.text, GetParam().message);
     }
-    if (!std::string(GetParam()).empty()) {
+    if (!GetParam().typed.empty()) {
         const MessageAnswer ok(QMessageBox::Ok);
         m_dialog->getDeleteButton()->click();
-        EXPECT_EQ(ok.text, expected);
+        EXPECT_EQ(ok.text, GetParam().message);
     }
     EXPECT_EQ(listing(), before);
     EXPECT_EQ(contentsOf(folder() / "a" / "b"), "kept");
@@ -245,10 +255,16 @@ TEST_P(BadName, IsRefusedOnSaveAndDeleteWithTheFolderUnchanged) {
     EXPECT_EQ(m_setup.getName(), "beta");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadName, testing::Values("../x", "a/b", "", ".", ".."),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return "Case" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadName,
+    testing::Values(BadNameCase{"ParentPath", "../x", s_badCharacters},
+                    BadNameCase{"Slash", "a/b", s_badCharacters},
+                    BadNameCase{"Empty", "", "config name is empty"},
+                    BadNameCase{"Dot", ".", s_badCharacters},
+                    BadNameCase{"DotDot", "..", s_badCharacters},
+                    BadNameCase{"LongerThanAFileName", std::string(256, 'a'), s_tooLong},
+                    BadNameCase{"LongAndWithASlash", std::string(255, 'a') + "/b", s_tooLong}),
+    [](const testing::TestParamInfo<BadNameCase>& info) { return info.param.name; });
 
 TEST_F(ParametersTest, FiltersButtonEditsTheChainAndOkKeepsIt) {
     m_setup.setFilters({{"GaussianFilter", 5}});
@@ -299,6 +315,11 @@ TEST_F(ParametersTest, ProgrammableWindowsButtonStoresTheWindowsOnOkOnly) {
     EXPECT_EQ(m_setup.getProcess().getUserWindowsPP().at(1), 30U);
 }
 
+TEST_F(ParametersTest, WithoutAStoredDornelProgramTheFieldShowsNone) {
+    openDialog();
+    EXPECT_EQ(m_dialog->getDornelPath()->text().toStdString(), "");
+}
+
 TEST_F(ParametersTest, OpeningKeepsAntiSpikesAndStoresOnlyAnExecutableDornelPath) {
     m_setup.setAntiSpike(true);
     openDialog();
@@ -318,6 +339,69 @@ TEST_F(ParametersTest, OpeningKeepsAntiSpikesAndStoresOnlyAnExecutableDornelPath
     EXPECT_EQ(SettingsPreferences::dornelPath(), program.string());
     EXPECT_TRUE(m_setup.getOptions().isAntiSpikes());
 }
+
+// The area of a group box that its title and frame leave to the controls,
+// in the dialog's coordinates.
+QRect contentsOf(const QGroupBox& box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.textAlignment = box.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    return box.style()
+        ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &box)
+        .translated(box.pos());
+}
+
+std::string describe(const QWidget& widget) {
+    const QRect r = widget.geometry();
+    return widget.metaObject()->className() + std::string(" \"") +
+           widget.property("text").toString().toStdString() + "\" at " + std::to_string(r.x()) +
+           "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// The controls of the Process box (those of its Chargeability windows box
+// aside) lie inside it, below its title, and its labels and buttons show
+// their texts whole, in both modes.
+class ParametersLayout : public ParametersTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ParametersLayout, ProcessControlsLieInsideTheirBoxAndShowTheirTexts) {
+    openDialog(GetParam());
+    m_dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    const QGroupBox* process = nullptr;
+    const QGroupBox* windows = nullptr;
+    for (const QGroupBox* box : m_dialog->findChildren<QGroupBox*>()) {
+        if (box->title() == "Process")
+            process = box;
+        if (box->title() == "Chargeability windows")
+            windows = box;
+    }
+    ASSERT_NE(process, nullptr);
+    ASSERT_NE(windows, nullptr);
+    const QRect contents = contentsOf(*process);
+    int checked = 0;
+    for (const QWidget* control : m_dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QPoint centre = control->geometry().center();
+        if (!control->isVisible() || qobject_cast<const QGroupBox*>(control) ||
+            !process->geometry().contains(centre) || windows->geometry().contains(centre))
+            continue;
+        ++checked;
+        EXPECT_TRUE(contents.contains(control->geometry()))
+            << describe(*control) << " leaves the box, whose controls belong in " << contents.x()
+            << "," << contents.y() << " " << contents.width() << "x" << contents.height();
+        if (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control))
+            EXPECT_GE(control->width(), control->sizeHint().width()) << describe(*control);
+    }
+    EXPECT_EQ(checked, GetParam() ? 13 : 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ParametersLayout, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Extended" : "Standard";
+                         });
 
 TEST_F(ParametersTest, PictureOfTheExtendedMode) {
     openDialog(true);

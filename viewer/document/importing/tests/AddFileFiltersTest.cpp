@@ -12,7 +12,7 @@ TEST(AddFileFiltersTest, OffersEveryAcceptedFormatRowByRow) {
     const FileDialogRequest request = addFilesDialogRequest(AppLanguage::English);
     ASSERT_EQ(request.filters.size(), 9u);
     const std::vector<std::pair<std::string, Patterns>> expected = {
-        {"All accepted file (*h5, *.vmn, *.iab, *.jnr, *.vom, *.tmq, *.binx, *.bin)",
+        {"All accepted files (*.h5, *.vmn, *.iab, *.jnr, *.vom, *.tmq, *.binx, *.bin)",
          {"*.h5", "*.vmn", "*.iab", "*.jnr", "*.vom", "*.tmq", "*.binx", "*.bin"}},
         {"Tarkel survey (*.h5)", {"*.h5"}},
         {"V Tarkel file (*.vmn)", {"*.vmn"}},

@@ -3,7 +3,10 @@
 #include "commonkit/TextUtilities.h"
 #include "viewer/map/core/globalgrid/FieldNumbers.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <algorithm>
 
 StepTextBox::StepTextBox(double minimum, double maximum, int decimals, QWidget* parent)
@@ -22,6 +25,25 @@ void StepTextBox::setText(const QString& text) {
 
 double StepTextBox::value() const {
     return fieldnumbers::leadingNumber(text().toStdString());
+}
+
+QSize StepTextBox::sizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    int width = 0;
+    for (const double bound : {m_minimum, m_maximum}) {
+        const QString text = QString::fromStdString(CommonKit::fixedText(bound, m_decimals));
+        width = std::max(width, metrics.horizontalAdvance(text));
+    }
+    // Room for the cursor after the last character.
+    const QSize content(width + 2, lineEdit()->sizeHint().height());
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, content, this);
+}
+
+QSize StepTextBox::minimumSizeHint() const {
+    return sizeHint();
 }
 
 void StepTextBox::stepBy(int steps) {

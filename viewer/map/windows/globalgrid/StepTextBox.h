@@ -14,6 +14,10 @@ public:
     QString text() const;
     void setText(const QString& text);
 
+    // Wide enough for the widest number of the range with its decimals.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& position) const override;
 

@@ -252,13 +252,11 @@ void DataSelectorModel::fillVComboBox(unsigned row, std::uint64_t device, std::u
         wantedId(device, previous, [&] { return vDevicePreselection(*project); });
     selectorRow->device.items = deviceItems(*project, devices);
     selectorRow->device.current = -1;
-    bool found = false;
-    if (selectorRow->device.items.empty()) {
-        m_document->currentVDevice = none;
-    } else {
-        found = selectorRow->device.select(wanted);
+    const bool found = selectorRow->device.select(wanted);
+    // Only the first row holds the current V recording; the others add
+    // channels to the display.
+    if (row == 0)
         m_document->currentVDevice = selectorRow->device.currentId();
-    }
     timer.log();
     fillVStartComboBox(found, row, notify, start, channel);
 }
@@ -285,14 +283,15 @@ void DataSelectorModel::fillVStartComboBox(bool keep, unsigned row, bool notify,
             found = fillVStarts(*project, *selectorRow, keep, start);
             timer.log();
             if (selectorRow->start.hasCurrent())
-                chooseDisplayGmt(*project);
+                chooseDisplayGmt(*project, selectorRow->start.currentId());
         } catch (const std::exception& error) {
             Journal::error() << "DataSelector::fillVStartComboBox"
                              << " : " << error.what() << std::endl;
         }
     } else {
         selectorRow->start.clear();
-        m_document->currentVStart = none;
+        if (row == 0)
+            m_document->currentVStart = none;
     }
     fillVChannelComboBox(found, row, notify, channel);
 }
@@ -327,12 +326,13 @@ bool DataSelectorModel::fillVStarts(ProjectFile& project, SelectorRow& row, bool
 
 bool DataSelectorModel::selectVStart(SelectorRow& row, std::uint64_t wanted) {
     const bool found = row.start.select(wanted);
-    m_document->currentVStart = row.start.currentId();
+    if (&row == &m_vRows.front())
+        m_document->currentVStart = row.start.currentId();
     return found;
 }
 
-void DataSelectorModel::chooseDisplayGmt(ProjectFile& project) {
-    const int vOffset = project.getProjectBareStatus(m_document->currentVStart)->getGmtOffset();
+void DataSelectorModel::chooseDisplayGmt(ProjectFile& project, std::uint64_t vStart) {
+    const int vOffset = project.getProjectBareStatus(vStart)->getGmtOffset();
     std::optional<int> iOffset;
     if (m_document->currentIStart != none)
         iOffset = project.getProjectBareStatus(m_document->currentIStart)->getGmtOffset();
@@ -343,8 +343,10 @@ void DataSelectorModel::chooseDisplayGmt(ProjectFile& project) {
 
 void DataSelectorModel::clearVChannels(unsigned row, bool notify) {
     m_vRows[row].channel.clear();
-    m_document->currentVChannel = none;
-    m_document->reloadVChannel(true);
+    if (row == 0) {
+        m_document->currentVChannel = none;
+        m_document->reloadVChannel(true);
+    }
     if (notify)
         m_document->UpdateAllViews(ViewHint::selectionChanged);
 }
@@ -513,6 +515,23 @@ void DataSelectorModel::chooseIItem(SelectorColumn column) {
     fillResultComboBox(none, true);
 }
 
+std::string DataSelectorModel::deletionQuestion(const SelectorRow& row,
+                                                SelectorColumn column) const {
+    // The question names the item down to the deleted one: its device, its
+    // start, its channel.
+    std::string question = selectorText<90>(m_app.language);
+    std::string named = currentText(row.device);
+    if (column != SelectorColumn::device) {
+        question = selectorText<91>(m_app.language);
+        named += ", " + currentText(row.start);
+    }
+    if (column == SelectorColumn::channel) {
+        question = selectorText<92>(m_app.language);
+        named += ", " + currentText(row.channel);
+    }
+    return question + "\n" + named + "\n" + selectorText<361>(m_app.language);
+}
+
 void DataSelectorModel::deleteCurrent(bool isV, unsigned row, SelectorColumn column) {
     Action action(*this);
     const SelectorRow* selectorRow = isV ? vRow(row) : &m_iRow;
@@ -521,18 +540,17 @@ void DataSelectorModel::deleteCurrent(bool isV, unsigned row, SelectorColumn col
     const std::uint64_t id = selectorRow->list(column).currentId();
     if (id == none)
         return;
+    if (!m_prompt.askYesNo(deletionQuestion(*selectorRow, column), MessageIcon::Question))
+        return;
     switch (column) {
     case SelectorColumn::device:
-        if (m_prompt.askYesNo(selectorText<90>(m_app.language), MessageIcon::Question))
-            m_document->deleteDevice(id, isV);
+        m_document->deleteDevice(id, isV);
         break;
     case SelectorColumn::start:
-        if (m_prompt.askYesNo(selectorText<91>(m_app.language), MessageIcon::Question))
-            m_document->deleteStart(id, isV);
+        m_document->deleteStart(id, isV);
         break;
     case SelectorColumn::channel:
-        if (m_prompt.askYesNo(selectorText<92>(m_app.language), MessageIcon::Question))
-            m_document->deleteSingleChannel(id, isV);
+        m_document->deleteSingleChannel(id, isV);
         break;
     }
 }

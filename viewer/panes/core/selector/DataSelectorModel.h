@@ -67,7 +67,8 @@ public:
     // The user picked the item of that index in a list of the I row (isV
     // false) or of V row `row`.
     void chooseItem(bool isV, unsigned row, SelectorColumn column, int index);
-    // The delete button beside that list: after a Yes, the document deletes
+    // The delete button beside that list: after a Yes to a question that
+    // names the item and tells that it cannot be undone, the document deletes
     // the device, start or channel of the current item; nothing without one.
     void deleteCurrent(bool isV, unsigned row, SelectorColumn column);
 
@@ -106,11 +107,12 @@ private:
                      std::uint64_t start, std::uint64_t channel, bool notify);
     // True when the wanted start was found.
     bool fillVStarts(ProjectFile& project, SelectorRow& row, bool keep, std::uint64_t start);
+    std::string deletionQuestion(const SelectorRow& row, SelectorColumn column) const;
     // Selects the wanted start, else the first, as the document's V start
     // (none for an empty list); true when found.
     bool selectVStart(SelectorRow& row, std::uint64_t wanted);
     void clearVChannels(unsigned row, bool notify);
-    void chooseDisplayGmt(ProjectFile& project);
+    void chooseDisplayGmt(ProjectFile& project, std::uint64_t vStart);
     void chooseIItem(SelectorColumn column);
 
     // Whether the start begins at the date of the command line: to the

@@ -23,6 +23,7 @@ inline constexpr StringEntry s_selectorStrings[] = {
     {204, "IDS_GMT", "GMT", ""},
     {273, "IDS_SURE_DELETE_RESULT", "Are you sure you want to delete result?", ""},
     {304, "IDS_V_GMT_KEPT", "V GMT was kept", ""},
+    {361, "IDS_CANNOT_BE_UNDONE", "This cannot be undone.", ""},
 };
 static_assert(hasUniqueIds(s_selectorStrings));
 

@@ -8,10 +8,12 @@
 #include "viewer/document/document/DocumentContext.h"
 #include "viewer/shell/core/ports/ViewerPrompt.h"
 #include "viewer/shell/core/startup/ApplicationState.h"
+#include "viewer/shell/core/startup/ProgramFiles.h"
 #include "viewer/shell/core/texts/ViewerText.h"
 
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -41,14 +43,44 @@ FileDialogRequest kmlDialog(AppLanguage language, const std::string& projectPath
     return request;
 }
 
+// The placemark icons that the styles name, as the program installs them:
+// the file links them by the same relative paths, "kml/<icon>.png".
+std::filesystem::path installedIconFolder() {
+    return programFolder() / "map" / "kml";
+}
+
+// Copies the icons into the folder "kml" beside the file, so that the file
+// shows them wherever the two are taken. Throws std::runtime_error when they
+// cannot be written.
+void writeIconsBeside(const std::filesystem::path& kmlFile) {
+    namespace fs = std::filesystem;
+    const fs::path folder = kmlFile.parent_path() / "kml";
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(folder)) && !fs::is_directory(fs::symlink_status(folder)))
+        throw std::runtime_error("cannot write the icons: " + folder.string() + " is no folder");
+    fs::create_directory(folder, error);
+    for (const auto& icon : fs::directory_iterator(installedIconFolder(), error)) {
+        if (icon.path().extension() == ".png" &&
+            !fs::copy_file(icon.path(), folder / icon.path().filename(),
+                           fs::copy_options::overwrite_existing, error))
+            throw std::runtime_error("cannot write the icon " +
+                                     (folder / icon.path().filename()).string() + ": " +
+                                     error.message());
+    }
+    if (error)
+        throw std::runtime_error("cannot write the icons into " + folder.string() + ": " +
+                                 error.message());
+}
+
 void writeElectrodes(ProjectFile& project, const std::string& path) {
-    KmlWriter kml("");
+    KmlWriter kml("", "");
     for (const std::uint64_t electrodeId : project.listElectrodes()) {
         project.getProjectElectrode(electrodeId)
             ->getLocation()
             .getPlacemark(kml.getKmlTree(), std::to_string(electrodeId), "", true);
     }
     kml.writeKml(path);
+    writeIconsBeside(path);
 }
 
 } // namespace

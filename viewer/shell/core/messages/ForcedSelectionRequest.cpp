@@ -16,9 +16,11 @@ ForcedSelectionRequest forcedSelectionFromCommandLine(const OMCommandLineInfo& c
         request.vStart = commandLine.s;
     if (commandLine.siGiven)
         request.iStart = commandLine.si;
-    if (commandLine.iGiven)
+    // With n, i and v name the files that the new project adds: no device
+    // has such a name.
+    if (commandLine.iGiven && !commandLine.nFlag)
         request.iDevice = commandLine.i;
-    if (commandLine.vGiven)
+    if (commandLine.vGiven && !commandLine.nFlag)
         request.vDevice = commandLine.v;
     if (commandLine.resGiven)
         request.result = commandLine.res;

@@ -25,5 +25,5 @@ struct ForcedSelectionRequest {
 int channelIndex(int channelNumber);
 
 // The selection of the command line: each key that was given, the channels
-// made 0-based.
+// made 0-based; with n, the i and v values are files to add, not devices.
 ForcedSelectionRequest forcedSelectionFromCommandLine(const OMCommandLineInfo& commandLine);

@@ -8,6 +8,7 @@
 void startApplication(ApplicationState& app, const OMCommandLineInfo& commandLine) {
     loadStoredLanguage(app);
     logStartLines();
+    removeAbandonedTemporaryFolders();
     app.tempFolder = createTemporaryFolder();
     applyCommandLine(app, commandLine);
 }

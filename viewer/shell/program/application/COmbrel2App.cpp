@@ -7,6 +7,7 @@
 #include "viewer/shell/core/startup/ProgramFiles.h"
 #include "viewer/shell/program/application/AboutText.h"
 #include "viewer/shell/program/application/StartupCommand.h"
+#include "viewer/shell/program/application/TerminationSignals.h"
 #include "viewer/shell/program/mainframe/CMainFrame.h"
 #include "viewer/shell/program/mainframe/OpenDocuments.h"
 #include "viewer/shell/program/ports/BusyDialogProgressRunner.h"
@@ -53,6 +54,7 @@ int runFrame(ApplicationState& app, const StartupCommand& command) {
 int COmbrel2App::run(int argc, char** argv) {
     prepareEmbeddedBrowser();
     QApplication application(argc, argv);
+    const TerminationSignals terminationSignals;
     QApplication::setApplicationName(QStringLiteral("Ombrel2"));
     QApplication::setOrganizationName(QStringLiteral("Zelvo_Rozurizored"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(s_program_title));

@@ -26,9 +26,19 @@ constexpr int s_dataSelectorHeight = 187;
 
 // The shares of the bottom row's width: the stack, the chargeability graphs,
 // the FFT.
-constexpr int s_stackShare = 20;
-constexpr int s_chargeabilityShare = 50;
-constexpr int s_fftShare = 30;
+struct RowShares {
+    int stack;
+    int chargeability;
+    int fft;
+};
+constexpr RowShares s_rowShares{20, 50, 30};
+// In a compact frame the stack's chart needs more room for its legend.
+constexpr RowShares s_compactRowShares{30, 40, 30};
+
+// The height under which a pane of a side column no longer shows its list or
+// graph: a frame whose side columns would halve below it is compact, and
+// each side column shows its two panes as tabs of its whole height.
+constexpr int s_readablePaneHeight = 160;
 
 QString paneObjectName(ChildFramePane pane) {
     return QStringLiteral("pane%1").arg(childFramePaneId(pane));
@@ -72,7 +82,7 @@ int CChildFrame::OnCreate() {
         }
         placeByDefault(pane);
     }
-    applyDefaultSizes();
+    applyDefaultSizes(false);
     m_paneOperations = m_factory.createPaneOperations(*this);
     m_paneOperations->checkWaveBoxes();
     restoreLayout();
@@ -136,23 +146,39 @@ void CChildFrame::dockToTheLeftOf(ChildFramePane target, ChildFramePane which) {
     m_dockHost->splitDockWidget(pane(which), pane(target), Qt::Horizontal);
 }
 
-void CChildFrame::applyDefaultSizes() {
+int CChildFrame::sideColumnHalf() const {
+    return (m_dockHost->height() - s_dataSelectorHeight - s_paneSize) / 2;
+}
+
+void CChildFrame::applyDefaultSizes(bool compact) {
     using enum ChildFramePane;
     m_dockHost->resizeDocks({pane(positions), pane(values)}, {s_paneSize, s_paneSize},
                             Qt::Horizontal);
     m_dockHost->resizeDocks({pane(dataSelector), pane(fft)}, {s_dataSelectorHeight, s_paneSize},
                             Qt::Vertical);
     // The side columns lie between the top and the bottom row; each is
-    // shared in halves.
-    const int halfColumn = (m_dockHost->height() - s_dataSelectorHeight - s_paneSize) / 2;
-    m_dockHost->resizeDocks(
-        {pane(positions), pane(map), pane(values), pane(chargeabilityWindowsDecay)},
-        {halfColumn, halfColumn, halfColumn, halfColumn}, Qt::Vertical);
+    // shared in halves, unless a compact frame shows its panes as tabs.
+    if (!compact) {
+        const int halfColumn = sideColumnHalf();
+        m_dockHost->resizeDocks(
+            {pane(positions), pane(map), pane(values), pane(chargeabilityWindowsDecay)},
+            {halfColumn, halfColumn, halfColumn, halfColumn}, Qt::Vertical);
+    }
+    const RowShares shares = compact ? s_compactRowShares : s_rowShares;
     const int rowWidth = m_dockHost->width();
     m_dockHost->resizeDocks({pane(stack), pane(chargeabilityRising), pane(fft)},
-                            {rowWidth * s_stackShare / 100, rowWidth * s_chargeabilityShare / 100,
-                             rowWidth * s_fftShare / 100},
+                            {rowWidth * shares.stack / 100, rowWidth * shares.chargeability / 100,
+                             rowWidth * shares.fft / 100},
                             Qt::Horizontal);
+}
+
+void CChildFrame::showSideColumnsAsTabs() {
+    using enum ChildFramePane;
+    m_dockHost->tabifyDockWidget(pane(positions), pane(map));
+    m_dockHost->tabifyDockWidget(pane(values), pane(chargeabilityWindowsDecay));
+    m_dockHost->tabifyDockWidget(pane(values), pane(chargeabilityWindowsRising));
+    pane(positions)->raise();
+    pane(values)->raise();
 }
 
 bool CChildFrame::allPanesExist() const {
@@ -285,7 +311,11 @@ void CChildFrame::arrangeAtShownSize() {
     // A frame laid out smaller before it takes its size squeezes its panes,
     // and they keep the squeezed sizes: give them their sizes again.
     if (allPanesExist() && !loadLayout(ChildFrameLayoutStore::childFrameSection)) {
-        applyDefaultSizes();
+        const bool compact = sideColumnHalf() < s_readablePaneHeight;
+        if (compact) {
+            showSideColumnsAsTabs();
+        }
+        applyDefaultSizes(compact);
     }
 }
 

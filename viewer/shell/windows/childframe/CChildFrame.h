@@ -94,7 +94,11 @@ private:
     bool createPane(ChildFramePane which);
     void placeByDefault(ChildFramePane which);
     void dockToTheLeftOf(ChildFramePane target, ChildFramePane which);
-    void applyDefaultSizes();
+    // The default sizes of the panes; a compact frame's side columns are tabs.
+    void applyDefaultSizes(bool compact);
+    // Half the height that the side columns have between the top and bottom rows.
+    int sideColumnHalf() const;
+    void showSideColumnsAsTabs();
     bool allPanesExist() const;
     void arrangeAtShownSize();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <string>
 
 class QAbstractButton;
@@ -13,3 +14,7 @@ class QFont;
 // directions.
 void setIconGlyph(QAbstractButton* button, const QFont* font, const std::string& iconName,
                   const QColor& textColour, const std::string& tooltip);
+
+// The glyph of the named icon drawn in the icon font in that colour, as an
+// icon for actions and buttons; a null icon when the name is unknown.
+QIcon iconGlyphIcon(const std::string& iconName, const QColor& colour);

@@ -1,6 +1,13 @@
 #include "viewer/shell/windows/ribbon/RibbonCommandMap.h"
 
+#include "viewer/shell/core/ribbon/RibbonIcons.h"
+#include "viewer/shell/windows/iconfont/IconGlyph.h"
+
 namespace {
+
+// The colour of the commands' icons: the dark blue of the positions window's
+// pictograms.
+const QColor s_icon_colour(33, 76, 110);
 
 template <typename Value>
 Value* findIn(const std::map<unsigned int, Value*>& map, unsigned int commandId) {
@@ -30,6 +37,7 @@ QAction* RibbonCommandMap::addAction(const RibbonElement& element) {
     action->setToolTip(ribbonToolTip(element));
     action->setStatusTip(QString::fromStdString(element.description));
     action->setCheckable(isCheckable(element.kind));
+    action->setIcon(iconGlyphIcon(ribbonIconName(element.commandId), s_icon_colour));
     addAction(element.commandId, action);
     return action;
 }

@@ -23,8 +23,14 @@ void followAction(QWidget* widget, QAction* action) {
 QToolButton* toolButton(QAction* action, bool large, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setDefaultAction(action);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setAutoRaise(true);
+    if (action->icon().isNull()) {
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    } else {
+        button->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon
+                                         : Qt::ToolButtonTextBesideIcon);
+        button->setIconSize(large ? QSize(28, 28) : QSize(14, 14));
+    }
     if (large) {
         button->setMinimumHeight(ribbonLargeButtonHeight);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);

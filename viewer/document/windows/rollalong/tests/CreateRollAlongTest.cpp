@@ -147,7 +147,7 @@ TEST_F(CreateRollAlongTest, EllipsisAsksForOneAcceptedFileAndKeepsTheCellWhenCan
     const FileDialogRequest& request = prompt.fileDialogs.front();
     ASSERT_EQ(request.filters.size(), 1U);
     EXPECT_EQ(request.filters[0].name,
-              "All accepted file (*.h5, *.vmn, *.iab, *.jnr, *.tmq, *.bin, *.vom, *.binx)");
+              "All accepted files (*.h5, *.vmn, *.iab, *.jnr, *.tmq, *.bin, *.vom, *.binx)");
     EXPECT_EQ(request.filters[0].patterns,
               (Texts{"*.h5", "*.vmn", "*.iab", "*.jnr", "*.tmq", "*.bin", "*.vom", "*.binx"}));
 

@@ -7,6 +7,7 @@
 #include "viewer/map/core/templateimport/tests/SurveyPositions.h"
 #include "viewer/map/windows/globalgrid/StepTextBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -60,6 +61,17 @@ protected:
         return child<QLineEdit>(name).text();
     }
     void setOrientation(const QString& text) { child<StepTextBox>("orientation").setText(text); }
+    // Shows the dialog and saves its picture beside the build, for the
+    // developer to look at.
+    void savePicture(const char* fileName) {
+        m_dialog->show();
+        const std::filesystem::path folder = GLOBALGRID_PICTURES_DIR;
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path path = folder / fileName;
+        ASSERT_TRUE(m_dialog->grab().save(QString::fromStdString(path.string())));
+        std::printf("picture: %s\n", path.c_str());
+        EXPECT_EQ(QImage(QString::fromStdString(path.string())).size(), m_dialog->size());
+    }
 
     SurveyPositions m_survey;
     ScriptedPrompt m_prompt;
@@ -137,13 +149,45 @@ TEST_F(GlobalGridDialog, okWithAnInvalidOrientationTellsTheUserAndWritesNothing)
 TEST_F(GlobalGridDialog, pictureOfTheUtmPage) {
     child<QPushButton>("useLatLong").click();
     child<QComboBox>("forms").setCurrentIndex(1);
+    savePicture("CGlobalGridDialog.png");
+}
+
+// Each number box shows the widest number of its range whole, as the dialog
+// lays it out.
+struct BoxCase {
+    const char* box;
+    int page;
+    const char* widest;
+};
+
+class GlobalGridBoxWidth : public GlobalGridDialog, public testing::WithParamInterface<BoxCase> {};
+
+TEST_P(GlobalGridBoxWidth, ShowsTheWidestNumberWhole) {
+    child<QComboBox>("forms").setCurrentIndex(GetParam().page);
+    m_dialog->resize(m_dialog->minimumSizeHint());
     m_dialog->show();
-    const std::filesystem::path folder = GLOBALGRID_PICTURES_DIR;
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path path = folder / "CGlobalGridDialog.png";
-    ASSERT_TRUE(m_dialog->grab().save(QString::fromStdString(path.string())));
-    std::printf("picture: %s\n", path.c_str());
-    EXPECT_EQ(QImage(QString::fromStdString(path.string())).size(), m_dialog->size());
+    QApplication::processEvents();
+    auto& box = child<StepTextBox>(GetParam().box);
+    box.setText(GetParam().widest);
+    const QLineEdit* edit = box.findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    const int needed = edit->fontMetrics().horizontalAdvance(GetParam().widest);
+    EXPECT_GE(edit->width(), needed) << "the box is " << box.width() << " pixels wide";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, GlobalGridBoxWidth,
+                         testing::Values(BoxCase{"latitude", 0, "-90.000000"},
+                                         BoxCase{"longitude", 0, "-180.000000"},
+                                         BoxCase{"orientation", 0, "360.00"}),
+                         [](const testing::TestParamInfo<BoxCase>& info) {
+                             return std::string(info.param.box);
+                         });
+
+TEST_F(GlobalGridDialog, pictureOfTheLatLongPage) {
+    child<QComboBox>("forms").setCurrentIndex(0);
+    child<StepTextBox>("latitude").setText("-33.900000");
+    child<StepTextBox>("longitude").setText("-180.000000");
+    savePicture("CGlobalGridDialogLatLong.png");
 }
 
 TEST(GlobalGridDialogWithoutProject, disablesOkAndRefusesMissingCallbacks) {

@@ -76,6 +76,27 @@ TEST_F(SelectorCascadeTest, VChannelOfRow0RefillsTheResultsAndOtherRowsSendASele
     EXPECT_EQ(document->vChannels.count(model.vRows()[1].channel.currentId()), 1u);
 }
 
+// "+" adds a row that shows another recording: the current V recording and
+// its result stay, so the result panes keep showing them.
+TEST_F(SelectorCascadeTest, AddingARowKeepsTheCurrentVRecordingAndItsResult) {
+    model.fillIComboBox(device(s_iA), iStartAtT0(), none, false);
+    model.fillVComboBoxes(device(s_vA), starts(s_vA)[0], none, false);
+    model.fillResultComboBox(none, false);
+    const std::uint64_t vChannel = document->currentVChannel;
+    const std::uint64_t result = document->currentResult;
+    ASSERT_NE(vChannel, none);
+    ASSERT_NE(result, none);
+    model.OnAddVRow();
+    ASSERT_EQ(model.vRows().size(), 2u);
+    EXPECT_EQ(model.vRows()[1].device.currentId(), device(s_vC));
+    EXPECT_EQ(document->currentVDevice, device(s_vA));
+    EXPECT_EQ(document->currentVStart, starts(s_vA)[0]);
+    EXPECT_EQ(document->currentVChannel, vChannel);
+    EXPECT_EQ(document->currentResult, result);
+    EXPECT_EQ(model.resultList().currentId(), result);
+    EXPECT_EQ(document->vChannels.count(model.vRows()[1].channel.currentId()), 1u);
+}
+
 TEST_F(SelectorCascadeTest, RemovingRows) {
     model.fillIComboBox(device(s_iA), iStartAtT0(), none, false);
     model.fillVComboBoxes(device(s_vA), starts(s_vA)[0], none, false);
@@ -156,19 +177,33 @@ struct DeleteCase {
     std::string question;
 };
 
-class SelectorDeleteTest : public SelectorTest, public testing::WithParamInterface<DeleteCase> {};
+class SelectorDeleteTest : public SelectorTest, public testing::WithParamInterface<DeleteCase> {
+protected:
+    static std::string shownText(const SelectorList& list) {
+        EXPECT_TRUE(list.hasCurrent());
+        return list.hasCurrent() ? list.items[list.current].text : std::string();
+    }
+};
 
 TEST_P(SelectorDeleteTest, DeletesTheCurrentItemOfTheVRowAfterYes) {
     gmt.answers = {GmtKept::v};
     model.fillIComboBox(device(s_iB), none, none, false);
     model.fillVComboBoxes(device(s_vC), none, none, false);
     context.prompt.asked.clear();
-    const std::uint64_t id = model.vRows()[0].list(GetParam().column).currentId();
+    const SelectorRow& row = model.vRows()[0];
+    const std::uint64_t id = row.list(GetParam().column).currentId();
+    // The question names what goes, as the lists show it, down to the item.
+    std::string named = shownText(row.device);
+    if (GetParam().column != SelectorColumn::device)
+        named += ", " + shownText(row.start);
+    if (GetParam().column == SelectorColumn::channel)
+        named += ", " + shownText(row.channel);
     context.prompt.yesNoAnswers = {GetParam().answer};
     model.deleteCurrent(true, 0, GetParam().column);
     ASSERT_EQ(context.prompt.asked.size(), 1u);
     EXPECT_EQ(context.prompt.asked.back().kind, "yesno");
-    EXPECT_EQ(context.prompt.asked.back().text, GetParam().question);
+    EXPECT_EQ(context.prompt.asked.back().text,
+              GetParam().question + "\n" + named + "\nThis cannot be undone.");
     const std::set<std::uint64_t> stored =
         GetParam().column == SelectorColumn::device  ? project().listDevices()
         : GetParam().column == SelectorColumn::start ? project().listStatus()

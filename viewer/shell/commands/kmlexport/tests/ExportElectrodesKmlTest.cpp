@@ -5,6 +5,7 @@
 #include "testsupport/FileBytes.h"
 #include "testsupport/viewerdocument/TestDocumentContext.h"
 #include "viewer/document/document/COmbrel2Doc.h"
+#include "viewer/shell/core/startup/ProgramFiles.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -52,6 +53,18 @@ std::string kmlNamespaceOf(const std::filesystem::path& file) {
     boost::property_tree::ptree tree;
     boost::property_tree::read_xml(file.string(), tree);
     return tree.get<std::string>("kml.<xmlattr>.xmlns");
+}
+
+// The icon links of the styles of the KML file.
+std::vector<std::string> iconLinksOf(const std::filesystem::path& file) {
+    boost::property_tree::ptree tree;
+    boost::property_tree::read_xml(file.string(), tree);
+    std::vector<std::string> links;
+    for (const auto& [key, node] : tree.get_child("kml.Document")) {
+        if (key == "Style" && node.get_child_optional("IconStyle"))
+            links.push_back(node.get<std::string>("IconStyle.Icon.href"));
+    }
+    return links;
 }
 
 class ElectrodesKmlTest : public testing::Test {
@@ -116,6 +129,27 @@ TEST_P(ElectrodesKmlFileTest, EveryElectrodeIsAPlacemarkAtItsLocation) {
 
 INSTANTIATE_TEST_SUITE_P(Projects, ElectrodesKmlFileTest, testing::ValuesIn(s_kml_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The file links its icons relative to its folder, where they are written,
+// so that it shows them wherever it is taken with its folder "kml".
+TEST_F(ElectrodesKmlTest, TheIconsAreWrittenBesideTheFileAndLinkedRelatively) {
+    openProject({{.deviceID = 1, .latitude = 45.0, .longitude = 5.0}});
+    context.prompt.filesToSave.push_back(target);
+
+    exportElectrodesKml(document.get());
+
+    const std::vector<std::string> links = iconLinksOf(target);
+    EXPECT_THAT(links, testing::Contains("kml/ElectrodeAIcon.png"));
+    EXPECT_EQ(links.size(), 12u);
+    for (const std::string& link : links) {
+        SCOPED_TRACE(link);
+        EXPECT_TRUE(std::filesystem::path(link).is_relative());
+        const std::filesystem::path installed = programFolder() / "map" / link;
+        ASSERT_TRUE(std::filesystem::is_regular_file(installed));
+        EXPECT_EQ(testsupport::readFileBytes(target.parent_path() / link),
+                  testsupport::readFileBytes(installed));
+    }
+}
 
 TEST_F(ElectrodesKmlTest, TheDialogOffersTheProjectsNameAsKml) {
     openProject({});

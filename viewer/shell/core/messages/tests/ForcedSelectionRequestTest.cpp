@@ -28,4 +28,13 @@ TEST(ForcedSelectionRequestTest, EveryGivenKeyInTheArgumentOrder) {
               (ForcedSelectionRequest{2, 1, 45000.5, 45000.25, "00001-00002", "00003-00004", 9}));
 }
 
+// A new project adds the files of i and v: they name no device, so they are
+// not searched (each search would log that the name is no device name).
+TEST(ForcedSelectionRequestTest, FilesOfANewProjectAreNoDeviceNames) {
+    const ForcedSelectionRequest selection =
+        selectionOfArguments({"-n", "-i", "/survey/I_0001.iab", "-v", "/survey/V_0002.vmn", "-c",
+                              "2", "-s", "45000.5"});
+    EXPECT_EQ(selection, (ForcedSelectionRequest{1, -1, 45000.5, 0.0, "", "", -1}));
+}
+
 } // namespace

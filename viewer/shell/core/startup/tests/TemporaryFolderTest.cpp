@@ -118,4 +118,53 @@ TEST_F(TemporaryFolderTest, RemovingALinkInPlaceOfTheFolderKeepsItsTarget) {
     EXPECT_EQ(testsupport::readFileBytes(outside.path() / "kept.txt"), "kept");
 }
 
+// A process id that no process has: above the kernel's highest.
+constexpr const char* s_ended_process = "2147483646";
+
+TEST_F(TemporaryFolderTest, FoldersOfEndedViewersAreRemovedAndEverythingElseKept) {
+    const testsupport::ScopedEnvironment runtime("XDG_RUNTIME_DIR", m_runtime.path().string());
+    const testsupport::TemporaryDirectory outside;
+    testsupport::writeFileBytes(outside.path() / "kept.txt", "kept");
+    const std::string ended = std::string("Ombrel2_") + s_ended_process + "_";
+    const std::string own = prefix();
+    struct Entry {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Entry> entries = {
+        {ended + "a1B2c3", true},
+        {own + "x9Y8z7", false},
+        {ended + "short", false},
+        {ended + "toolong", false},
+        {"Ombrel2_0_abcdef", false},
+        {"Ombrel2__abcdef", false},
+        {"Other_" + std::string(s_ended_process) + "_abcdef", false},
+        {ended + "linked", false},
+        {ended + "afile1", false}};
+    for (const Entry& entry : entries) {
+        const fs::path path = m_runtime.path() / entry.name;
+        if (entry.name == ended + "linked")
+            fs::create_directory_symlink(outside.path(), path);
+        else if (entry.name == ended + "afile1")
+            testsupport::writeFileBytes(path, "kept");
+        else {
+            fs::create_directory(path);
+            testsupport::writeFileBytes(path / "work.h5", "data");
+        }
+    }
+
+    removeAbandonedTemporaryFolders();
+
+    for (const Entry& entry : entries) {
+        EXPECT_EQ(fs::exists(fs::symlink_status(m_runtime.path() / entry.name)), !entry.removed)
+            << entry.name;
+    }
+    EXPECT_EQ(testsupport::readFileBytes(outside.path() / "kept.txt"), "kept");
+    const std::vector<std::string> infos = drainJournal(Journal::Severity::info);
+    ASSERT_EQ(infos.size(), 1U);
+    EXPECT_EQ(infos[0], "removing the temporary folder left behind by process " +
+                            std::string(s_ended_process) + " : " +
+                            (m_runtime.path() / (ended + "a1B2c3")).string() + "\n");
+}
+
 } // namespace

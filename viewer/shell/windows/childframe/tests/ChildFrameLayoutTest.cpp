@@ -81,18 +81,31 @@ TEST_P(DefaultArrangement, PaneSitsWhereTheFirstProjectPutsIt) {
 INSTANTIATE_TEST_SUITE_P(ChildFrame, DefaultArrangement, ::testing::ValuesIn(s_defaultPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ChildFrameTest, DefaultRowsAndColumnsFollowTheirOrderAndShares) {
-    // As in the main frame: the frame is added to a tabbed MDI area, which
-    // lays it out smaller before it fills the area.
+// As in the main frame: the frame is added to a tabbed MDI area of that
+// size, which lays it out smaller before it fills the area. Null when the
+// frame cannot be created.
+class ChildFrameInArea : public ChildFrameTest {
+protected:
+    CChildFrame* openInTabbedArea(QMdiArea& area, int width, int height) {
+        area.setViewMode(QMdiArea::TabbedView);
+        area.resize(width, height);
+        auto* frame = new CChildFrame(factory, frameState, AppLanguage::English);
+        if (frame->OnCreate() != 0) {
+            delete frame;
+            return nullptr;
+        }
+        area.addSubWindow(frame);
+        area.show();
+        frame->showMaximized();
+        settle();
+        return frame;
+    }
+};
+
+TEST_F(ChildFrameInArea, DefaultRowsAndColumnsFollowTheirOrderAndShares) {
     QMdiArea area;
-    area.setViewMode(QMdiArea::TabbedView);
-    area.resize(1280, 800);
-    auto* frame = new CChildFrame(factory, frameState, AppLanguage::English);
-    ASSERT_EQ(frame->OnCreate(), 0);
-    area.addSubWindow(frame);
-    area.show();
-    frame->showMaximized();
-    settle();
+    CChildFrame* frame = openInTabbedArea(area, 1280, 800);
+    ASSERT_NE(frame, nullptr);
     const auto geometry = [frame](ChildFramePane pane) { return frame->pane(pane)->geometry(); };
     using enum ChildFramePane;
 
@@ -113,6 +126,29 @@ TEST_F(ChildFrameTest, DefaultRowsAndColumnsFollowTheirOrderAndShares) {
     // The positions over the map, the values over the chargeability windows.
     EXPECT_LT(geometry(positions).bottom(), geometry(map).top());
     EXPECT_LT(geometry(values).bottom(), geometry(chargeabilityWindowsDecay).top());
+}
+
+// The main frame at its first-run size gives its project about 1280 by 640:
+// halves of the side columns would show neither the values list nor the map,
+// so each side column shows its panes as tabs of its whole height, and the
+// stack's chart gets room for its legend.
+TEST_F(ChildFrameInArea, ACompactFrameShowsEachSideColumnAsTabs) {
+    QMdiArea area;
+    CChildFrame* frame = openInTabbedArea(area, 1280, 640);
+    ASSERT_NE(frame, nullptr);
+    using enum ChildFramePane;
+    const auto places = arrangement(*frame);
+    EXPECT_EQ(places.at(childFramePaneId(map)), "left tabbed with 334");
+    EXPECT_EQ(places.at(childFramePaneId(chargeabilityWindowsDecay)), "right tabbed with 335,400");
+    const std::set<std::string> front = frontTabs(*frame);
+    EXPECT_TRUE(front.contains("Position"));
+    EXPECT_TRUE(front.contains("Values"));
+    const int column =
+        frame->pane(stack)->geometry().top() - frame->pane(dataSelector)->geometry().bottom();
+    EXPECT_GE(frame->pane(values)->height(), column - 40);
+    EXPECT_GE(frame->pane(map)->height(), column - 40);
+    const double rowWidth = frame->dockHost().width();
+    EXPECT_NEAR(frame->pane(stack)->width() / rowWidth, 0.30, 0.02);
 }
 
 TEST_F(ChildFrameTest, CreatingWithoutASavedLayoutLeavesNoLayoutBehind) {

@@ -4,15 +4,19 @@
 #include "viewer/shell/core/commandline/OMCommandLineInfo.h"
 #include "viewer/shell/core/ribbon/PolarizationComputeCombo.h"
 #include "viewer/shell/core/ribbon/RibbonCommandIds.h"
+#include "viewer/shell/core/ribbon/RibbonIcons.h"
 #include "viewer/shell/core/ribbon/ViewerRibbon.h"
 #include "viewer/shell/core/ribbon/tests/RibbonOutline.h"
 #include "viewer/shell/core/startup/CommandLineResults.h"
+#include "viewer/shell/windows/iconfont/IconCodePoints.h"
 #include "viewer/shell/windows/ribbon/RibbonComboElement.h"
 #include "viewer/shell/windows/ribbon/RibbonElementWidgets.h"
 #include "viewer/shell/windows/ribbon/RibbonPanelWidget.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -118,6 +122,51 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, RibbonBarByMode,
                          [](const testing::TestParamInfo<ModeCase>& info) {
                              return info.param.name;
                          });
+
+// The buttons of a description, menus' items included: what shows an icon.
+void collectButtons(const std::vector<RibbonElement>& elements,
+                    std::vector<const RibbonElement*>& buttons) {
+    for (const RibbonElement& element : elements) {
+        if (element.kind == RibbonElementKind::button ||
+            element.kind == RibbonElementKind::toggleButton ||
+            element.kind == RibbonElementKind::menuButton)
+            buttons.push_back(&element);
+        collectButtons(element.items, buttons);
+    }
+}
+
+std::vector<const RibbonElement*> buttonsOf(const RibbonDescription& ribbon) {
+    std::vector<const RibbonElement*> buttons;
+    collectButtons(ribbon.applicationMenu.elements, buttons);
+    collectButtons(ribbon.applicationMenu.mainPanelButtons, buttons);
+    for (const RibbonCategory& category : ribbon.categories)
+        for (const RibbonPanel& panel : category.panels)
+            collectButtons(panel.elements, buttons);
+    collectButtons(ribbon.tabElements, buttons);
+    return buttons;
+}
+
+// Every button, of the pages, the menus and the tab row, shows the glyph of
+// a known icon of the font; a panel's button shows it beside or under its
+// text.
+TEST_P(RibbonBarByMode, EveryButtonShowsAnIconOfTheFont) {
+    const RibbonDescription ribbon = ribbonStartedWith(GetParam().arguments);
+    const std::unique_ptr<RibbonBar> bar = barStartedWith(GetParam().arguments);
+    const std::vector<const RibbonElement*> buttons = buttonsOf(ribbon);
+    ASSERT_FALSE(buttons.empty());
+    for (const RibbonElement* button : buttons) {
+        SCOPED_TRACE(button->text + " (" + std::to_string(button->commandId) + ")");
+        EXPECT_TRUE(getIconCodePoints().contains(ribbonIconName(button->commandId)));
+        const QAction* action = bar->action(button->commandId);
+        ASSERT_NE(action, nullptr);
+        EXPECT_FALSE(action->icon().isNull());
+        if (const auto* widget =
+                qobject_cast<const QToolButton*>(bar->element(button->commandId))) {
+            EXPECT_FALSE(widget->icon().isNull());
+            EXPECT_NE(widget->toolButtonStyle(), Qt::ToolButtonTextOnly);
+        }
+    }
+}
 
 TEST(RibbonBar, ModeElementsAreReachableOnlyInTheirMode) {
     const std::unique_ptr<RibbonBar> standard = barStartedWith({});

@@ -1,5 +1,6 @@
 #include "testsupport/widgets/OffscreenApplication.h"
 #include "viewer/shell/core/ribbon/ViewerRibbon.h"
+#include "viewer/shell/windows/iconfont/IconFont.h"
 #include "viewer/shell/windows/ribbon/RibbonBar.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ void savePicture(RibbonBar& bar, int category, const char* fileName) {
 
 TEST(RibbonPicture, StandardModeManualProcess) {
     offscreenApplication();
+    ASSERT_TRUE(loadIconFont());
     ApplicationState app;
     RibbonBar bar(buildViewerRibbon(app), "Project");
 
@@ -45,6 +47,7 @@ TEST(RibbonPicture, ExtendedModeOptions) {
     offscreenApplication();
     ApplicationState app;
     app.switchL = true;
+    ASSERT_TRUE(loadIconFont());
     RibbonBar bar(buildViewerRibbon(app), "Project");
 
     savePicture(bar, 4, "ribbon-options-extended.png");
