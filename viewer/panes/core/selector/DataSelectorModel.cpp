@@ -523,15 +523,18 @@ void DataSelectorModel::deleteCurrent(bool isV, unsigned row, SelectorColumn col
         return;
     switch (column) {
     case SelectorColumn::device:
-        if (m_prompt.askYesNo(selectorText<90>(m_app.language), MessageIcon::Question))
+        if (m_prompt.askYesNo(selectorText<90>(m_app.language), MessageIcon::Question,
+                              PromptAnswer::No))
             m_document->deleteDevice(id, isV);
         break;
     case SelectorColumn::start:
-        if (m_prompt.askYesNo(selectorText<91>(m_app.language), MessageIcon::Question))
+        if (m_prompt.askYesNo(selectorText<91>(m_app.language), MessageIcon::Question,
+                              PromptAnswer::No))
             m_document->deleteStart(id, isV);
         break;
     case SelectorColumn::channel:
-        if (m_prompt.askYesNo(selectorText<92>(m_app.language), MessageIcon::Question))
+        if (m_prompt.askYesNo(selectorText<92>(m_app.language), MessageIcon::Question,
+                              PromptAnswer::No))
             m_document->deleteSingleChannel(id, isV);
         break;
     }
@@ -636,7 +639,8 @@ void DataSelectorModel::OnDeleteResult() {
     const std::uint64_t id = m_result.currentId();
     if (project() == nullptr || id == none)
         return;
-    if (m_prompt.askYesNo(selectorText<273>(m_app.language), MessageIcon::Question))
+    if (m_prompt.askYesNo(selectorText<273>(m_app.language), MessageIcon::Question,
+                          PromptAnswer::No))
         m_document->deleteResult(id);
 }
 

@@ -169,6 +169,7 @@ TEST_P(SelectorDeleteTest, DeletesTheCurrentItemOfTheVRowAfterYes) {
     ASSERT_EQ(context.prompt.asked.size(), 1u);
     EXPECT_EQ(context.prompt.asked.back().kind, "yesno");
     EXPECT_EQ(context.prompt.asked.back().text, GetParam().question);
+    EXPECT_EQ(context.prompt.asked.back().defaultAnswer, PromptAnswer::No);
     const std::set<std::uint64_t> stored =
         GetParam().column == SelectorColumn::device  ? project().listDevices()
         : GetParam().column == SelectorColumn::start ? project().listStatus()
