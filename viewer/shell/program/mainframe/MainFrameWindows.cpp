@@ -92,12 +92,12 @@ void MainFrameWindows::showPane(FramePane pane, bool shown) {
     }
 }
 
-// The placeholder data selector has no "I Wave" box: it counts as not ticked.
 std::optional<bool> MainFrameWindows::isIWaveChecked() const {
-    if (activeChildFrame() == nullptr) {
+    const CChildFrame* child = activeChildFrame();
+    if (child == nullptr) {
         return std::nullopt;
     }
-    return false;
+    return child->isIWaveChecked();
 }
 
 void MainFrameWindows::refillVSelectors() {
