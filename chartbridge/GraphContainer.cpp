@@ -182,6 +182,12 @@ double GraphContainer::getXMax() const {
     return m_x_range.second;
 }
 
+bool GraphContainer::showsCurve() const {
+    return m_n_points > 0 &&
+           std::any_of(m_value_ranges.begin(), m_value_ranges.end(),
+                       [](const Range& range) { return range.first <= range.second; });
+}
+
 double GraphContainer::getMinAxis(unsigned slot) const {
     if (slot >= m_value_ranges.size()) {
         throw std::out_of_range("invalid value range");

@@ -73,6 +73,9 @@ public:
     // Throw std::out_of_range for a range the table does not hold.
     double getMinAxis(unsigned slot) const;
     double getMaxAxis(unsigned slot) const;
+    // Whether the chart draws something: it has points, and a fill since
+    // setNSubsets put at least one value (not a gap) on a value range.
+    bool showsCurve() const;
 
     // Each throws std::range_error "invalid subset" for a subset at or beyond
     // the subset count.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -114,14 +115,58 @@ INSTANTIATE_TEST_SUITE_P(
                     GapCase{"OnlyGaps", {0, 1}, {s_null, s_nan}, 1, s_largest, -s_largest}),
     [](const testing::TestParamInfo<GapCase>& info) { return info.param.name; });
 
+namespace {
+
+struct CurveCase {
+    std::string name;
+    unsigned points;
+    std::vector<double> y; // filled into subset 1 of 2, at x 0, 1, ...
+    bool showsCurve;
+};
+
+class ShownCurve : public ChartOnRecorder, public testing::WithParamInterface<CurveCase> {};
+
+} // namespace
+
+// What decides whether a pane's image is worth exporting.
+TEST_P(ShownCurve, NeedsPointsAndAValue) {
+    shape(2, GetParam().points);
+    std::vector<double> x(GetParam().y.size());
+    std::iota(x.begin(), x.end(), 0.0);
+    if (!x.empty()) {
+        chart.fillGraph(x, GetParam().y, 1);
+    }
+    EXPECT_EQ(chart.showsCurve(), GetParam().showsCurve);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, ShownCurve,
+    testing::Values(CurveCase{"NotFilled", 4, {}, false},
+                    CurveCase{"OneValue", 4, {s_null, 2.0}, true},
+                    CurveCase{"OnlyGaps", 4, {s_null, s_nan}, false},
+                    CurveCase{"HugeValues", 2, {s_largest, -s_largest}, true},
+                    CurveCase{"Infinite", 1, {std::numeric_limits<double>::infinity()}, true}),
+    [](const testing::TestParamInfo<CurveCase>& info) { return info.param.name; });
+
+TEST_F(ChartOnRecorder, ACurveEmptiedOfItsPointsIsNoLongerShown) {
+    shape(1, 2);
+    chart.fillGraph(std::vector<double>{0, 1}, std::vector<double>{3, 4}, 0);
+    ASSERT_TRUE(chart.showsCurve());
+    chart.setNPoints(0);
+    EXPECT_FALSE(chart.showsCurve());
+}
+
 TEST_F(ChartOnRecorder, ChartWithoutSubsetsHasOneAxis) {
     shape(0, 0);
     chart.setAxises({0}, {1.0F});
     EXPECT_EQ(kit().settings.axisProportions, (std::vector<float>{1.0F}));
     chart.setYaxis("", 0, 0, 0, 255, 0);
     EXPECT_EQ(kit().settings.yAxes.at(0).color, chart::s_opaque_black);
-    expectMessage<std::range_error>([&] { chart.setAxises({0, 0}, {0.5F, 0.5F}); },
-                                    "invalid axis number");
+    expectMessage<std::range_error>(
+        [&] {
+            chart.setAxises({0, 0}, {0.5F, 0.5F});
+        },
+        "invalid axis number");
 }
 
 namespace {

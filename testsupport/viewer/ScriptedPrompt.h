@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,14 @@ public:
         std::string kind; // "message", "yesno", "yesnocancel", "open", "save", "folder"
         std::string text; // the message or the dialog's title
         MessageIcon icon = MessageIcon::None;
+        // The default button of a question; none for messages and dialogs.
+        std::optional<PromptAnswer> defaultAnswer;
     };
 
     void showMessage(const std::string& text, MessageIcon icon) override;
-    bool askYesNo(const std::string& text, MessageIcon icon) override;
-    PromptAnswer askYesNoCancel(const std::string& text, MessageIcon icon) override;
+    bool askYesNo(const std::string& text, MessageIcon icon, PromptAnswer defaultAnswer) override;
+    PromptAnswer askYesNoCancel(const std::string& text, MessageIcon icon,
+                                PromptAnswer defaultAnswer) override;
     std::vector<std::filesystem::path> chooseFilesToOpen(const FileDialogRequest& request) override;
     std::filesystem::path chooseFileToSave(const FileDialogRequest& request) override;
     std::filesystem::path chooseFolder(const std::string& title,

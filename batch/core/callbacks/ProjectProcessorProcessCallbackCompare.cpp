@@ -14,6 +14,8 @@
 #include "signalcore/model/DeviceStatus.h"
 #include "signalcore/model/InjectionResult.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <iomanip>
 #include <limits>
@@ -139,6 +141,7 @@ void ProjectProcessorProcessCallbackCompare::errorVChannel(std::uint64_t iChanne
 }
 
 void ProjectProcessorProcessCallbackCompare::numberOfSteps(std::uint64_t steps) {
+    m_tally.m_nbPlanned = static_cast<int>(std::min<std::uint64_t>(steps, INT_MAX));
     if (m_progress != nullptr) {
         m_progress->SetRange(0, static_cast<int>(static_cast<std::uint32_t>(steps)), 1);
     }
@@ -264,6 +267,7 @@ std::string ProjectProcessorProcessCallbackCompare::text(const StringEntry& entr
 }
 
 void ProjectProcessorProcessCallbackCompare::step() {
+    ++m_tally.m_nbHandled;
     if (m_progress != nullptr) {
         m_progress->Step();
     }

@@ -22,8 +22,14 @@ public:
     std::atomic<int> m_nbResults{0};
     std::atomic<int> m_nbVUnmatched{0};
     std::atomic<int> m_nbIUnmatched{0};
+    // The pairs the processing set out to process and those it handed back
+    // (processed, failed or already computed).
+    std::atomic<int> m_nbPlanned{0};
+    std::atomic<int> m_nbHandled{0};
     // The number of V starts of the run, set before the run starts.
     int m_nbVStarts = 0;
+    // The user cancelled the run; set once it has stopped.
+    bool m_cancelled = false;
 
     void addError(ChannelIssue issue);
     void addWarning(ChannelIssue issue);

@@ -7,8 +7,10 @@
 inline constexpr const char* s_viewer_window_class = "CMainFrmOM2";
 
 // When the viewer started Duvid (switch r) with a first path, sends that path
-// to every main frame of the running viewer with the smallest process id,
-// and waits until each has handled it. Nothing is sent when no viewer runs.
+// to every main frame of the viewer that handed the project over (switch
+// idViewer), or, without that switch, of the running viewer with the
+// smallest process id, and waits until each has handled it. Nothing is sent
+// when that viewer does not run.
 //
 // The message's format: tag (dwData) 1, and as payload the path itself, its
 // UTF-8 bytes with nothing added (no quotes, no blank, no terminating zero),

@@ -7,6 +7,7 @@
 #include "projectstore/project/file/ProjectFile.h"
 #include "projectstore/project/objects/ProjectDevice.h"
 
+#include <algorithm>
 #include <exception>
 #include <sstream>
 
@@ -39,6 +40,9 @@ void writeGap(int indentCount, std::uint64_t first, std::uint64_t last) {
 
 void writeFileGaps(AppLanguage language, bool isV,
                    const std::map<std::uint16_t, std::uint16_t>& gaps) {
+    if (gaps.empty()) {
+        return;
+    }
     writeTitle(language, reportEntry(80), isV);
     for (const auto& [previous, next] : gaps) {
         writeGap(1, previous + 1U, next - 1U);
@@ -64,8 +68,15 @@ std::string deviceLine(std::uint64_t deviceId, const DeviceNameLookup& deviceNam
 void writeStartGaps(AppLanguage language, bool isV,
                     const std::map<std::uint64_t, std::map<std::uint64_t, std::uint64_t>>& devices,
                     const DeviceNameLookup& deviceName) {
+    const auto hasGaps = [](const auto& device) { return !device.second.empty(); };
+    if (std::none_of(devices.begin(), devices.end(), hasGaps)) {
+        return;
+    }
     writeTitle(language, reportEntry(100), isV);
     for (const auto& [deviceId, gaps] : devices) {
+        if (gaps.empty()) {
+            continue;
+        }
         Journal::warning() << deviceLine(deviceId, deviceName) << std::endl;
         for (const auto& [previous, next] : gaps) {
             writeGap(2, previous + 2, next);

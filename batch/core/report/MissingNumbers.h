@@ -18,8 +18,9 @@ using DeviceNameLookup = std::function<std::string(std::uint64_t deviceId)>;
 // user serial numbers of the files, under "Missing files numbers <kind> : ",
 // one bullet line per gap with the missing number or the range of them;
 // for the start indexes, under "Missing starts numbers <kind> : ", a line
-// per device and a bullet line per gap, the starts counted from 1. A device
-// that cannot be read is named "id <id>" after an error line.
+// per device with gaps and a bullet line per gap, the starts counted from 1.
+// A kind without any gap writes nothing. A device that cannot be read is
+// named "id <id>" after an error line.
 void writeMissingNumbers(AppLanguage language, const ProjectProcessor::MissingUserSerials& files,
                          const ProjectProcessor::MissingStarts& starts,
                          const DeviceNameLookup& deviceName);

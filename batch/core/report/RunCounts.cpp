@@ -92,7 +92,6 @@ RunCounts runCounts(const RunTally& tally, const ChannelTotals& channels) {
     RunCounts counts;
     counts.channels = channels;
     counts.vStarts = tally.m_nbVStarts;
-    counts.currentDevices = static_cast<std::int64_t>(tally.currentDeviceNames().size());
     counts.results = tally.m_nbResults;
     counts.notProcessed = tally.m_nbNotProcessed;
     counts.vUnmatched = tally.m_nbVUnmatched;
@@ -100,6 +99,14 @@ RunCounts runCounts(const RunTally& tally, const ChannelTotals& channels) {
     counts.lostPps = tally.m_nbLostPps;
     counts.negativeRho = tally.m_nbNegativeRho;
     counts.negativeM = tally.m_nbNegativeM;
+    counts.cancelled = tally.m_cancelled;
+    counts.handled = tally.m_nbHandled;
+    // Cancelled before the processing began: every matched V channel was
+    // still to be processed.
+    const std::int64_t planned = tally.m_nbPlanned;
+    counts.planned = planned != 0
+                         ? planned
+                         : std::max<std::int64_t>(channels.voltage - tally.m_nbVUnmatched, 0);
     return counts;
 }
 
@@ -107,12 +114,29 @@ namespace {
 
 using Severity = Journal::Severity;
 
+// The pairs a cancelled run never reached.
+std::int64_t unreached(const RunCounts& counts) {
+    return counts.cancelled ? std::max<std::int64_t>(counts.planned - counts.handled, 0) : 0;
+}
+
+std::int64_t notProcessed(const RunCounts& counts) {
+    return counts.notProcessed + unreached(counts);
+}
+
+void writeCancellation(const RunCounts& counts) {
+    if (counts.cancelled) {
+        writeLine(Severity::warning, "Run cancelled by the user after " +
+                                         std::to_string(counts.handled) + " of " +
+                                         std::to_string(counts.planned));
+    }
+}
+
 // The totals and the processed points, on success.
 void writeTotals(AppLanguage language, const RunCounts& counts) {
     const std::int64_t vProcessed =
-        std::max<std::int64_t>(counts.channels.voltage - counts.vUnmatched, 0);
+        std::max<std::int64_t>(counts.channels.voltage - counts.vUnmatched - unreached(counts), 0);
     const std::int64_t iProcessed =
-        std::max<std::int64_t>(counts.currentDevices - counts.iUnmatched, 0);
+        std::max<std::int64_t>(counts.channels.current - counts.iUnmatched, 0);
     writeLine(Severity::success,
               labelled(language, reportEntry(70), std::to_string(counts.channels.current)));
     writeLine(Severity::success,
@@ -120,7 +144,7 @@ void writeTotals(AppLanguage language, const RunCounts& counts) {
     writeLine(Severity::success,
               labelled(language, reportEntry(72), std::to_string(counts.channels.voltage)));
     writeLine(Severity::success, labelled(language, reportEntry(116),
-                                          std::to_string(counts.notProcessed + counts.results)));
+                                          std::to_string(notProcessed(counts) + counts.results)));
     writeLine(Severity::success,
               countLine(language, reportEntry(73), " : ", vProcessed,
                         twoDecimals(percentage(vProcessed, counts.channels.voltage))));
@@ -141,16 +165,17 @@ void writeProblems(AppLanguage language, const RunCounts& counts) {
     writeLine(flaggedWhenNotZero(counts.negativeM, Severity::warning),
               countLine(language, reportEntry(360), " < 0 : ", counts.negativeM,
                         twoDecimals(percentage(counts.negativeM, counts.results))));
-    writeLine(flaggedWhenNotZero(counts.notProcessed, Severity::error),
-              countLine(language, reportEntry(358), " : ", counts.notProcessed,
-                        twoDecimals(percentage(counts.notProcessed,
-                                               counts.notProcessed + counts.results))));
+    const std::int64_t notDone = notProcessed(counts);
+    writeLine(flaggedWhenNotZero(notDone, Severity::error),
+              countLine(language, reportEntry(358), " : ", notDone,
+                        twoDecimals(percentage(notDone, notDone + counts.results))));
 }
 
 } // namespace
 
 void writeCounts(AppLanguage language, const RunCounts& counts) {
     writeLine(Severity::info, std::string(s_reportRule));
+    writeCancellation(counts);
     writeTotals(language, counts);
     writeProblems(language, counts);
 }

@@ -26,7 +26,6 @@ ChannelTotals countChannels(const ProjectProcessor& processor,
 struct RunCounts {
     ChannelTotals channels;
     std::int64_t vStarts = 0;
-    std::int64_t currentDevices = 0; // names of the I devices met in results
     std::int64_t results = 0;
     std::int64_t notProcessed = 0;
     std::int64_t vUnmatched = 0;
@@ -34,14 +33,22 @@ struct RunCounts {
     std::int64_t lostPps = 0;
     std::int64_t negativeRho = 0;
     std::int64_t negativeM = 0;
+    // A run that the user cancelled: the pairs the processing handed back
+    // of those it set out to process.
+    bool cancelled = false;
+    std::int64_t handled = 0;
+    std::int64_t planned = 0;
 };
 
 RunCounts runCounts(const RunTally& tally, const ChannelTotals& channels);
 
-// Writes the counts section: the report rule, the totals and processed
-// points (success), then the PPS, negative rho and negative M lines (warning
-// when not 0) and the not-processed line (error when not 0), each with its
-// percentage (100 when its total is 0). A processed count is the total less
-// the unmatched ones, 0 when more are unmatched than counted: the unmatched
-// figures count starts as well as channels.
+// Writes the counts section: the report rule, for a cancelled run the line
+// "Run cancelled by the user after N of M" (warning), the totals and
+// processed points (success), then the PPS, negative rho and negative M
+// lines (warning when not 0) and the not-processed line (error when not 0),
+// each with its percentage (100 when its total is 0). A processed count is
+// the kind's channels less its unmatched ones, 0 when more are unmatched
+// than counted: the unmatched figures count starts as well as channels. The
+// pairs a cancelled run never reached are neither processed V points nor
+// measures left out of the total: they count as not processed.
 void writeCounts(AppLanguage language, const RunCounts& counts);

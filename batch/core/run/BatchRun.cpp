@@ -176,6 +176,7 @@ void BatchRun::exportBinx() {
 void BatchRun::writeEnd() {
     const std::int64_t elapsed = std::time(nullptr) - m_startTime;
     const AppLanguage language = m_environment.session.language;
+    m_tally.m_cancelled = m_fileProgress.IsCancelled();
     if (m_processor)
         writeEndReport(language, m_tally, *m_processor, m_project, elapsed);
     else

@@ -37,7 +37,7 @@ void BatchCommandLineInfo::ParseParam(const std::string& parameter, bool isSwitc
 }
 
 void BatchCommandLineInfo::takeSwitch(const std::string& name) {
-    const std::array<std::pair<const char*, bool*>, 11> switches{{
+    const std::array<std::pair<const char*, bool*>, 12> switches{{
         {"e", &m_advancedOptions},
         {"r", &m_returnToViewer},
         {"p", nullptr},
@@ -49,6 +49,7 @@ void BatchCommandLineInfo::takeSwitch(const std::string& name) {
         {"deleteH5", &m_deleteH5},
         {"defaultConfig", &m_defaultConfig},
         {"disableResult", &m_disableResult},
+        {"idViewer", nullptr},
     }};
     for (std::size_t number = 0; number < switches.size(); ++number) {
         const auto& [switchName, flag] = switches[number];
@@ -76,6 +77,9 @@ void BatchCommandLineInfo::takePlain(const std::string& argument) {
         break;
     case DornelProcess:
         m_dornelProcessId = processIdOf(argument);
+        break;
+    case ViewerProcess:
+        m_viewerProcessId = processIdOf(argument);
         break;
     default:
         break;

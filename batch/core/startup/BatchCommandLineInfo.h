@@ -9,7 +9,8 @@
 // with letter case; every other argument is a plain argument, so absolute
 // paths are always paths. A plain argument is kept by the last recognised
 // switch that takes one: before any switch it is the first path, after "p"
-// the project path, after "idDornel" the Dornel process id; after any other
+// the project path, after "idDornel" the Dornel process id, after "idViewer"
+// the id of the viewer that handed the project over; after any other
 // switch it is dropped. Unrecognised switches change nothing.
 class BatchCommandLineInfo {
 public:
@@ -26,6 +27,7 @@ public:
         DeleteH5 = 8,        // "deleteH5"
         DefaultConfig = 9,   // "defaultConfig"
         DisableResult = 10,  // "disableResult"
+        ViewerProcess = 11,  // "idViewer"
     };
 
     // Parses the arguments that follow the program name.
@@ -46,6 +48,9 @@ public:
     // -1: none. Only a whole positive decimal number that an int holds is a
     // process id; any other value after idDornel leaves -1.
     int m_dornelProcessId = -1;
+    // The viewer to hand the project back to, read as the Dornel id; -1:
+    // none given.
+    int m_viewerProcessId = -1;
     bool m_searchJnr = false;
     bool m_deleteH5 = false;
     bool m_defaultConfig = false;

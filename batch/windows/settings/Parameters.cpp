@@ -97,6 +97,13 @@ std::string joined(const std::vector<std::string>& names) {
     return text;
 }
 
+// A question whose Yes erases a stored configuration: Return answers No.
+bool userAgreesToErase(QWidget* parent, const std::string& question) {
+    return QMessageBox::question(parent, parent->windowTitle(), QString::fromStdString(question),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 } // namespace
 
 Parameters::Parameters(ProcessingSetup* setup, const BatchSession& session, QWidget* parent)
@@ -377,9 +384,7 @@ void Parameters::onSaveConfig() {
         return;
     }
     const bool stored = ProcessingSetup::isConfigExist(name);
-    if (stored && QMessageBox::question(this, windowTitle(),
-                                        QString::fromStdString(text(settingsEntry(118)))) !=
-                      QMessageBox::Yes) {
+    if (stored && !userAgreesToErase(this, text(settingsEntry(118)))) {
         return;
     }
     applyControls();
@@ -398,9 +403,7 @@ void Parameters::onDeleteConfig() {
         !ProcessingSetup::isConfigExist(name)) {
         return;
     }
-    if (QMessageBox::question(this, windowTitle(),
-                              QString::fromStdString(text(settingsEntry(119)))) !=
-        QMessageBox::Yes) {
+    if (!userAgreesToErase(this, text(settingsEntry(119)))) {
         return;
     }
     NamedConfigurations::removeStored(name);

@@ -125,6 +125,10 @@ public:
     ProjectBareInjectionResult& operator=(const ProjectBareInjectionResult&) = delete;
     ~ProjectBareInjectionResult() override = default;
 
+    // The quadrupole taken again from the channels, A and B as the record
+    // chose them: after a position edit replaced their electrodes.
+    void retakeQuadrupole() { useIPos(m_record.useIpos); }
+
     std::uint64_t getNStack(StackPhase phase) const override;
     std::uint64_t getNStack() const override;
     std::map<StackPhase, std::uint64_t> getNStackPhase() const override;

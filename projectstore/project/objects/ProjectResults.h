@@ -111,6 +111,9 @@ public:
     ProjectInjectionResult& operator=(const ProjectInjectionResult&) = delete;
     ~ProjectInjectionResult() override = default;
 
+    // As the bare result's: the quadrupole taken again from the channels.
+    void retakeQuadrupole() { m_bare->retakeQuadrupole(); }
+
     std::uint64_t getNStack(StackPhase phase) const override { return m_bare->getNStack(phase); }
     std::uint64_t getNStack() const override { return m_bare->getNStack(); }
     std::map<StackPhase, std::uint64_t> getNStackPhase() const override {

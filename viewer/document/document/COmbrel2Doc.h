@@ -196,6 +196,11 @@ public:
     // Applies the setup's A/B electrode choice to the current result, stores
     // it when it is a stored one, and hands the results to Dornel.
     void updateCaCbPositions();
+    // The current result takes its quadrupole again from its channels, whose
+    // electrodes a position edit may have replaced, so that its geometric
+    // factor and rho follow the new positions; the views are told as for
+    // updateCaCbPositions.
+    void updateResultPositions();
     // Brings the polarity of the current result in line with the setup's
     // reverse-polarity switch: the result this document reversed stays
     // reversed while the switch is on, and is turned back once it is off.
@@ -221,8 +226,7 @@ public:
     // The rows go to a new file beside path, which replaces path only once
     // every row is written; after a failure or a cancel path is as it was.
     // *failure receives the reason of a failure that is not the file's.
-    void exportRawDataThread(const std::string& path, ProgressWindow& window,
-                             std::string* failure);
+    void exportRawDataThread(const std::string& path, ProgressWindow& window, std::string* failure);
 
     // --- splitting: cutting starts at the times of a split list ---
     // Opens the split window over the starts of the current channels of the

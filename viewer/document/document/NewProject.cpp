@@ -49,24 +49,6 @@ bool takeDownloadedData(ApplicationState& app, ProjectFile& project) {
     return true;
 }
 
-// The files a new project starts with: those of the keys i and v when the
-// command line asked for a new project, else the paths other programs sent,
-// which the application then forgets.
-std::set<std::string> filesGivenAtStart(ApplicationState& app) {
-    std::set<std::string> files;
-    if (app.cmdInfo.nFlag) {
-        if (app.cmdInfo.iGiven) {
-            files.insert(app.cmdInfo.i);
-        }
-        if (app.cmdInfo.vGiven) {
-            files.insert(app.cmdInfo.v);
-        }
-        return files;
-    }
-    files.swap(app.pendingFiles);
-    return files;
-}
-
 } // namespace
 
 bool COmbrel2Doc::OnNewDocument() {
@@ -92,7 +74,11 @@ bool COmbrel2Doc::OnNewDocument() {
         addRollAlongFiles(*records);
         return true;
     }
-    addFiles(filesGivenAtStart(app));
+    // The files of the start line's key n, or of the last message of another
+    // program, go to this project only.
+    std::set<std::string> files;
+    files.swap(app.pendingFiles);
+    addFiles(files);
     Journal::event() << "New document" << std::endl;
     if (const std::optional<bool> fromFolder = context().dialogs.runAddFileDialog(true)) {
         if (*fromFolder) {

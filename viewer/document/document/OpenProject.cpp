@@ -54,7 +54,7 @@ bool openProjectFile(COmbrel2Doc& document, const std::string& path) {
     } catch (const std::exception& error) {
         if (!document.context().prompt.askYesNo(documentText<234>(document) + " " + path + " : " +
                                                     error.what() + documentText<310>(document),
-                                                MessageIcon::Question)) {
+                                                MessageIcon::Question, PromptAnswer::Yes)) {
             return false;
         }
     }

@@ -21,10 +21,12 @@ bool COmbrel2Doc::askSaveModified() {
     if (context().app.noSaveQuestion || (!isNew && hasPath)) {
         return true;
     }
-    if (context().prompt.askYesNo(documentText<165>(*this), MessageIcon::Warning)) {
+    if (context().prompt.askYesNo(documentText<165>(*this), MessageIcon::Warning,
+                                  PromptAnswer::No)) {
         return true;
     }
     // Until the project is saved under the chosen path, the document stays open.
-    const std::filesystem::path chosen = context().prompt.chooseFileToSave(projectSaveDialog(*this));
+    const std::filesystem::path chosen =
+        context().prompt.chooseFileToSave(projectSaveDialog(*this));
     return !chosen.empty() && OnSaveDocument(chosen.string());
 }

@@ -22,6 +22,15 @@ void COmbrel2Doc::updateCaCbPositions() {
     updateDornel();
 }
 
+void COmbrel2Doc::updateResultPositions() {
+    if (const auto stored = std::dynamic_pointer_cast<ProjectInjectionResult>(injectionResult)) {
+        stored->retakeQuadrupole();
+    } else if (injectionResult) {
+        injectionResult->useIPos(context().frame.setup.getOptions().isApplyCaCbFromI());
+    }
+    UpdateAllViews(ViewHint::caCbPositionsChanged);
+}
+
 void COmbrel2Doc::reversePolarity() {
     const bool reverse = context().frame.setup.getProcess().isReversePolarity();
     if (!injectionResult) {

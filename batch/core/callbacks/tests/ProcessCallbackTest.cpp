@@ -245,8 +245,8 @@ TEST_F(ZonedStartsTest, HeadingsAndIssuesShowEachStartOnItsOwnClock) {
     EXPECT_EQ(drainLogged(), expected);
     EXPECT_EQ(m_tally.errors(),
               std::vector<ChannelIssue>{ChannelIssue(
-                  ChannelIssueKind::processingError, "00000-00601", 2, "2023-11-15 03:43:20.000",
-                  1, "00000-00501", 0, "2023-11-14 18:28:10.000", 0, "")});
+                  ChannelIssueKind::processingError, "00000-00601", 2, "2023-11-15 03:43:20.000", 1,
+                  "00000-00501", 0, "2023-11-14 18:28:10.000", 0, "")});
 }
 
 TEST_F(ProcessCallbackTest, FailedVoltageOnlyChannelHasNoCurrentSide) {
@@ -338,6 +338,16 @@ INSTANTIATE_TEST_SUITE_P(Counts, NumberOfStepsTest,
                                          StepsCase{"Above32Bits", (1ULL << 32) + 5,
                                                    "SetRange(0,5,1)"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the report of a cancelled run counts from: the pairs planned and
+// every pair handed back, processed, failed or already computed.
+TEST_F(ProcessCallbackTest, PlannedAndHandedBackPairsAreCounted) {
+    m_callback.numberOfSteps(8);
+    m_callback.skippedVChannel(m_iChannel, m_vChannel);
+    m_callback.errorVChannel(m_iChannel, m_vChannel);
+    EXPECT_EQ(m_tally.m_nbPlanned, 8);
+    EXPECT_EQ(m_tally.m_nbHandled, 2);
+}
 
 TEST_F(ProcessCallbackTest, CancelComesFromTheProgressObject) {
     testsupport::ProgressSpy cancelling(1);

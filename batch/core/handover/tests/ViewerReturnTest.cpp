@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -53,6 +54,15 @@ BatchCommandLineInfo commandLineOf(const std::vector<std::string>& arguments) {
 // test process is seen.
 class ViewerReturnTest : public testing::Test {
 protected:
+    // A viewer endpoint that stands for process 1 (always running): the
+    // receiver is made under this process's name, then its endpoint is
+    // renamed.
+    static void standForProcessOne(const RecordingReceiver& viewer) {
+        const auto folder = viewer.window().endpoint.parent_path();
+        std::filesystem::rename(viewer.window().endpoint,
+                                folder / (std::string(s_viewer_window_class) + ".1.sock"));
+    }
+
     testsupport::TemporaryDirectory m_runtime;
     testsupport::ScopedEnvironment m_environment{"XDG_RUNTIME_DIR", m_runtime.path().string()};
 };
@@ -99,18 +109,45 @@ TEST_F(ViewerReturnTest, NoViewerRunningSendsNothingAndRaisesNothing) {
     EXPECT_TRUE(dornel.received().empty());
 }
 
-// A viewer endpoint that stands for process 1 (always running): the receiver
-// is made under this process's name, then its endpoint is renamed.
 TEST_F(ViewerReturnTest, OnlyTheViewerWithTheSmallestProcessIdReceivesThePath) {
     RecordingReceiver smallest(s_viewer_window_class);
-    const auto folder = smallest.window().endpoint.parent_path();
-    std::filesystem::rename(smallest.window().endpoint,
-                            folder / (std::string(s_viewer_window_class) + ".1.sock"));
+    standForProcessOne(smallest);
     RecordingReceiver ours(s_viewer_window_class);
 
     sendFirstPathToViewer(commandLineOf({"/data/line1.h5", "-r"}));
     EXPECT_EQ(smallest.received(), (std::vector<Received>{{1, "/data/line1.h5"}}));
     EXPECT_TRUE(ours.received().empty());
 }
+
+// Two viewers run, process 1 and this process; the one named by -idViewer
+// handed the project over.
+struct AskingViewerCase {
+    const char* name;
+    bool thisProcessAsks; // else a viewer that has gone asked
+    bool ourViewerReceives;
+};
+
+class AskingViewer : public ViewerReturnTest,
+                     public testing::WithParamInterface<AskingViewerCase> {};
+
+TEST_P(AskingViewer, OnlyTheViewerThatHandedTheProjectOverReceivesIt) {
+    RecordingReceiver smallest(s_viewer_window_class);
+    standForProcessOne(smallest);
+    RecordingReceiver ours(s_viewer_window_class);
+    const std::string asking =
+        GetParam().thisProcessAsks ? std::to_string(::getpid()) : std::string("2147483647");
+
+    sendFirstPathToViewer(commandLineOf({"/data/line1.h5", "-r", "-idViewer", asking}));
+    EXPECT_TRUE(smallest.received().empty());
+    const std::vector<Received> expected =
+        GetParam().ourViewerReceives ? std::vector<Received>{{1, "/data/line1.h5"}}
+                                     : std::vector<Received>{};
+    EXPECT_EQ(ours.received(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewers, AskingViewer,
+                         testing::Values(AskingViewerCase{"ThisProcess", true, true},
+                                         AskingViewerCase{"OneThatHasGone", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -35,7 +35,6 @@ RunCounts typicalRun() {
     RunCounts counts;
     counts.channels = {4, 12};
     counts.vStarts = 6;
-    counts.currentDevices = 2;
     counts.results = 8;
     counts.notProcessed = 2;
     counts.vUnmatched = 3;
@@ -46,15 +45,39 @@ RunCounts typicalRun() {
 }
 
 // More unmatched V starts than V channels counted, more unmatched I starts
-// than I devices met: nothing processed, never a wrapped count.
+// than I channels: nothing processed, never a wrapped count.
 RunCounts moreUnmatchedThanCounted() {
     RunCounts counts;
     counts.channels = {4, 2};
     counts.vStarts = 3;
-    counts.currentDevices = 1;
     counts.notProcessed = 5;
     counts.vUnmatched = 5;
-    counts.iUnmatched = 3;
+    counts.iUnmatched = 6;
+    return counts;
+}
+
+// Every one of 25 pairs processed, all from one current device: the I
+// channels count as the V ones do.
+RunCounts completeRun() {
+    RunCounts counts;
+    counts.channels = {25, 25};
+    counts.vStarts = 25;
+    counts.results = 25;
+    counts.planned = 25;
+    counts.handled = 25;
+    return counts;
+}
+
+// Cancelled by the user after 2 of 8 pairs: the 6 never reached are not
+// processed.
+RunCounts cancelledRun() {
+    RunCounts counts;
+    counts.channels = {8, 8};
+    counts.vStarts = 2;
+    counts.results = 2;
+    counts.cancelled = true;
+    counts.planned = 8;
+    counts.handled = 2;
     return counts;
 }
 
@@ -63,7 +86,6 @@ RunCounts largeRun() {
     RunCounts counts;
     counts.channels = {30'000'000, 60'000'000};
     counts.vStarts = 1'000'000;
-    counts.currentDevices = 30'000'000;
     counts.results = 40'000'000;
     counts.lostPps = 30'000'000;
     counts.negativeRho = 10'000'000;
@@ -81,11 +103,38 @@ INSTANTIATE_TEST_SUITE_P(
                                 {S, "Number channels receiver : 12\n"},
                                 {S, "Number total measures : 10\n"},
                                 {S, "Voltage traited points : 9 (75.00%)\n"},
-                                {S, "Current traited points : 1 (25.00%)\n"},
+                                {S, "Current traited points : 3 (75.00%)\n"},
                                 {W, "Problem with PPS : 1 (12.5%)\n"},
                                 {W, "Number Rho < 0 : 2 (25.00%)\n"},
                                 {I, "Number M < 0 : 0 (0.00%)\n"},
                                 {E, "Not traited points : 2 (20.00%)\n"}}},
+                    CountsCase{"CompleteRun",
+                               completeRun(),
+                               {{I, s_rule + "\n"},
+                                {S, "Number injections points : 25\n"},
+                                {S, "Number devices receiver : 25\n"},
+                                {S, "Number channels receiver : 25\n"},
+                                {S, "Number total measures : 25\n"},
+                                {S, "Voltage traited points : 25 (100.00%)\n"},
+                                {S, "Current traited points : 25 (100.00%)\n"},
+                                {I, "Problem with PPS : 0 (0%)\n"},
+                                {I, "Number Rho < 0 : 0 (0.00%)\n"},
+                                {I, "Number M < 0 : 0 (0.00%)\n"},
+                                {I, "Not traited points : 0 (0.00%)\n"}}},
+                    CountsCase{"CancelledRun",
+                               cancelledRun(),
+                               {{I, s_rule + "\n"},
+                                {W, "Run cancelled by the user after 2 of 8\n"},
+                                {S, "Number injections points : 8\n"},
+                                {S, "Number devices receiver : 2\n"},
+                                {S, "Number channels receiver : 8\n"},
+                                {S, "Number total measures : 8\n"},
+                                {S, "Voltage traited points : 2 (25.00%)\n"},
+                                {S, "Current traited points : 8 (100.00%)\n"},
+                                {I, "Problem with PPS : 0 (0%)\n"},
+                                {I, "Number Rho < 0 : 0 (0.00%)\n"},
+                                {I, "Number M < 0 : 0 (0.00%)\n"},
+                                {E, "Not traited points : 6 (75.00%)\n"}}},
                     CountsCase{"NothingReported",
                                RunCounts{},
                                {{I, s_rule + "\n"},

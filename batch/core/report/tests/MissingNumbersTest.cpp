@@ -100,6 +100,20 @@ TEST(MissingNumbers, NothingWithoutGaps) {
     EXPECT_TRUE(written({}, {}).empty());
 }
 
+// Devices and kinds that are complete are not listed: no heading stands
+// without a gap under it.
+TEST(MissingNumbers, OnlyDevicesWithGapsAreListed) {
+    const ProjectProcessor::MissingUserSerials files = {{false, {}}};
+    const ProjectProcessor::MissingStarts starts = {{false, {{3, {}}}},
+                                                    {true, {{4, {}}, {5, {{10, 20}}}}}};
+    const std::vector<JournalLine> expected = {{W, "\n"},
+                                               {W, "\n"},
+                                               {W, "Missing starts numbers voltage file : \n"},
+                                               {W, "    •  Device Rx5 : \n"},
+                                               {W, "        •  12 - 20\n"}};
+    EXPECT_EQ(written(files, starts), expected);
+}
+
 TEST(MissingNumbers, NothingWithoutProcessor) {
     drainJournalLines();
     writeMissingNumbers(AppLanguage::English, nullptr, nullptr);

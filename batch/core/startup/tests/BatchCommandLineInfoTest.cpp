@@ -9,6 +9,7 @@ struct Parsed {
     std::string firstPath{};
     std::string projectPath{};
     int dornelProcessId = -1;
+    int viewerProcessId = -1;
     bool returnToViewer = false;
     bool autoClose = false;
     bool advancedOptions = false;
@@ -30,6 +31,7 @@ TEST_P(CommandLine, LeavesTheFieldsOfItsArguments) {
     EXPECT_EQ(parsed.m_firstPath, expected.firstPath);
     EXPECT_EQ(parsed.m_projectPath, expected.projectPath);
     EXPECT_EQ(parsed.m_dornelProcessId, expected.dornelProcessId);
+    EXPECT_EQ(parsed.m_viewerProcessId, expected.viewerProcessId);
     EXPECT_EQ(parsed.m_returnToViewer, expected.returnToViewer);
     EXPECT_EQ(parsed.m_autoClose, expected.autoClose);
     EXPECT_EQ(parsed.m_advancedOptions, expected.advancedOptions);
@@ -80,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"OpenInDornelWithProcessId",
                         {"/data/a.h5", "-op", "-idDornel", "4242"},
                         {.firstPath = "/data/a.h5", .dornelProcessId = 4242, .openInDornel = true}},
+        CommandLineCase{"ViewerHandsOverWithItsProcessId",
+                        {"/data/a.h5", "-r", "-p", "/data/a.binx", "-idViewer", "4243"},
+                        {.firstPath = "/data/a.h5",
+                         .projectPath = "/data/a.binx",
+                         .viewerProcessId = 4243,
+                         .returnToViewer = true}},
+        CommandLineCase{"ViewerProcessIdThatIsAWordIsNone",
+                        {"/data/a.h5", "-r", "-idViewer", "me"},
+                        {.firstPath = "/data/a.h5", .returnToViewer = true}},
         CommandLineCase{"ProcessIdSwitchTakesNoPathAfterAFlag",
                         {"-idDornel", "7", "-ac", "/data/a.vmn"},
                         {.dornelProcessId = 7, .autoClose = true}}),

@@ -64,9 +64,13 @@ struct MessageAnswer : WindowAnswer<QMessageBox> {
     explicit MessageAnswer(QMessageBox::StandardButton button)
         : WindowAnswer<QMessageBox>([this, button](QMessageBox& box) {
               text = box.text().toStdString();
+              defaultButton = box.defaultButton() ? box.standardButton(box.defaultButton())
+                                                  : QMessageBox::NoButton;
               box.button(button)->click();
           }) {}
     std::string text;
+    // The button that Return presses.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 std::string contentsOf(const fs::path& path) {
@@ -154,6 +158,7 @@ TEST_F(ParametersTest, SavingOverAStoredNameAsksFirst) {
         const MessageAnswer no(QMessageBox::No);
         m_dialog->getSaveButton()->click();
         EXPECT_EQ(no.text, "This configuration already exist.\nWould you like erase it?");
+        EXPECT_EQ(no.defaultButton, QMessageBox::No) << "Return keeps the stored one";
     }
     EXPECT_EQ(contentsOf(folder() / "Alpha"), before);
     EXPECT_EQ(m_setup.getProcess().getIpWindowing(), InjectionPeriodData::IPWindowing::Logarithmic);
@@ -175,6 +180,7 @@ TEST_F(ParametersTest, DeletingSelectsAndLoadsTheFirstRemainingEntry) {
         const MessageAnswer yes(QMessageBox::Yes);
         m_dialog->getDeleteButton()->click();
         EXPECT_EQ(yes.text, "Would you like erase this configuration ?");
+        EXPECT_EQ(yes.defaultButton, QMessageBox::No) << "Return keeps it";
     }
     EXPECT_FALSE(fs::exists(folder() / "beta"));
     EXPECT_EQ(comboTexts(), (std::vector<std::string>{"Alpha", "default", "default_device"}));

@@ -4,6 +4,7 @@
 #include "testsupport/viewerprojects/SurveyRecorderFiles.h"
 #include "testsupport/viewerprojects/SurveyRecordings.h"
 #include "viewer/document/document/COmbrel2Doc.h"
+#include "viewer/shell/core/startup/CommandLineResults.h"
 
 #include <gtest/gtest.h>
 
@@ -83,18 +84,35 @@ TEST_F(NewProjectFillTest, RollAlongRecordsFillTheProjectWithoutTheAddFileDialog
     EXPECT_TRUE(context.dialogs.addFileDialogsShown.empty());
 }
 
+// The start line -n -i <current> -v <voltage>.
+OMCommandLineInfo newProjectLine(const viewerprojects::SurveyRecorderFiles& files) {
+    OMCommandLineInfo line;
+    line.nFlag = true;
+    line.iGiven = line.vGiven = true;
+    line.i = files.current.string();
+    line.v = files.voltage.string();
+    return line;
+}
+
 TEST_F(NewProjectFillTest, TheFilesOfTheCommandLineAreAddedThenTheChoiceIsOffered) {
-    context.app.cmdInfo.nFlag = true;
-    context.app.cmdInfo.iGiven = context.app.cmdInfo.vGiven = true;
-    context.app.cmdInfo.i = s_files->current.string();
-    context.app.cmdInfo.v = s_files->voltage.string();
-    context.app.pendingFiles.insert("/not/taken.vmn");
+    applyCommandLine(context.app, newProjectLine(*s_files));
 
     ASSERT_TRUE(document->OnNewDocument());
 
     EXPECT_EQ(channelKinds(), (std::vector<Channel_Data_t>{Channel_Data_t::I, Channel_Data_t::V}));
     EXPECT_EQ(context.dialogs.addFileDialogsShown, std::vector<bool>{true});
-    EXPECT_EQ(context.app.pendingFiles.size(), 1u);
+    EXPECT_TRUE(context.app.pendingFiles.empty());
+}
+
+// A later request of another program (-n -v <voltage>) names the files of
+// its project: the start line's are not added again.
+TEST_F(NewProjectFillTest, ALaterRequestOpensTheFilesItNamesNotThoseOfTheStartLine) {
+    applyCommandLine(context.app, newProjectLine(*s_files));
+    context.app.pendingFiles = {s_files->voltage.string()}; // as the message handler sets them
+
+    ASSERT_TRUE(document->OnNewDocument());
+
+    EXPECT_EQ(channelKinds(), std::vector<Channel_Data_t>{Channel_Data_t::V});
 }
 
 TEST_F(NewProjectFillTest, WithoutTheKeyNThePendingFilesAreAddedAndForgotten) {

@@ -66,6 +66,8 @@ TEST(SaveQuestionTextTest, AsksWithTheWarningAndOffersAProjectFile) {
     ASSERT_EQ(context.prompt.asked.size(), 2u);
     EXPECT_EQ(context.prompt.asked[0].text, "File not save.\nQuit without saving?");
     EXPECT_EQ(context.prompt.asked[0].icon, MessageIcon::Warning);
+    // Return keeps the project open.
+    EXPECT_EQ(context.prompt.asked[0].defaultAnswer, PromptAnswer::No);
     ASSERT_EQ(context.prompt.fileDialogs.size(), 1u);
     const FileDialogRequest& dialog = context.prompt.fileDialogs[0];
     ASSERT_EQ(dialog.filters.size(), 1u);

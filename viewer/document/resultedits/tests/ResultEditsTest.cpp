@@ -92,6 +92,31 @@ TEST_F(ResultEditsTest, WithoutResultTheChoiceIsStillLoggedAnnouncedAndHandedOve
     EXPECT_EQ(context.programs.messages.size(), 1u);
 }
 
+// --- Positions --------------------------------------------------------------------
+
+// A position edit points the V channel's M at another electrode of the
+// project, at another place, as a template import does: rho follows it.
+TEST_F(ResultEditsTest, RhoFollowsAnElectrodeThatAPositionEditReplaced) {
+    const std::shared_ptr<InjectionResult> result = document->injectionResult;
+    Quadrupole& before = result->getQuadrupole();
+    const std::uint64_t otherM = project().listChannelElectrodes().at(vChannels().at(2))[3];
+    ASSERT_NE(otherM, electrodeId(before.getM()));
+    ASSERT_NE(otherM, electrodeId(before.getN()));
+    const std::shared_ptr<ProjectElectrode> newM = project().getProjectElectrode(otherM);
+    const double expected = result->getResistance() *
+                            Quadrupole(before.getA(), before.getB(), newM, before.getN()).factorK();
+    ASSERT_NE(expected, result->getResistivity()); // the edit shows
+    const auto channel = project().getProjectBareChannel(vChannel);
+    channel->getQuadrupole().set(ElectrodeName::M, newM);
+    channel->save();
+
+    document->updateResultPositions();
+
+    EXPECT_DOUBLE_EQ(document->injectionResult->getResistivity(), expected);
+    EXPECT_EQ(electrodeId(document->injectionResult->getQuadrupole().getM()), otherM);
+    EXPECT_THAT(context.views.hints, ElementsAre(ViewHint::caCbPositionsChanged));
+}
+
 // --- Polarity ---------------------------------------------------------------------
 
 class PolarityTest : public ResultEditsTest, public testing::WithParamInterface<bool> {

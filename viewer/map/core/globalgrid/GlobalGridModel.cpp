@@ -125,7 +125,7 @@ bool GlobalGridModel::apply(std::optional<OriginForm> form, const LatLongFields&
     }
     if (hasMergeablePlaceholders(*m_project) &&
         !m_prompt.askYesNo(viewerText(m_language, findStringEntry(s_globalGridStrings, 61402)),
-                           MessageIcon::Question))
+                           MessageIcon::Question, PromptAnswer::No))
         return false;
     m_origin = origin;
     m_orientation = storedOrientation(shown);

@@ -123,9 +123,13 @@ bool LightPositionImport::rangeHolds(const DataRangeTime& range, std::uint64_t s
 std::optional<ElectrodeName>
 LightPositionImport::roleInChannel(const PositionRow& row, std::uint64_t channelId,
                                    const QuadrupoleChoice& quadrupole) const {
-    if (isConnector(row))
-        return connectorRole(row.electrodeNumber,
-                             m_project.getProjectBareChannel(channelId)->getChannel());
+    if (isConnector(row)) {
+        if (const std::optional<ElectrodeName> role = connectorRole(
+                row.electrodeNumber, m_project.getProjectBareChannel(channelId)->getChannel()))
+            return role;
+    }
+    // A connector that a channel other than its own uses, and every other
+    // electrode, moves wherever its number is held.
     for (const ElectrodeName role : s_quadrupole_roles) {
         const std::optional<ElectrodeState> held =
             m_changes.stateOf(quadrupole[electrodeIndex(role)]);

@@ -11,8 +11,9 @@ class ProgressCallback;
 
 // Applies the rows of a light template to a project: each row becomes a new
 // electrode of its device that takes, in the channels of the starts its
-// range holds for, the place of the electrode of the same number (or, on a
-// Tarkel unit, of its connector's role); a start that begins before a
+// range holds for, the place of the electrode of the same number (and, on a
+// Tarkel unit, of its connector's role: a connector moves on every channel
+// that uses it); a start that begins before a
 // dated range keeps what it had, and later ranges override earlier ones.
 // The new electrode is placed in the frame of the start (startFrame), as
 // the project placed the recorded ones. Then the electrodes that no channel

@@ -376,7 +376,7 @@ void ChangePositions::reject() {
         try {
             m_cleanup->run(*m_project, [this](std::size_t) {
                 return m_prompt.askYesNo(positionsWindowText<61425>(m_language),
-                                         MessageIcon::Question);
+                                         MessageIcon::Question, PromptAnswer::No);
             });
         } catch (const std::exception& error) {
             Journal::error() << "ChangePositions::OnCancel"

@@ -540,7 +540,8 @@ void DataSelectorModel::deleteCurrent(bool isV, unsigned row, SelectorColumn col
     const std::uint64_t id = selectorRow->list(column).currentId();
     if (id == none)
         return;
-    if (!m_prompt.askYesNo(deletionQuestion(*selectorRow, column), MessageIcon::Question))
+    if (!m_prompt.askYesNo(deletionQuestion(*selectorRow, column), MessageIcon::Question,
+                           PromptAnswer::No))
         return;
     switch (column) {
     case SelectorColumn::device:
@@ -654,7 +655,8 @@ void DataSelectorModel::OnDeleteResult() {
     const std::uint64_t id = m_result.currentId();
     if (project() == nullptr || id == none)
         return;
-    if (m_prompt.askYesNo(selectorText<273>(m_app.language), MessageIcon::Question))
+    if (m_prompt.askYesNo(selectorText<273>(m_app.language), MessageIcon::Question,
+                          PromptAnswer::No))
         m_document->deleteResult(id);
 }
 

@@ -54,7 +54,7 @@ bool acceptsName(const COmbrel2Doc& document, const std::string& name) {
 }
 
 bool userAgrees(const COmbrel2Doc& document, const std::string& question) {
-    return document.context().prompt.askYesNo(question, MessageIcon::None);
+    return document.context().prompt.askYesNo(question, MessageIcon::None, PromptAnswer::No);
 }
 
 // The configuration in use as it is stored under a new name.

@@ -60,18 +60,25 @@ void exportRawData(FrameCommandContext& context, COmbrel2Doc* document) {
     }
 }
 
+// An image export is enabled by its rule on the document, or, when it
+// follows its pane, as soon as the pane shows a curve: a stored result shown
+// from the project draws the stack and the chargeability curves without any
+// synchronised injection.
 struct ImageExport {
     unsigned int id;
     ChartImage chart;
     bool (*enabled)(const COmbrel2Doc* document);
+    bool followsItsPane;
 };
 
 constexpr std::array<ImageExport, 5> s_imageExports{{
-    {ID_EXPORT_RAW_DATA_IMG, ChartImage::rawData, hasCurrentChannel},
-    {ID_EXPORT_AVERAGE_VALUE_IMG, ChartImage::stack, hasSynchronizedInjection},
-    {ID_EXPORT_CHARGEABILITY_DECAY_IMG, ChartImage::chargeabilityDecay, hasSynchronizedInjection},
-    {ID_EXPORT_CHARGEABILITY_RISING_IMG, ChartImage::chargeabilityRising, hasSynchronizedInjection},
-    {ID_EXPORT_FFT_IMG, ChartImage::fft, hasCurrentVChannel},
+    {ID_EXPORT_RAW_DATA_IMG, ChartImage::rawData, hasCurrentChannel, false},
+    {ID_EXPORT_AVERAGE_VALUE_IMG, ChartImage::stack, hasSynchronizedInjection, true},
+    {ID_EXPORT_CHARGEABILITY_DECAY_IMG, ChartImage::chargeabilityDecay, hasSynchronizedInjection,
+     true},
+    {ID_EXPORT_CHARGEABILITY_RISING_IMG, ChartImage::chargeabilityRising, hasSynchronizedInjection,
+     true},
+    {ID_EXPORT_FFT_IMG, ChartImage::fft, hasCurrentVChannel, false},
 }};
 
 FrameCommand imageCommand(const ImageExport& image) {
@@ -79,8 +86,10 @@ FrameCommand imageCommand(const ImageExport& image) {
             [&image](FrameCommandContext& context, COmbrel2Doc*) {
                 context.windows.exportImage(image.chart);
             },
-            [&image](FrameCommandContext&, COmbrel2Doc* document) {
-                return RibbonElementState{image.enabled(document), false};
+            [&image](FrameCommandContext& context, COmbrel2Doc* document) {
+                const bool shown = image.followsItsPane && document != nullptr &&
+                                   context.windows.showsCurve(image.chart);
+                return RibbonElementState{image.enabled(document) || shown, false};
             }};
 }
 

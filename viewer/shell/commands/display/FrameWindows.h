@@ -60,6 +60,9 @@ public:
 
     // The charting kit's export dialog over the graph.
     virtual void exportImage(ChartImage chart) = 0;
+    // Whether the active child frame's pane of the chart shows a curve;
+    // false without one.
+    virtual bool showsCurve(ChartImage chart) const = 0;
 
     // The settings dialog.
     virtual void runSettingsDialog() = 0;

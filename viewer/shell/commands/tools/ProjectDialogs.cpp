@@ -32,6 +32,7 @@ void runPositionsDialog(FrameCommandContext& context, COmbrel2Doc* document) {
         if (!context.windows.runPositionsDialog(document->projectFile)) {
             return;
         }
+        document->updateResultPositions();
         context.windows.showPositions(context.frame.posDisplay);
         context.windows.redrawMap();
         context.windows.refillSelectionCombos();

@@ -11,11 +11,12 @@ constexpr const char* s_log_origin = "CMainFrame::OnBatch";
 } // namespace
 
 std::vector<std::string> duvidArguments(const std::string& projectPath, const std::string& binxPath,
-                                        bool extendedMode) {
+                                        bool extendedMode, int viewerProcessId) {
     std::vector<std::string> arguments{projectPath, "-r"};
     if (extendedMode)
         arguments.emplace_back("-e");
-    arguments.insert(arguments.end(), {"-p", binxPath});
+    arguments.insert(arguments.end(),
+                     {"-p", binxPath, "-idViewer", std::to_string(viewerProcessId)});
     return arguments;
 }
 

@@ -8,10 +8,12 @@
 
 // Duvid's arguments on a saved project: the project path, "-r" (process it,
 // then hand the path back to this viewer), "-e" only in the extended mode
-// (key l or e), "-p" and the project's BINX path. Each path is one argument
-// as it stands: the program is started without a shell, so nothing is quoted.
+// (key l or e), "-p" and the project's BINX path, "-idViewer" and this
+// viewer's process id (the viewer that gets the project back). Each path is
+// one argument as it stands: the program is started without a shell, so
+// nothing is quoted.
 std::vector<std::string> duvidArguments(const std::string& projectPath, const std::string& binxPath,
-                                        bool extendedMode);
+                                        bool extendedMode, int viewerProcessId);
 
 // Duvid's arguments without a project: "-e" in the extended mode, else none.
 std::vector<std::string> duvidArgumentsWithoutProject(bool extendedMode);

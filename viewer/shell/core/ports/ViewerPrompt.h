@@ -27,17 +27,22 @@ struct FileDialogRequest {
 
 // Every message box and file dialog of the viewer's core goes through here.
 // The viewer's windows answer on the interface thread; tests answer from a
-// script and record what was asked.
+// script and record what was asked. Each question names its default button,
+// the one that Return presses: where an answer can lose the user's work, the
+// default is the answer that keeps it.
 class ViewerPrompt {
 public:
     virtual ~ViewerPrompt() = default;
 
     // A message with an OK button.
     virtual void showMessage(const std::string& text, MessageIcon icon) = 0;
-    // A question with the buttons Yes and No; true for Yes.
-    virtual bool askYesNo(const std::string& text, MessageIcon icon) = 0;
+    // A question with the buttons Yes and No (the default Yes or No); true
+    // for Yes.
+    virtual bool askYesNo(const std::string& text, MessageIcon icon,
+                          PromptAnswer defaultAnswer) = 0;
     // A question with the buttons Yes, No and Cancel.
-    virtual PromptAnswer askYesNoCancel(const std::string& text, MessageIcon icon) = 0;
+    virtual PromptAnswer askYesNoCancel(const std::string& text, MessageIcon icon,
+                                        PromptAnswer defaultAnswer) = 0;
     // The existing files chosen; empty when the user cancels.
     virtual std::vector<std::filesystem::path>
     chooseFilesToOpen(const FileDialogRequest& request) = 0;

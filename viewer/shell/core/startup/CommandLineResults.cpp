@@ -5,6 +5,14 @@ void applyCommandLine(ApplicationState& app, const OMCommandLineInfo& commandLin
     app.switchL = app.switchL || commandLine.lFlag;
     app.switchE = app.switchE || commandLine.eFlag;
     app.noSaveQuestion = app.noSaveQuestion || commandLine.ndFlag;
+    if (commandLine.nFlag) {
+        if (commandLine.iGiven) {
+            app.pendingFiles.insert(commandLine.i);
+        }
+        if (commandLine.vGiven) {
+            app.pendingFiles.insert(commandLine.v);
+        }
+    }
     if (commandLine.idDornelValid) {
         app.dornelProcessId = commandLine.idDornel;
     }

@@ -219,11 +219,9 @@ void CMainFrame::openDocumentFile(const std::string& path) {
 }
 
 void CMainFrame::forceIVChannel(const ForcedSelectionRequest& selection) {
-    // The data selector's "I Wave" box is not there yet: it counts as not
-    // ticked.
-    ::forceIVChannel(activeDocument(), false, selection.vChannel, selection.iChannel,
-                     selection.vStart, selection.iStart, selection.iDevice, selection.vDevice,
-                     selection.result);
+    ::forceIVChannel(activeDocument(), m_windows.isIWaveChecked().value_or(false),
+                     selection.vChannel, selection.iChannel, selection.vStart, selection.iStart,
+                     selection.iDevice, selection.vDevice, selection.result);
 }
 
 void CMainFrame::forceCommandLineSelection() {

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -76,5 +77,5 @@ void onBatch(DuvidHandoverContext& context, COmbrel2Doc* document) {
     const std::string binxPath = document->getBinxPath();
     context.closeWithoutAsking(*document);
     startDuvid(context.programs, program,
-               duvidArguments(projectPath, binxPath, context.app.switchL));
+               duvidArguments(projectPath, binxPath, context.app.switchL, ::getpid()));
 }

@@ -57,8 +57,10 @@ void CMainFrame::wireFileCommands() {
     m_commands.add(
         ID_FILE_SAVE,
         [this] {
-            if (COmbrel2Doc* document = activeDocument()) {
-                saveProject(*document, m_ports.prompt, m_app.language);
+            COmbrel2Doc* document = activeDocument();
+            if (document && saveProject(*document, m_ports.prompt, m_app.language)) {
+                m_documents->showProjectName(*document);
+                updateTitle();
             }
         },
         withDocument(*this));

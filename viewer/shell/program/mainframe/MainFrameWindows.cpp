@@ -11,9 +11,13 @@
 #include "viewer/document/windows/timecorrection/BatchChangeGMT.h"
 #include "viewer/document/windows/timecorrection/ChangeDate.h"
 #include "viewer/map/windows/positions/ChangePositions.h"
+#include "viewer/panes/windows/charts/ChargeabilityView.h"
+#include "viewer/panes/windows/charts/FFTView.h"
+#include "viewer/panes/windows/charts/StackView.h"
 #include "viewer/shell/core/startup/ApplicationState.h"
 #include "viewer/shell/program/mainframe/CMainFrame.h"
 #include "viewer/shell/program/mainframe/OpenDocuments.h"
+#include "viewer/shell/program/mainframe/ProgramPanes.h"
 #include "viewer/shell/windows/childframe/CChildFrame.h"
 #include "viewer/shell/windows/logpane/LogView.h"
 #include "viewer/shell/windows/settings/Settings.h"
@@ -92,12 +96,12 @@ void MainFrameWindows::showPane(FramePane pane, bool shown) {
     }
 }
 
-// The placeholder data selector has no "I Wave" box: it counts as not ticked.
 std::optional<bool> MainFrameWindows::isIWaveChecked() const {
-    if (activeChildFrame() == nullptr) {
+    const CChildFrame* child = activeChildFrame();
+    if (child == nullptr) {
         return std::nullopt;
     }
-    return false;
+    return child->isIWaveChecked();
 }
 
 void MainFrameWindows::refillVSelectors() {
@@ -120,8 +124,40 @@ void MainFrameWindows::redrawMap() {
     notThereYet("the map pane");
 }
 
-void MainFrameWindows::exportImage(ChartImage /*chart*/) {
-    notThereYet("the image export of the graphs");
+// The chart pane of the active child frame that shows the chart; null for
+// the raw data, which the document view draws, or without a child frame.
+GraphPane* MainFrameWindows::chartPane(ChartImage chart) const {
+    CChildFrame* child = activeChildFrame();
+    if (child == nullptr) {
+        return nullptr;
+    }
+    const ProgramPanes panes(*child);
+    switch (chart) {
+    case ChartImage::stack:
+        return &panes.stack();
+    case ChartImage::chargeabilityDecay:
+        return &panes.chargeability(ChargeabilityKind::decay);
+    case ChartImage::chargeabilityRising:
+        return &panes.chargeability(ChargeabilityKind::rising);
+    case ChartImage::fft:
+        return &panes.spectrum();
+    case ChartImage::rawData:
+        break;
+    }
+    return nullptr;
+}
+
+void MainFrameWindows::exportImage(ChartImage chart) {
+    if (GraphPane* pane = chartPane(chart)) {
+        pane->exportImg();
+    } else {
+        notThereYet("the image export of the raw data graph");
+    }
+}
+
+bool MainFrameWindows::showsCurve(ChartImage chart) const {
+    const GraphPane* pane = chartPane(chart);
+    return pane != nullptr && pane->showsCurve();
 }
 
 void MainFrameWindows::runSettingsDialog() {

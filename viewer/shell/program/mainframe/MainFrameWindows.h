@@ -6,6 +6,7 @@
 
 class CChildFrame;
 class CMainFrame;
+class GraphPane;
 
 // What the ribbon's commands ask of the windows, answered by the main frame
 // and its active child frame. Until the panes exist, the operations on their
@@ -22,6 +23,7 @@ public:
     void showPositions(int posDisplay) override;
     void redrawMap() override;
     void exportImage(ChartImage chart) override;
+    bool showsCurve(ChartImage chart) const override;
     void runSettingsDialog() override;
     std::optional<ProcessOM::FilterList>
     runFiltersDialog(const ProcessOM::FilterList& inUse) override;
@@ -41,6 +43,8 @@ public:
     CChildFrame* activeChildFrame() const;
 
 private:
+    GraphPane* chartPane(ChartImage chart) const;
+
     CMainFrame& m_frame;
 };
 

@@ -189,6 +189,13 @@ OpenDocuments::Entry* OpenDocuments::create() {
     return m_entries.back().get();
 }
 
+void OpenDocuments::showProjectName(const COmbrel2Doc& document) {
+    if (CChildFrame* frame = childFrameOf(document)) {
+        frame->setWindowTitle(QString::fromStdString(
+            std::filesystem::path(document.projectPath).filename().string()));
+    }
+}
+
 void OpenDocuments::show(Entry& entry, const std::string& title) {
     CChildFrame* frame = entry.frame;
     frame->setWindowTitle(QString::fromStdString(title));

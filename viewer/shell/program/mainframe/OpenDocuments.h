@@ -39,6 +39,10 @@ public:
     std::vector<COmbrel2Doc*> documents() const;
     void activate(COmbrel2Doc& document);
 
+    // The document's tab, and so the frame's title, name its project file:
+    // after a save under another path.
+    void showProjectName(const COmbrel2Doc& document);
+
     // As the child frame's close box: false when the document stays open.
     bool close(COmbrel2Doc& document);
     // Each document as by close; false when one of them stays open.

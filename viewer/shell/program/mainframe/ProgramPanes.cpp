@@ -17,6 +17,7 @@
 #include "viewer/panes/windows/selector/DataSelector.h"
 #include "viewer/shell/windows/childframe/CChildFrame.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <array>
 #include <stdexcept>
@@ -103,6 +104,10 @@ void ProgramChildFramePanes::fillResultComboBox(std::uint64_t resultId) {
 
 void ProgramChildFramePanes::checkWaveBoxes() {
     m_panes.selector().checkWaveBoxes();
+}
+
+bool ProgramChildFramePanes::isIWaveChecked() const {
+    return m_panes.selector().iWave().isChecked();
 }
 
 void ProgramChildFramePanes::updateValues() {

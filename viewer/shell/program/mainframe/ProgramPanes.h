@@ -46,6 +46,7 @@ public:
                          bool notify) override;
     void fillResultComboBox(std::uint64_t resultId) override;
     void checkWaveBoxes() override;
+    bool isIWaveChecked() const override;
     void updateValues() override;
     HighPrecisionTime getEditedTime(bool min) override;
     void showTimeWindow(const HighPrecisionTime& tMin, const HighPrecisionTime& tMax) override;

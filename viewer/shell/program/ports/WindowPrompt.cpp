@@ -1,7 +1,7 @@
 #include "viewer/shell/program/ports/WindowPrompt.h"
 
-#include "journal/Journal.h"
 #include "commonkit/busydialog/InterfaceThreadHandOff.h"
+#include "journal/Journal.h"
 #include "viewer/shell/program/ports/BusyDialogProgressRunner.h"
 
 #include <QApplication>
@@ -46,10 +46,24 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton button(PromptAnswer answer) {
+    switch (answer) {
+    case PromptAnswer::Yes:
+        return QMessageBox::Yes;
+    case PromptAnswer::No:
+        return QMessageBox::No;
+    case PromptAnswer::Cancel:
+        break;
+    }
+    return QMessageBox::Cancel;
+}
+
 QMessageBox::StandardButton showBox(QWidget* parent, const std::string& text, MessageIcon icon,
-                                    QMessageBox::StandardButtons buttons) {
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton) {
     QMessageBox box(boxIcon(icon), QApplication::applicationDisplayName(),
                     QString::fromStdString(text), buttons, parent);
+    box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -101,28 +115,30 @@ void WindowPrompt::showMessage(const std::string& text, MessageIcon icon) {
     onInterfaceThread<bool>(
         text,
         [&] {
-            showBox(m_parent, text, icon, QMessageBox::Ok);
+            showBox(m_parent, text, icon, QMessageBox::Ok, QMessageBox::Ok);
             return true;
         },
         false);
 }
 
-bool WindowPrompt::askYesNo(const std::string& text, MessageIcon icon) {
+bool WindowPrompt::askYesNo(const std::string& text, MessageIcon icon, PromptAnswer defaultAnswer) {
     return onInterfaceThread<bool>(
         text,
         [&] {
-            return showBox(m_parent, text, icon, QMessageBox::Yes | QMessageBox::No) ==
-                   QMessageBox::Yes;
+            return showBox(m_parent, text, icon, QMessageBox::Yes | QMessageBox::No,
+                           button(defaultAnswer)) == QMessageBox::Yes;
         },
         false);
 }
 
-PromptAnswer WindowPrompt::askYesNoCancel(const std::string& text, MessageIcon icon) {
+PromptAnswer WindowPrompt::askYesNoCancel(const std::string& text, MessageIcon icon,
+                                          PromptAnswer defaultAnswer) {
     return onInterfaceThread<PromptAnswer>(
         text,
         [&] {
             switch (showBox(m_parent, text, icon,
-                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                            button(defaultAnswer))) {
             case QMessageBox::Yes:
                 return PromptAnswer::Yes;
             case QMessageBox::No:

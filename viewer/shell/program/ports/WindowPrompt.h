@@ -16,8 +16,9 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
 
     void showMessage(const std::string& text, MessageIcon icon) override;
-    bool askYesNo(const std::string& text, MessageIcon icon) override;
-    PromptAnswer askYesNoCancel(const std::string& text, MessageIcon icon) override;
+    bool askYesNo(const std::string& text, MessageIcon icon, PromptAnswer defaultAnswer) override;
+    PromptAnswer askYesNoCancel(const std::string& text, MessageIcon icon,
+                                PromptAnswer defaultAnswer) override;
     std::vector<std::filesystem::path> chooseFilesToOpen(const FileDialogRequest& request) override;
     std::filesystem::path chooseFileToSave(const FileDialogRequest& request) override;
     std::filesystem::path chooseFolder(const std::string& title,

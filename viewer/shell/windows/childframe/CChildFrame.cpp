@@ -89,6 +89,10 @@ int CChildFrame::OnCreate() {
     return 0;
 }
 
+bool CChildFrame::isIWaveChecked() const {
+    return m_paneOperations != nullptr && m_paneOperations->isIWaveChecked();
+}
+
 bool CChildFrame::createPane(ChildFramePane which) {
     const QString caption = QString::fromStdString(childFramePaneCaption(which, m_language));
     ViewerDockablePane* pane = m_factory.createPane(which, caption, *this);

@@ -79,6 +79,10 @@ public:
     // false when the document must stay open.
     bool OnClose();
 
+    // Whether the data selector's "I Wave" box is ticked; false before
+    // OnCreate.
+    bool isIWaveChecked() const;
+
     // The pane, null before OnCreate.
     ViewerDockablePane* pane(ChildFramePane which) const;
     // The window that docks the panes around the document view.

@@ -27,6 +27,8 @@ public:
     virtual void fillResultComboBox(std::uint64_t resultId) = 0;
     // Ticks the data selector's "I Wave" and "V Wave" check boxes.
     virtual void checkWaveBoxes() = 0;
+    // Whether the data selector's "I Wave" box is ticked.
+    virtual bool isIWaveChecked() const = 0;
 
     // The value pane refreshes its rows for the current result.
     virtual void updateValues() = 0;

@@ -16,6 +16,7 @@ public:
                          bool notify) override;
     void fillResultComboBox(std::uint64_t resultId) override;
     void checkWaveBoxes() override;
+    bool isIWaveChecked() const override { return iWaveChecked; }
     void updateValues() override;
     HighPrecisionTime getEditedTime(bool min) override;
     void showTimeWindow(const HighPrecisionTime& tMin, const HighPrecisionTime& tMax) override;
@@ -26,4 +27,5 @@ public:
     std::vector<std::string> calls;
     HighPrecisionTime editedTMin;
     HighPrecisionTime editedTMax;
+    bool iWaveChecked = false;
 };

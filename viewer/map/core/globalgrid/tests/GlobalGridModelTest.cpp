@@ -240,6 +240,7 @@ TEST_P(PlaceholderMerge, isAskedFirst) {
     EXPECT_EQ(grid.apply(OriginForm::LatLong, {45.0, 5.0}, {}, "90"), GetParam());
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].kind, "yesno");
+    EXPECT_EQ(prompt.asked[0].defaultAnswer, PromptAnswer::No);
     EXPECT_EQ(survey.project().hasGlobal(), GetParam());
     EXPECT_EQ(survey.project().listElectrodes().contains(4), !GetParam());
 }

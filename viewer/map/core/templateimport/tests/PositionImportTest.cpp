@@ -79,15 +79,18 @@ TEST_F(PositionImport, lightRoundTripKeepsEveryPlace) {
     const QuadrupoleStates after = m_survey.quadrupoles();
     expectSamePlaces(after, before);
     // The listed electrodes (A and B of the I unit, M and N of the V unit)
-    // are new ones; the others stay, and so does M of V channel 2 (number
-    // 4), which the connector P3 does not reach.
+    // are new ones and the others stay. The connector P3 (number 4), N of V
+    // channel 1 and M of V channel 2, is one new electrode on both: the
+    // device holds one P3, and its old electrode goes.
     const std::uint64_t iChannel = m_survey.channelsOf(s_i_device, 0)[0];
+    const std::uint64_t vChannel1 = m_survey.channelsOf(s_v_device, 0)[1];
     const std::uint64_t vChannel2 = m_survey.channelsOf(s_v_device, 0)[2];
     EXPECT_NE(after.at(iChannel)[0].id, 1u);
     EXPECT_EQ(after.at(iChannel)[2].id, 3u);
-    EXPECT_EQ(after.at(vChannel2)[2].id, 9u);
+    EXPECT_NE(after.at(vChannel2)[2].id, 9u);
+    EXPECT_EQ(after.at(vChannel2)[2].id, after.at(vChannel1)[3].id);
     EXPECT_NE(after.at(vChannel2)[3].id, 10u);
-    EXPECT_EQ(m_survey.project().listElectrodes().size(), 11u);
+    EXPECT_EQ(m_survey.project().listElectrodes().size(), 10u);
 }
 
 TEST_F(PositionImport, lightRoundTripKeepsEveryPlaceInATurnedGlobalGrid) {
@@ -163,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"vTarkelP2IsNOfChannel0AndMOfChannel1",
                 "v tarkel,4,78,P2,77,0,0,0",
                 {{s_v_device, 0, 3}, {s_v_device, 1, 2}}},
-        RowCase{"vTarkelP3IsNOfChannel1", "v tarkel,4,78,p3,77,0,0,0", {{s_v_device, 1, 3}}},
+        RowCase{"vTarkelP3IsNOfChannel1AndMOfChannel2",
+                "v tarkel,4,78,p3,77,0,0,0",
+                {{s_v_device, 1, 3}, {s_v_device, 2, 2}}},
         RowCase{
             "vTarkelNumber5ReplacesItsNumber", "v tarkel,4,78,5,77,0,0,0", {{s_v_device, 2, 3}}},
         RowCase{"iTarkelCbIsB", "i tarkel,3,77,CB,77,0,0,0", {{s_i_device, 0, 1}}},

@@ -254,6 +254,7 @@ TEST_P(ClosingWithKeptElectrodes, asksBeforeDeletingThem) {
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].kind, "yesno");
     EXPECT_EQ(prompt.asked[0].icon, MessageIcon::Question);
+    EXPECT_EQ(prompt.asked[0].defaultAnswer, PromptAnswer::No);
     EXPECT_EQ(survey.project->listElectrodes().contains(kept), GetParam().kept);
 }
 

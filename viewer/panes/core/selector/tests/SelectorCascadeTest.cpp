@@ -204,6 +204,7 @@ TEST_P(SelectorDeleteTest, DeletesTheCurrentItemOfTheVRowAfterYes) {
     EXPECT_EQ(context.prompt.asked.back().kind, "yesno");
     EXPECT_EQ(context.prompt.asked.back().text,
               GetParam().question + "\n" + named + "\nThis cannot be undone.");
+    EXPECT_EQ(context.prompt.asked.back().defaultAnswer, PromptAnswer::No);
     const std::set<std::uint64_t> stored =
         GetParam().column == SelectorColumn::device  ? project().listDevices()
         : GetParam().column == SelectorColumn::start ? project().listStatus()

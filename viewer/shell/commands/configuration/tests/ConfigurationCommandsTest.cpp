@@ -185,6 +185,7 @@ TEST_F(ConfigurationCommandsTest, SavingOverAStoredNameAsksFirst) {
     ASSERT_EQ(context.prompt.asked.size(), 2u);
     EXPECT_EQ(context.prompt.asked[0].kind, "yesno");
     EXPECT_EQ(context.prompt.asked[0].text, s_overwriteQuestion);
+    EXPECT_EQ(context.prompt.asked[0].defaultAnswer, PromptAnswer::No);
 }
 
 class BuiltInNameTest : public ConfigurationCommandsTest,
@@ -251,6 +252,8 @@ TEST_F(ConfigurationCommandsTest, DeletingAsksThenLoadsTheFirstStoredConfigurati
     context.prompt.yesNoAnswers = {false};
     onDeleteConfig(commands, "mine");
     EXPECT_TRUE(std::filesystem::exists(configFile("mine"))) << "No keeps it";
+    ASSERT_FALSE(context.prompt.asked.empty());
+    EXPECT_EQ(context.prompt.asked.back().defaultAnswer, PromptAnswer::No) << "Return keeps it";
 
     context.prompt.yesNoAnswers = {true};
     onDeleteConfig(commands, "mine");
@@ -275,11 +278,11 @@ class FolderInPlacePrompt : public ScriptedPrompt {
 public:
     explicit FolderInPlacePrompt(std::filesystem::path file) : m_file(std::move(file)) {}
 
-    bool askYesNo(const std::string& text, MessageIcon icon) override {
+    bool askYesNo(const std::string& text, MessageIcon icon, PromptAnswer defaultAnswer) override {
         std::filesystem::remove(m_file);
         std::filesystem::create_directory(m_file);
         std::ofstream(m_file / "inside") << "x";
-        return ScriptedPrompt::askYesNo(text, icon);
+        return ScriptedPrompt::askYesNo(text, icon, defaultAnswer);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace {
@@ -37,6 +38,42 @@ TEST_P(ImageExport, ExportsTheImageOfItsGraph) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ImageExport, testing::ValuesIn(s_imageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Without a synchronised injection (a stored result shown from the project),
+// an image export follows the curve of the pane it exports.
+struct ShownCurveCase {
+    const char* name;
+    unsigned int id;
+    std::set<ChartImage> shownCurves;
+    bool enabled;
+};
+
+const ShownCurveCase s_shownCurveCases[] = {
+    {"StackShown", ID_EXPORT_AVERAGE_VALUE_IMG, {ChartImage::stack}, true},
+    {"StackEmpty", ID_EXPORT_AVERAGE_VALUE_IMG, {ChartImage::chargeabilityDecay}, false},
+    {"DecayShown", ID_EXPORT_CHARGEABILITY_DECAY_IMG, {ChartImage::chargeabilityDecay}, true},
+    {"DecayEmpty", ID_EXPORT_CHARGEABILITY_DECAY_IMG, {ChartImage::stack}, false},
+    {"RisingShown", ID_EXPORT_CHARGEABILITY_RISING_IMG, {ChartImage::chargeabilityRising}, true},
+    {"RisingEmpty", ID_EXPORT_CHARGEABILITY_RISING_IMG, {}, false},
+};
+
+class ImageOfAShownCurve : public DisplayCommandsTest,
+                           public testing::WithParamInterface<ShownCurveCase> {};
+
+} // namespace
+
+TEST_P(ImageOfAShownCurve, IsEnabledWhileItsPaneShowsACurve) {
+    windows().shownCurves = GetParam().shownCurves;
+    EXPECT_EQ(commands.update(GetParam().id, document.get()),
+              (RibbonElementState{GetParam().enabled, false}));
+    EXPECT_EQ(commands.update(GetParam().id, nullptr), (RibbonElementState{false, false}))
+        << "no document, no image";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ImageOfAShownCurve, testing::ValuesIn(s_shownCurveCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DisplayCommandsTest, RawDataCsvGoesToTheChosenPath) {

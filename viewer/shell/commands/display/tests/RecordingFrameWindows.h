@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ public:
     void exportImage(ChartImage chart) override {
         record("exportImage " + std::to_string(static_cast<int>(chart)));
     }
+    bool showsCurve(ChartImage chart) const override { return shownCurves.contains(chart); }
     void runSettingsDialog() override { record("runSettingsDialog"); }
     std::optional<ProcessOM::FilterList>
     runFiltersDialog(const ProcessOM::FilterList& inUse) override {
@@ -83,6 +85,7 @@ public:
     bool childFrameActive = true;
     bool iWaveChecked = true;
     std::map<FramePane, bool> paneVisible;
+    std::set<ChartImage> shownCurves;
     std::string refillFailure;
     std::optional<ProcessOM::FilterList> chosenFilters;
     ProcessOM::FilterList filtersShown;

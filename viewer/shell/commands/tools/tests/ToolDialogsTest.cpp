@@ -1,4 +1,5 @@
 #include "setupdialogs/names/PolarizationComputeFunction.h"
+#include "viewer/document/ViewHints.h"
 #include "viewer/shell/commands/tools/SetupCommands.h"
 #include "viewer/shell/commands/tools/tests/ToolCommandsTest.h"
 #include "viewer/shell/core/ribbon/RibbonCommandIds.h"
@@ -97,6 +98,8 @@ TEST_F(ToolCommandsTest, PositionsDialogClosedRefreshesPositionsMapAndSelection)
     EXPECT_THAT(windows().calls, ElementsAre("runPositionsDialog", "showPositions 2", "redrawMap",
                                              "refillSelectionCombos"));
     EXPECT_EQ(windows().dialogProject, document->projectFile);
+    // The current result takes its electrodes again: its rho follows them.
+    EXPECT_THAT(hints(), ElementsAre(ViewHint::caCbPositionsChanged));
 }
 
 TEST_F(ToolCommandsTest, PositionsDialogFailureIsOnlyLogged) {

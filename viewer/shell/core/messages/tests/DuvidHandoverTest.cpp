@@ -13,13 +13,15 @@ namespace fs = std::filesystem;
 using Arguments = std::vector<std::string>;
 
 TEST(DuvidArgumentsTest, ProjectArgumentsWithoutExtendedMode) {
-    EXPECT_EQ(duvidArguments("/data/line 1/a\"b.h5", "/data/line 1/a\"b.binx", false),
-              (Arguments{"/data/line 1/a\"b.h5", "-r", "-p", "/data/line 1/a\"b.binx"}));
+    EXPECT_EQ(duvidArguments("/data/line 1/a\"b.h5", "/data/line 1/a\"b.binx", false, 4321),
+              (Arguments{"/data/line 1/a\"b.h5", "-r", "-p", "/data/line 1/a\"b.binx", "-idViewer",
+                         "4321"}));
 }
 
 TEST(DuvidArgumentsTest, ProjectArgumentsInExtendedMode) {
-    EXPECT_EQ(duvidArguments("/data/survey.h5", "/data/survey.binx", true),
-              (Arguments{"/data/survey.h5", "-r", "-e", "-p", "/data/survey.binx"}));
+    EXPECT_EQ(
+        duvidArguments("/data/survey.h5", "/data/survey.binx", true, 77),
+        (Arguments{"/data/survey.h5", "-r", "-e", "-p", "/data/survey.binx", "-idViewer", "77"}));
 }
 
 TEST(DuvidArgumentsTest, WithoutProject) {
@@ -65,7 +67,7 @@ TEST_F(DuvidProgramTest, ProblemOfEachKindOfProgram) {
 }
 
 TEST_F(DuvidProgramTest, UsableProgramIsLaunchedWithTheArguments) {
-    const Arguments arguments = duvidArguments("/data/survey.h5", "/data/survey.binx", true);
+    const Arguments arguments = duvidArguments("/data/survey.h5", "/data/survey.binx", true, 77);
 
     EXPECT_TRUE(startDuvid(m_programs, folder() / "Duvid", arguments));
 

@@ -1,6 +1,7 @@
 #include "viewer/shell/core/startup/CommandLineResults.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace {
@@ -61,5 +62,43 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"RejectedIdDornelIsNotTaken",
                    parsed([](OMCommandLineInfo& c) { c.idDornel = 12; }), false, false, false, -1}),
     [](const auto& info) { return info.param.name; });
+
+struct NewProjectFilesCase {
+    std::string name;
+    OMCommandLineInfo commandLine;
+    std::set<std::string> pendingFiles;
+};
+
+class CommandLineNewProjectFiles : public testing::TestWithParam<NewProjectFilesCase> {};
+
+TEST_P(CommandLineNewProjectFiles, AreTheFilesOfTheFirstNewProject) {
+    ApplicationState app;
+    applyCommandLine(app, GetParam().commandLine);
+    EXPECT_EQ(app.pendingFiles, GetParam().pendingFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineNewProjectFiles,
+                         testing::Values(NewProjectFilesCase{"KeyNWithIAndV",
+                                                             parsed([](OMCommandLineInfo& c) {
+                                                                 c.nFlag = c.iGiven = c.vGiven =
+                                                                     true;
+                                                                 c.i = "/data/i.iab";
+                                                                 c.v = "/data/v.vmn";
+                                                             }),
+                                                             {"/data/i.iab", "/data/v.vmn"}},
+                                         NewProjectFilesCase{"KeyNWithVOnly",
+                                                             parsed([](OMCommandLineInfo& c) {
+                                                                 c.nFlag = c.vGiven = true;
+                                                                 c.v = "/data/v.vmn";
+                                                             }),
+                                                             {"/data/v.vmn"}},
+                                         NewProjectFilesCase{"IAndVWithoutKeyNAreNoFiles",
+                                                             parsed([](OMCommandLineInfo& c) {
+                                                                 c.iGiven = c.vGiven = true;
+                                                                 c.i = "T1";
+                                                                 c.v = "R2";
+                                                             }),
+                                                             {}}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace

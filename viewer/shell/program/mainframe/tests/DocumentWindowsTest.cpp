@@ -95,6 +95,21 @@ TEST_F(ProjectsInTheFrame, FileSaveOfANewProjectSavesUnderTheChosenPath) {
     EXPECT_EQ(frame->activeDocument()->projectPath, saved.string());
 }
 
+// What the user reads once the first save is done: the tab and the window's
+// title name the saved file, not the new project's working name.
+TEST_F(ProjectsInTheFrame, TheFirstSaveRenamesTheTabAndTheWindowTitle) {
+    frame->OnFileNew();
+    environment.prompt.filesToSave.push_back(environment.folder() / "saved.h5");
+
+    frame->runCommand(ID_FILE_SAVE);
+
+    const QList<QMdiSubWindow*> tabs = frame->mdiArea().subWindowList();
+    ASSERT_EQ(tabs.size(), 1);
+    EXPECT_EQ(tabs[0]->windowTitle().toStdString(), "saved.h5");
+    EXPECT_TRUE(frame->windowTitle().startsWith("saved.h5 - "))
+        << frame->windowTitle().toStdString();
+}
+
 TEST_F(ProjectsInTheFrame, RollAlongCreationIsClearedAgainWhenTheDialogIsCancelled) {
     frame->runCommand(ID_PROJECT_ROLL_ALONG_CREATE);
     EXPECT_EQ(environment.dialogs.rollAlongDialogsShown, 1);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // The Duvid command: what it starts, with which arguments, and what becomes of
@@ -44,6 +45,12 @@ protected:
     std::unique_ptr<CMainFrame> frame;
 };
 
+// The viewer that hands the project over names itself, so that Duvid gives
+// the project back to it.
+std::string thisProcess() {
+    return std::to_string(::getpid());
+}
+
 struct ModeCase {
     const char* name;
     bool switchL;
@@ -53,11 +60,11 @@ struct ModeCase {
 const ModeCase s_modes[] = {
     {"Standard", false,
      [](const std::string& path, const std::string& binx) {
-         return std::vector<std::string>{path, "-r", "-p", binx};
+         return std::vector<std::string>{path, "-r", "-p", binx, "-idViewer", thisProcess()};
      }},
     {"Extended", true,
      [](const std::string& path, const std::string& binx) {
-         return std::vector<std::string>{path, "-r", "-e", "-p", binx};
+         return std::vector<std::string>{path, "-r", "-e", "-p", binx, "-idViewer", thisProcess()};
      }},
 };
 
@@ -100,9 +107,10 @@ TEST_F(DuvidHandover, ANewProjectIsSavedUnderTheChosenPathFirst) {
     frame->runCommand(ID_BATCH);
 
     EXPECT_TRUE(std::filesystem::is_regular_file(saved));
-    EXPECT_EQ(launchedArguments(),
-              (std::vector<std::string>{saved, "-r", "-p",
-                                        (environment.folder() / "saved.binx").string()}));
+    EXPECT_EQ(
+        launchedArguments(),
+        (std::vector<std::string>{saved, "-r", "-p", (environment.folder() / "saved.binx").string(),
+                                  "-idViewer", thisProcess()}));
     EXPECT_TRUE(frame->documents().documents().empty());
 }
 

@@ -75,7 +75,7 @@ TEST(WindowPromptFromAWorker, TheQuestionIsAnsweredOnTheInterfaceThread) {
     bool askedOnAWorkerThread = false;
     runner.run({"Please wait...", 1, "Cancel"}, [&](ProgressWindow& window) {
         askedOnAWorkerThread = QThread::currentThread() != QApplication::instance()->thread();
-        answer = prompt.askYesNo("Go on?", MessageIcon::Question);
+        answer = prompt.askYesNo("Go on?", MessageIcon::Question, PromptAnswer::Yes);
         window.OnFinish(ProgressWindow::doneResult);
     });
     EXPECT_TRUE(askedOnAWorkerThread);
