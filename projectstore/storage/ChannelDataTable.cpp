@@ -91,6 +91,14 @@ void ChannelDataTable::getChannel(std::uint64_t channel, std::vector<double>& da
     data = readColumn<double>(channelMemberName(channel), h5::DataType::float64());
 }
 
+std::map<std::uint64_t, std::vector<double>>
+ChannelDataTable::getChannels(const std::set<std::uint64_t>& channels) const {
+    for (const std::uint64_t channel : channels)
+        checkChannel(channel);
+    return columnsByChannel(
+        channels, readColumns<double>(channelMemberNames(channels), h5::DataType::float64()));
+}
+
 void ChannelDataTable::getPPS(std::vector<bool>& pps) const {
     pps = readFlagColumn(s_pps);
 }

@@ -24,6 +24,13 @@ void ChannelOverloadTable::getChannel(std::uint64_t channel, std::vector<bool>& 
     flags = readFlagColumn(channelMemberName(channel));
 }
 
+std::map<std::uint64_t, std::vector<bool>>
+ChannelOverloadTable::getChannels(const std::set<std::uint64_t>& channels) const {
+    for (const std::uint64_t channel : channels)
+        checkChannel(channel);
+    return columnsByChannel(channels, readFlagColumns(channelMemberNames(channels)));
+}
+
 void ChannelOverloadTable::setChannel(std::uint64_t channel, const std::vector<bool>& flags) {
     checkChannel(channel);
     if (flags.size() != rowCount())
