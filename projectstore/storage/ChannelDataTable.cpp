@@ -1,6 +1,7 @@
 #include "projectstore/storage/ChannelDataTable.h"
 
 #include "projectstore/storage/ChannelMembers.h"
+#include "projectstore/storage/ParallelDeflate.h"
 #include "signalcore/model/SignalCoreContainer.h"
 
 #include <algorithm>
@@ -163,5 +164,5 @@ h5::CompoundType ChannelDataTable::containerRowType() const {
 }
 
 void ChannelDataTable::writeRows(std::span<const std::uint8_t> rows) {
-    writableDataSet().writeRowBlock(0, rows, containerRowType());
+    writeAllRows(writableDataSet(), rows, containerRowType());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/h5/CompoundType.h"
 #include "projectstore/storage/ChannelMembers.h"
+#include "projectstore/storage/ParallelDeflate.h"
 
 #include <stdexcept>
 
@@ -60,5 +61,5 @@ void ChannelOverloadTable::setChannels(const std::map<std::uint64_t, std::vector
     // the members are stored; in ascending order this is the stored type.
     const std::vector<h5::CompoundMember> members =
         ascendingColumnMembers(channelMembers(), h5::DataType::boolean(), {0, 1});
-    writableDataSet().writeRowBlock(0, rows, h5::CompoundType(members, width));
+    writeAllRows(writableDataSet(), rows, h5::CompoundType(members, width));
 }
