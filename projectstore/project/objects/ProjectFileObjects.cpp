@@ -77,11 +77,12 @@ void ProjectFile::readStartChannels(
         indices.insert(index);
     auto samples = getDataTable(statusId)->getChannels(indices);
     auto flags = getOverloadTable(statusId)->getChannels(indices);
-    for (const auto& [index, bare] : byIndex) {
-        const std::uint64_t id = bare->getID();
+    for (const auto& entry : byIndex) {
+        const std::uint64_t id = entry.second->getID();
         channels.emplace(id, m_channel_cache.getOrBuild(id, [&] {
-            return std::make_shared<ProjectIV_Channel>(bare, *this, std::move(samples.at(index)),
-                                                       std::move(flags.at(index)));
+            return std::make_shared<ProjectIV_Channel>(entry.second, *this,
+                                                       std::move(samples.at(entry.first)),
+                                                       std::move(flags.at(entry.first)));
         }));
     }
 }

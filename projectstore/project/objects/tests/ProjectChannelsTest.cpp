@@ -313,25 +313,14 @@ TEST(ProjectChannelTest, IndexWithoutColumnHasOnlyABareChannel) {
                                                  .NID = 4});
     expectMessage<std::out_of_range>([&] { project.getProjectChannel(id); },
                                      "out of range channel");
-    EXPECT_EQ(project.m_channel_cache.size(), 0u);
-    EXPECT_EQ(project.getProjectBareChannel(id)->getChannel(), 7u);
-}
-
-TEST(ProjectChannelTest, ChannelsTogetherWithAnIndexWithoutColumnBuildNone) {
-    SmallProject files;
-    ProjectProbe& project = files.project();
-    const std::uint64_t id = project.addChannel({.statusID = SmallProject::s_start,
-                                                 .channelIndex = 7,
-                                                 .AID = 1,
-                                                 .BID = 2,
-                                                 .MID = 3,
-                                                 .NID = 4});
+    // Read together with a channel that has its column, neither is built.
     expectMessage<std::out_of_range>(
         [&] {
             project.getProjectChannels({SmallProject::s_channel3, id});
         },
         "out of range channel");
     EXPECT_EQ(project.m_channel_cache.size(), 0u);
+    EXPECT_EQ(project.getProjectBareChannel(id)->getChannel(), 7u);
 }
 
 // A bare channel of one project completed by another, which has its own
