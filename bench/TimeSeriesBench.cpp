@@ -1,10 +1,11 @@
 // Writing and reading one hour of ten channels sampled at 1 kHz (3.6e6
 // rows of 88 bytes) as a start's "data": setData from a container and from
-// vectors, and getChannel for every channel. Each runs on the chunks and
-// filters of a time series (1000 rows, shuffle, deflate 9) and on the same
-// chunks without filters, against plain POSIX writes and reads of a file of
-// the same size in the same run. Writers flush to the disk (fsync) before
-// their clock stops; reads come from the page cache in every form.
+// vectors, getChannel for every channel and getChannels of all of them.
+// Each runs on the chunks and filters of a time series (1000 rows, shuffle,
+// deflate 9) and on the same chunks without filters, against plain POSIX
+// writes and reads of a file of the same size in the same run. Writers
+// flush to the disk (fsync) before their clock stops; reads come from the
+// page cache in every form.
 
 #include "platform/h5/CompoundType.h"
 #include "platform/h5/File.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -162,25 +164,48 @@ BENCHMARK(BM_SetDataFromVectors)
     ->UseRealTime()
     ->Iterations(2);
 
-// Every channel read alone, as the project reads the V channels of a start.
-void BM_GetChannelOfEveryChannel(benchmark::State& state) {
+// Reads the "data" that BM_SetDataFromContainer wrote through `read`.
+template <class Read> void readStart(benchmark::State& state, Read read) {
     const bool compressed = state.range(0) != 0;
     const std::filesystem::path path = startPath("container", compressed);
     if (!std::filesystem::exists(path))
         state.SkipWithError("BM_SetDataFromContainer writes the file read here");
     for (auto _ : state) {
         const h5::File file = h5::File::open(path, h5::File::Access::ReadOnly);
-        const ChannelDataTable table = openChannelDataTable(file.group("timeseries/1"), "data");
+        read(openChannelDataTable(file.group("timeseries/1"), "data"));
+    }
+    state.SetBytesProcessed(state.iterations() * s_bytes);
+    state.SetLabel(compressed ? "shuffle + deflate 9" : "no filters");
+}
+
+// Every channel read alone, as getProjectChannel reads one.
+void BM_GetChannelOfEveryChannel(benchmark::State& state) {
+    readStart(state, [](const ChannelDataTable& table) {
         std::vector<double> samples;
         for (const std::uint64_t channel : channelIndices()) {
             table.getChannel(channel, samples);
             benchmark::DoNotOptimize(samples.back());
         }
-    }
-    state.SetBytesProcessed(state.iterations() * s_bytes);
-    state.SetLabel(compressed ? "shuffle + deflate 9" : "no filters");
+    });
 }
 BENCHMARK(BM_GetChannelOfEveryChannel)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+// Every channel read together, as the processing reads the V channels of a
+// start: one pass over the chunks.
+void BM_GetChannelsTogether(benchmark::State& state) {
+    const std::vector<std::uint64_t> indices = channelIndices();
+    const std::set<std::uint64_t> channels(indices.begin(), indices.end());
+    readStart(state, [&](const ChannelDataTable& table) {
+        const std::map<std::uint64_t, std::vector<double>> samples = table.getChannels(channels);
+        benchmark::DoNotOptimize(samples.rbegin()->second.back());
+    });
+}
+BENCHMARK(BM_GetChannelsTogether)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)

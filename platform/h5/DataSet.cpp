@@ -53,6 +53,12 @@ void checkStoredRecord(const DataSet& dataSet) {
                                 std::to_string(stored.size()) + " bytes");
 }
 
+void checkWholeRows(std::size_t bytes, std::size_t rowSize) {
+    if (bytes % rowSize != 0)
+        throw DataTypeException("a block of " + std::to_string(bytes) +
+                                " bytes is no whole number of rows of " + std::to_string(rowSize));
+}
+
 } // namespace
 
 DataSpace DataSet::space() const {
@@ -160,12 +166,18 @@ void DataSet::writeRecords(std::uint64_t first, std::uint64_t count, const DataT
     writeFrom(first, count, memoryType, cleared.data());
 }
 
+void DataSet::readRowBlock(std::uint64_t first, std::span<std::uint8_t> rows,
+                           const DataType& memoryType) const {
+    const std::size_t rowSize = memoryType.size();
+    checkWholeRows(rows.size(), rowSize);
+    checkReadable(first, rows.size() / rowSize, rowSize);
+    readInto(first, rows.size() / rowSize, memoryType, rows.data());
+}
+
 void DataSet::writeRowBlock(std::uint64_t first, std::span<const std::uint8_t> rows,
                             const DataType& memoryType) {
     const std::size_t rowSize = memoryType.size();
-    if (rows.size() % rowSize != 0)
-        throw DataTypeException("a block of " + std::to_string(rows.size()) +
-                                " bytes is no whole number of rows of " + std::to_string(rowSize));
+    checkWholeRows(rows.size(), rowSize);
     writeFrom(first, rows.size() / rowSize, memoryType, rows.data());
 }
 

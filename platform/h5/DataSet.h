@@ -61,6 +61,22 @@ public:
         writeRecords(first, records.size(), memoryType, records.data());
     }
 
+    // Reads rows first .. first + rows.size() / memoryType.size() - 1 into a
+    // block of whole rows laid out as `memoryType`, in one call; HDF5
+    // converts the members by name. Checked as read() checks its rows; a
+    // block that holds no whole number of rows throws DataTypeException, an
+    // empty block reads nothing.
+    void readRowBlock(std::uint64_t first, std::span<std::uint8_t> rows,
+                      const DataType& memoryType) const;
+
+    // Refuses rows outside the dataset, and a read of more than 64 MiB whose
+    // rows would decode from more than 1032 times the bytes stored for the
+    // dataset (deflate's largest ratio): a file that claims far more rows
+    // than it holds gives DataSetException instead of a huge allocation.
+    // Every read checks its rows so; a caller that allocates for several
+    // reads checks them all first.
+    void checkReadable(std::uint64_t first, std::uint64_t count, std::size_t recordSize) const;
+
     // Writes a block of whole rows laid out as `memoryType` (one row every
     // memoryType.size() bytes) over rows first .. first + count - 1, in one
     // call; HDF5 converts the members by name, and does nothing per row when
@@ -86,11 +102,6 @@ public:
 private:
     static void checkRecordSize(const DataType& memoryType, std::size_t recordSize);
     void checkStringMember(const std::string& member) const;
-    // Refuses rows outside the dataset, and a read of more than 64 MiB whose
-    // rows would decode from more than 1032 times the bytes stored for the
-    // dataset (deflate's largest ratio): a file that claims far more rows
-    // than it holds gives DataSetException instead of a huge allocation.
-    void checkReadable(std::uint64_t first, std::uint64_t count, std::size_t recordSize) const;
     void readInto(std::uint64_t first, std::uint64_t count, const DataType& memoryType,
                   void* buffer) const;
     void writeFrom(std::uint64_t first, std::uint64_t count, const DataType& memoryType,

@@ -1,6 +1,7 @@
 #include "projectstore/storage/ChannelDataTable.h"
 
 #include "projectstore/storage/ChannelMembers.h"
+#include "projectstore/storage/ParallelDeflate.h"
 #include "signalcore/model/SignalCoreContainer.h"
 
 #include <algorithm>
@@ -91,6 +92,14 @@ void ChannelDataTable::getChannel(std::uint64_t channel, std::vector<double>& da
     data = readColumn<double>(channelMemberName(channel), h5::DataType::float64());
 }
 
+std::map<std::uint64_t, std::vector<double>>
+ChannelDataTable::getChannels(const std::set<std::uint64_t>& channels) const {
+    for (const std::uint64_t channel : channels)
+        checkChannel(channel);
+    return columnsByChannel(
+        channels, readColumns<double>(channelMemberNames(channels), h5::DataType::float64()));
+}
+
 void ChannelDataTable::getPPS(std::vector<bool>& pps) const {
     pps = readFlagColumn(s_pps);
 }
@@ -155,5 +164,5 @@ h5::CompoundType ChannelDataTable::containerRowType() const {
 }
 
 void ChannelDataTable::writeRows(std::span<const std::uint8_t> rows) {
-    writableDataSet().writeRowBlock(0, rows, containerRowType());
+    writeAllRows(writableDataSet(), rows, containerRowType());
 }

@@ -34,6 +34,11 @@ public:
     // The samples of the channel, one per row; std::out_of_range "out of
     // range channel" for a channel that the dataset lacks, `data` untouched.
     void getChannel(std::uint64_t channel, std::vector<double>& data) const;
+    // The samples of each of the channels, read with one pass over the
+    // dataset; std::out_of_range "out of range channel" for a channel that
+    // the dataset lacks, before anything is read.
+    std::map<std::uint64_t, std::vector<double>>
+    getChannels(const std::set<std::uint64_t>& channels) const;
     void getPPS(std::vector<bool>& pps) const;
     // The recording file the samples came from ("OriginalFile").
     std::string getOrigFile() const;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The members of a start's time-series compounds that hold one channel
@@ -17,6 +18,25 @@
 
 inline std::string channelMemberName(std::uint64_t channel) {
     return "chan_" + std::to_string(channel);
+}
+
+// The member names of the channels, in their order.
+template <class Channels> std::vector<std::string> channelMemberNames(const Channels& channels) {
+    std::vector<std::string> names;
+    for (const std::uint64_t channel : channels)
+        names.push_back(channelMemberName(channel));
+    return names;
+}
+
+// Columns read for the channels in ascending index, each by its channel.
+template <class Value>
+std::map<std::uint64_t, std::vector<Value>>
+columnsByChannel(const std::set<std::uint64_t>& channels, std::vector<std::vector<Value>> columns) {
+    std::map<std::uint64_t, std::vector<Value>> byChannel;
+    auto column = columns.begin();
+    for (const std::uint64_t channel : channels)
+        byChannel.emplace(channel, std::move(*column++));
+    return byChannel;
 }
 
 // The channel index of a member name: the decimal digits that follow its

@@ -2,6 +2,7 @@
 
 #include "platform/h5/CompoundType.h"
 #include "projectstore/storage/ChannelMembers.h"
+#include "projectstore/storage/ParallelDeflate.h"
 
 #include <stdexcept>
 
@@ -22,6 +23,13 @@ void ChannelOverloadTable::checkChannel(std::uint64_t channel) const {
 void ChannelOverloadTable::getChannel(std::uint64_t channel, std::vector<bool>& flags) const {
     checkChannel(channel);
     flags = readFlagColumn(channelMemberName(channel));
+}
+
+std::map<std::uint64_t, std::vector<bool>>
+ChannelOverloadTable::getChannels(const std::set<std::uint64_t>& channels) const {
+    for (const std::uint64_t channel : channels)
+        checkChannel(channel);
+    return columnsByChannel(channels, readFlagColumns(channelMemberNames(channels)));
 }
 
 void ChannelOverloadTable::setChannel(std::uint64_t channel, const std::vector<bool>& flags) {
@@ -53,5 +61,5 @@ void ChannelOverloadTable::setChannels(const std::map<std::uint64_t, std::vector
     // the members are stored; in ascending order this is the stored type.
     const std::vector<h5::CompoundMember> members =
         ascendingColumnMembers(channelMembers(), h5::DataType::boolean(), {0, 1});
-    writableDataSet().writeRowBlock(0, rows, h5::CompoundType(members, width));
+    writeAllRows(writableDataSet(), rows, h5::CompoundType(members, width));
 }

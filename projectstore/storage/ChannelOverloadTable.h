@@ -31,6 +31,11 @@ public:
     // The flags of the channel, one per row; std::out_of_range "out of range
     // channel" for a channel that the dataset lacks, `flags` untouched.
     void getChannel(std::uint64_t channel, std::vector<bool>& flags) const;
+    // The flags of each of the channels, read with one pass over the
+    // dataset; std::out_of_range "out of range channel" for a channel that
+    // the dataset lacks, before anything is read.
+    std::map<std::uint64_t, std::vector<bool>>
+    getChannels(const std::set<std::uint64_t>& channels) const;
 
     // One column, one flag per row: std::out_of_range "out of range channel"
     // for a channel that the dataset lacks, std::length_error "incorrect

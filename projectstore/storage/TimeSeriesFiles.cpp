@@ -21,13 +21,6 @@ h5::DataSetAccessProperties noChunkCache() {
     return properties;
 }
 
-std::vector<std::string> channelMemberNames(const std::vector<std::uint64_t>& channels) {
-    std::vector<std::string> names;
-    for (const std::uint64_t channel : channels)
-        names.push_back(channelMemberName(channel));
-    return names;
-}
-
 h5::CompoundType overloadType(const std::vector<std::uint64_t>& channels) {
     std::vector<std::pair<std::string, h5::DataType>> members;
     for (const std::string& name : channelMemberNames(channels))

@@ -171,6 +171,11 @@ public:
     std::shared_ptr<ProjectElectrode> getProjectElectrode(std::uint64_t id);
     std::shared_ptr<ProjectBareIV_Channel> getProjectBareChannel(std::uint64_t id);
     std::shared_ptr<ProjectIV_Channel> getProjectChannel(std::uint64_t id);
+    // The channels of the ids, as getProjectChannel gives them; the samples
+    // and overload flags of those not held already are read with one pass
+    // over each start's "data" and "overload", not one per channel.
+    std::map<std::uint64_t, std::shared_ptr<ProjectIV_Channel>>
+    getProjectChannels(const std::set<std::uint64_t>& ids);
 
     // The datasets "data" and "overload" of a start, opened anew on every
     // call; std::range_error "unknown data table id" for a start without
@@ -198,6 +203,11 @@ private:
     void cleanupMemBareStatus();
     void cleanupMemStatus();
     void cleanupMemElectrodes();
+    // Builds the channels of one start from one read of its datasets.
+    void readStartChannels(
+        std::uint64_t statusId,
+        const std::map<std::uint64_t, std::shared_ptr<ProjectBareIV_Channel>>& byIndex,
+        std::map<std::uint64_t, std::shared_ptr<ProjectIV_Channel>>& channels);
     // The group of a start's time series; std::range_error "unknown data
     // table id" when it has none.
     h5::Group startGroup(std::uint64_t statusId) const;

@@ -24,14 +24,17 @@ public:
     // The live object of the id, or the one that `build` () makes, which
     // then takes the id's entry. When `build` throws, the cache is unchanged.
     template <class Build> std::shared_ptr<Object> getOrBuild(std::uint64_t id, Build build) {
-        const auto entry = m_entries.find(id);
-        if (entry != m_entries.end()) {
-            if (std::shared_ptr<Object> alive = entry->second.lock())
-                return alive;
-        }
+        if (std::shared_ptr<Object> held = alive(id))
+            return held;
         std::shared_ptr<Object> built = build();
         m_entries.insert_or_assign(id, std::weak_ptr<Object>(built));
         return built;
+    }
+
+    // The live object of the id, or none.
+    std::shared_ptr<Object> alive(std::uint64_t id) const {
+        const auto entry = m_entries.find(id);
+        return entry == m_entries.end() ? nullptr : entry->second.lock();
     }
 
     // Removes every expired entry once the cache holds `threshold` entries

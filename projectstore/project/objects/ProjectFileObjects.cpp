@@ -46,6 +46,47 @@ std::shared_ptr<ProjectIV_Channel> ProjectFile::getProjectChannel(std::uint64_t 
         id, [&] { return std::make_shared<ProjectIV_Channel>(getProjectBareChannel(id), *this); });
 }
 
+std::map<std::uint64_t, std::shared_ptr<ProjectIV_Channel>>
+ProjectFile::getProjectChannels(const std::set<std::uint64_t>& ids) {
+    std::map<std::uint64_t, std::shared_ptr<ProjectIV_Channel>> channels;
+    // Start id -> channel index -> the bare channel not held yet.
+    std::map<std::uint64_t, std::map<std::uint64_t, std::shared_ptr<ProjectBareIV_Channel>>> unread;
+    for (const std::uint64_t id : ids) {
+        if (std::shared_ptr<ProjectIV_Channel> held = m_channel_cache.alive(id)) {
+            channels.emplace(id, std::move(held));
+            continue;
+        }
+        std::shared_ptr<ProjectBareIV_Channel> bare = getProjectBareChannel(id);
+        auto& byIndex = unread[bare->getProjectBareDeviceStatus()->getID()];
+        // Two channels of one index in a start (a damaged table) are read
+        // apart.
+        if (!byIndex.emplace(bare->getChannel(), bare).second)
+            channels.emplace(id, getProjectChannel(id));
+    }
+    for (const auto& [statusId, byIndex] : unread)
+        readStartChannels(statusId, byIndex, channels);
+    return channels;
+}
+
+void ProjectFile::readStartChannels(
+    std::uint64_t statusId,
+    const std::map<std::uint64_t, std::shared_ptr<ProjectBareIV_Channel>>& byIndex,
+    std::map<std::uint64_t, std::shared_ptr<ProjectIV_Channel>>& channels) {
+    std::set<std::uint64_t> indices;
+    for (const auto& [index, bare] : byIndex)
+        indices.insert(index);
+    auto samples = getDataTable(statusId)->getChannels(indices);
+    auto flags = getOverloadTable(statusId)->getChannels(indices);
+    for (const auto& entry : byIndex) {
+        const std::uint64_t id = entry.second->getID();
+        channels.emplace(id, m_channel_cache.getOrBuild(id, [&] {
+            return std::make_shared<ProjectIV_Channel>(entry.second, *this,
+                                                       std::move(samples.at(entry.first)),
+                                                       std::move(flags.at(entry.first)));
+        }));
+    }
+}
+
 std::shared_ptr<const ChannelDataTable> ProjectFile::getDataTable(std::uint64_t statusId) const {
     return std::make_shared<const ChannelDataTable>(
         openChannelDataTable(startGroup(statusId), "data"));

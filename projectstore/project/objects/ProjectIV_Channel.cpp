@@ -46,15 +46,22 @@ std::uint64_t ProjectBareIV_Channel::electrodeIdOf(ElectrodeName name) const {
 
 ProjectIV_Channel::ProjectIV_Channel(std::shared_ptr<ProjectBareIV_Channel> bare,
                                      ProjectFile& project)
+    : ProjectIV_Channel(std::move(bare), project, {}, {}) {
+    const std::uint64_t start = m_status->getID();
+    project.getDataTable(start)->getChannel(m_bare->getChannel(), m_data);
+    project.getOverloadTable(start)->getChannel(m_bare->getChannel(), m_overloads);
+}
+
+ProjectIV_Channel::ProjectIV_Channel(std::shared_ptr<ProjectBareIV_Channel> bare,
+                                     ProjectFile& project, std::vector<double> data,
+                                     std::vector<bool> overloads)
     : BareForwardingChannel(std::move(bare)),
-      m_status(project.getProjectStatus(m_bare->getProjectBareDeviceStatus()->getID())) {
+      m_status(project.getProjectStatus(m_bare->getProjectBareDeviceStatus()->getID())),
+      m_data(std::move(data)), m_overloads(std::move(overloads)) {
     const BareDeviceStatus* held = m_bare->getBareDeviceStatus().get();
     const BareDeviceStatus* cached = m_status->getBare().get();
     if (held != cached)
         throw std::runtime_error("incoherent device status");
-    const std::uint64_t start = m_status->getID();
-    project.getDataTable(start)->getChannel(m_bare->getChannel(), m_data);
-    project.getOverloadTable(start)->getChannel(m_bare->getChannel(), m_overloads);
 }
 
 std::shared_ptr<DeviceStatus> ProjectIV_Channel::getDeviceStatus() const {

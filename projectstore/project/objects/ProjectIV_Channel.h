@@ -75,6 +75,10 @@ public:
     // "incoherent device status" when the bare channel's start is not that
     // status's. The project is used while building only.
     ProjectIV_Channel(std::shared_ptr<ProjectBareIV_Channel> bare, ProjectFile& project);
+    // The same with the channel's samples and overload flags read already,
+    // as ProjectFile::getProjectChannels reads those of a start together.
+    ProjectIV_Channel(std::shared_ptr<ProjectBareIV_Channel> bare, ProjectFile& project,
+                      std::vector<double> data, std::vector<bool> overloads);
 
     const std::vector<double>& getData() const override { return m_data; }
     const std::vector<bool>& getOverloads() const override { return m_overloads; }

@@ -35,12 +35,15 @@ start_processing_data input_channel_task::operator()() {
                                 .vChannels = {},
                                 .intervalStart = {},
                                 .intervalEnd = {}};
+    std::set<std::uint64_t> loaded;
     for (const std::uint64_t vChannelId : channels) {
         if (m_skip.contains(vChannelId))
             m_callback->skippedVChannel(ResultTable::s_no_i_channel, vChannelId);
         else
-            token.vChannels.emplace(vChannelId, m_file->getProjectChannel(vChannelId));
+            loaded.insert(vChannelId);
     }
+    for (auto& [vChannelId, channel] : m_file->getProjectChannels(loaded))
+        token.vChannels.emplace(vChannelId, std::move(channel));
     return token;
 }
 

@@ -37,12 +37,15 @@ start_processing_data input_start_task::operator()() {
                                 .vChannels = {},
                                 .intervalStart = match.interval.first,
                                 .intervalEnd = match.interval.second};
+    std::set<std::uint64_t> loaded;
     for (const std::uint64_t vChannelId : match.vChannels) {
         if (skips(vChannelId))
             m_callback->skippedVChannel(match.iChannel, vChannelId);
         else
-            token.vChannels.emplace(vChannelId, m_file->getProjectChannel(vChannelId));
+            loaded.insert(vChannelId);
     }
+    for (auto& [vChannelId, channel] : m_file->getProjectChannels(loaded))
+        token.vChannels.emplace(vChannelId, std::move(channel));
     advance();
     return token;
 }

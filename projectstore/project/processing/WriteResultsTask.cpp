@@ -39,6 +39,9 @@ void write_start_task::writeChannel(std::uint64_t iChannelId, std::uint64_t vCha
         if (plan.store || plan.erase.empty())
             m_file->addResult(result);
     }
+    // Erasing nothing orphans nothing: the clean-up runs after an erase only.
+    if (plan.erase.empty())
+        return;
     m_file->eraseResult(plan.erase);
     m_erased.insert(plan.erase.begin(), plan.erase.end());
 }

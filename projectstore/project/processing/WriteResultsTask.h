@@ -19,7 +19,8 @@ class ProjectProcessorProcessCallback;
 // first and the replaced ones erased only then, so that a failing store
 // loses nothing. Results stored during the run are never erased by it, and
 // a pair written twice (it belongs to two groups) erases each old result
-// once. The V starts processed alone are written by the same task: their
+// once. The orphans' clean-up of an erase runs only when the write erases
+// something. The V starts processed alone are written by the same task: their
 // tokens carry the I channel id all ones, under which the stored results
 // without I channel are listed.
 class write_start_task {

@@ -273,6 +273,21 @@ TEST_F(RecordedSurveyTest, ChannelsOfOneStartShareItsStatus) {
               project.getProjectChannel(s_i_channel)->getDeviceStatus());
 }
 
+TEST_F(RecordedSurveyTest, ChannelsReadTogetherAreTheRecordedOnesAndTheCachedObjects) {
+    ProjectProbe project(path(), false);
+    const auto held = project.getProjectChannel(s_v_channel1);
+    const auto together = project.getProjectChannels({s_i_channel, s_v_channel3, s_v_channel1});
+    ASSERT_EQ(together.size(), 3u);
+    EXPECT_EQ(together.at(s_v_channel1), held);
+    EXPECT_EQ(together.at(s_i_channel)->getData(), m_survey.current.samples);
+    EXPECT_EQ(together.at(s_i_channel)->getOverloads(), m_survey.current.overloads);
+    EXPECT_EQ(together.at(s_v_channel3)->getData(), m_survey.voltages[0].samples);
+    EXPECT_EQ(together.at(s_v_channel3)->getOverloads(), m_survey.voltages[0].overloads);
+    EXPECT_EQ(together.at(s_v_channel3)->getDeviceStatus(), held->getDeviceStatus());
+    EXPECT_EQ(project.getProjectChannel(s_v_channel3), together.at(s_v_channel3));
+    EXPECT_TRUE(project.getProjectChannels({}).empty());
+}
+
 // ----- Failures while building -----
 
 TEST(ProjectChannelTest, StartWithoutTimeSeriesHasOnlyABareChannel) {
@@ -298,6 +313,12 @@ TEST(ProjectChannelTest, IndexWithoutColumnHasOnlyABareChannel) {
                                                  .NID = 4});
     expectMessage<std::out_of_range>([&] { project.getProjectChannel(id); },
                                      "out of range channel");
+    // Read together with a channel that has its column, neither is built.
+    expectMessage<std::out_of_range>(
+        [&] {
+            project.getProjectChannels({SmallProject::s_channel3, id});
+        },
+        "out of range channel");
     EXPECT_EQ(project.m_channel_cache.size(), 0u);
     EXPECT_EQ(project.getProjectBareChannel(id)->getChannel(), 7u);
 }

@@ -518,6 +518,48 @@ INSTANTIATE_TEST_SUITE_P(
                      true, false}),
     [](const auto& info) { return info.param.name; });
 
+// The orphans' clean-up runs with an erase only: a run that replaces no
+// stored result leaves an electrode that no channel uses where it is, one
+// that replaces some removes it.
+struct CleanUpCase {
+    std::string name;
+    ProjectProcessorOptions::Existing existing;
+    bool seedsResult;
+    bool keepsOrphan;
+    // Two new results for each of the twelve pairs, with the seeded one
+    // when it is kept.
+    std::size_t rows;
+};
+
+class PipelineCleanUp : public testing::TestWithParam<CleanUpCase> {};
+
+TEST_P(PipelineCleanUp, RunsOnlyWhenTheWriteErasedResults) {
+    const CleanUpCase& c = GetParam();
+    PipelineProject files;
+    if (c.seedsResult)
+        files.seed(files.vStarts[0].channels[0], files.iStarts[0].channels[0], 0.25,
+                   ResultComputationType::SoftwareComputed);
+    const std::uint64_t orphan =
+        files.project().addElectrode({.deviceID = files.vStarts[0].device, .raw_num = 99});
+    StubComputation stub;
+    RecordingCallback callback;
+    ProjectProcessorOptions options;
+    options.existing = c.existing;
+    ProjectProcessing::processMatches(files.shared(), files.association(), options, callback, 2,
+                                      stub.computation());
+    EXPECT_EQ(files.project().listElectrodes().contains(orphan), c.keepsOrphan);
+    EXPECT_EQ(files.rows().size(), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PipelineCleanUp,
+    testing::Values(
+        CleanUpCase{"AppendOverNothing", ProjectProcessorOptions::Append, false, true, 24},
+        CleanUpCase{"AppendOverAResult", ProjectProcessorOptions::Append, true, true, 25},
+        CleanUpCase{"OverwriteOverNothing", ProjectProcessorOptions::Overwrite, false, true, 24},
+        CleanUpCase{"OverwriteOverAResult", ProjectProcessorOptions::Overwrite, true, false, 24}),
+    [](const auto& info) { return info.param.name; });
+
 // V starts processed alone skip the V channels that have a result without I
 // channel, reporting them with the I channel id all ones.
 TEST(PipelineExistingAlone, SkipsTheVChannelsWithAResultWithoutIChannel) {

@@ -1,0 +1,112 @@
+#include "platform/h5/RawChunks.h"
+
+#include "platform/h5/LibraryCall.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <zlib.h>
+
+namespace h5 {
+
+namespace {
+
+// One filter of a dataset's pipeline: HDF5's filter id and its client
+// values (for shuffle the element size, for deflate the level).
+struct StoredFilter {
+    H5Z_filter_t id = 0;
+    std::vector<unsigned> values;
+};
+
+std::vector<StoredFilter> storedFilters(const DataSet& dataSet) {
+    const DataSetCreationProperties properties = dataSet.creationProperties();
+    const int count = checked<DataSetException>("cannot count the filters of a dataset",
+                                                [&] { return H5Pget_nfilters(properties.id()); });
+    std::vector<StoredFilter> filters;
+    for (int index = 0; index < count; ++index) {
+        std::array<unsigned, 8> values{};
+        std::size_t valueCount = values.size();
+        unsigned flags = 0;
+        unsigned config = 0;
+        StoredFilter filter;
+        filter.id = checked<DataSetException>("cannot read a filter of a dataset", [&] {
+            return H5Pget_filter2(properties.id(), static_cast<unsigned>(index), &flags,
+                                  &valueCount, values.data(), 0, nullptr, &config);
+        });
+        filter.values.assign(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                  valueCount, values.size())));
+        filters.push_back(std::move(filter));
+    }
+    return filters;
+}
+
+} // namespace
+
+std::optional<int> shuffleDeflateLevel(const DataSet& dataSet) {
+    const std::vector<StoredFilter> filters = storedFilters(dataSet);
+    const auto elementSize = static_cast<unsigned>(dataSet.storedType().size());
+    if (filters.size() != 2 || filters[0].id != H5Z_FILTER_SHUFFLE ||
+        filters[0].values != std::vector<unsigned>{elementSize} ||
+        filters[1].id != H5Z_FILTER_DEFLATE || filters[1].values.size() != 1)
+        return std::nullopt;
+    return static_cast<int>(filters[1].values[0]);
+}
+
+void writeRawChunk(DataSet& dataSet, std::uint64_t firstRow, std::span<const std::uint8_t> bytes) {
+    const hsize_t offset = firstRow;
+    checked<DataSetException>("cannot write a chunk of a dataset", [&] {
+        return H5Dwrite_chunk(dataSet.id(), H5P_DEFAULT, 0, &offset, bytes.size(), bytes.data());
+    });
+}
+
+RawChunk readRawChunk(const DataSet& dataSet, std::uint64_t firstRow) {
+    const hsize_t offset = firstRow;
+    hsize_t size = 0;
+    checked<DataSetException>("cannot find a chunk of a dataset", [&] {
+        return H5Dget_chunk_storage_size(dataSet.id(), &offset, &size);
+    });
+    RawChunk chunk;
+    chunk.bytes.resize(size);
+    checked<DataSetException>("cannot read a chunk of a dataset", [&] {
+        return H5Dread_chunk(dataSet.id(), H5P_DEFAULT, &offset, &chunk.filterMask,
+                             chunk.bytes.data());
+    });
+    return chunk;
+}
+
+namespace {
+
+// HDF5's shuffle: byte k of every element together, for k from 0. A chunk
+// of one-byte elements, or of one element, stays as it is.
+std::vector<std::uint8_t> shuffled(std::span<const std::uint8_t> chunk, std::size_t elementSize) {
+    const std::size_t elements = chunk.size() / elementSize;
+    if (elementSize <= 1 || elements <= 1)
+        return {chunk.begin(), chunk.end()};
+    std::vector<std::uint8_t> bytes(chunk.size());
+    std::uint8_t* out = bytes.data();
+    for (std::size_t k = 0; k < elementSize; ++k)
+        for (std::size_t element = 0; element < elements; ++element)
+            *out++ = chunk[element * elementSize + k];
+    return bytes;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> shuffleDeflate(std::span<const std::uint8_t> chunk,
+                                         std::size_t elementSize, int level) {
+    if (elementSize == 0 || chunk.size() % elementSize != 0)
+        throw DataTypeException("a chunk of " + std::to_string(chunk.size()) +
+                                " bytes is no whole number of elements of " +
+                                std::to_string(elementSize));
+    const std::vector<std::uint8_t> source = shuffled(chunk, elementSize);
+    uLongf size = compressBound(static_cast<uLong>(source.size()));
+    std::vector<std::uint8_t> compressed(size);
+    if (compress2(compressed.data(), &size, source.data(), static_cast<uLong>(source.size()),
+                  level) != Z_OK)
+        throw DataSetException("cannot deflate a chunk of " + std::to_string(chunk.size()) +
+                               " bytes");
+    compressed.resize(size);
+    return compressed;
+}
+
+} // namespace h5

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/h5/DataSet.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace h5 {
+
+// The chunks of a one-dimensional chunked dataset as they are stored: the
+// bytes that come out of its filter pipeline, written and read past it.
+
+// The deflate level of a dataset whose filter pipeline is the shuffle of
+// its stored element size then deflate, and nothing else; none otherwise.
+std::optional<int> shuffleDeflateLevel(const DataSet& dataSet);
+
+// Stores `bytes` as the chunk that starts at row `firstRow`, as if every
+// filter had run on it (filter mask 0); DataSetException when HDF5 refuses.
+void writeRawChunk(DataSet& dataSet, std::uint64_t firstRow, std::span<const std::uint8_t> bytes);
+
+// The stored bytes of the chunk that starts at row `firstRow`, with the
+// mask of the filters that were skipped on it; DataSetException for a chunk
+// that is not stored.
+struct RawChunk {
+    std::uint32_t filterMask = 0;
+    std::vector<std::uint8_t> bytes;
+};
+RawChunk readRawChunk(const DataSet& dataSet, std::uint64_t firstRow);
+
+// What HDF5's shuffle filter, then its deflate filter at `level`, make of
+// one chunk of whole elements of `elementSize` bytes: byte k of every
+// element together, for k from 0, compressed by zlib's compress2 (the zlib
+// that HDF5 calls). DataTypeException for a chunk of no whole number of
+// elements. Calls nothing of HDF5, so it runs on any thread at once.
+std::vector<std::uint8_t> shuffleDeflate(std::span<const std::uint8_t> chunk,
+                                         std::size_t elementSize, int level);
+
+} // namespace h5

@@ -1,0 +1,199 @@
+// The chunks of a start's time series compressed on all cores are the very
+// bytes that HDF5's own filter pipeline stores for the same rows: compared
+// raw chunk by raw chunk with a twin dataset that HDF5 filtered itself, for
+// whole and cut-short last chunks, one-byte and wide rows, hostile values,
+// and one or several threads.
+
+#include "projectstore/storage/ParallelDeflate.h"
+
+#include "TimeSeriesTestFiles.h"
+#include "platform/h5/Exceptions.h"
+#include "platform/h5/RawChunks.h"
+#include "projectstore/storage/ChannelDataTable.h"
+#include "projectstore/storage/ChannelOverloadTable.h"
+#include "projectstore/storage/TimeSeriesFiles.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <limits>
+#include <map>
+#include <oneapi/tbb/global_control.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace timeseriestest;
+
+constexpr std::uint64_t s_chunk_rows = 1000;
+
+// Every raw chunk of a dataset, with its filter mask.
+std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>>
+rawChunks(const h5::DataSet& dataSet) {
+    std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> chunks;
+    const std::uint64_t chunkRows = dataSet.creationProperties().chunkRows();
+    for (std::uint64_t first = 0; first < dataSet.rows(); first += chunkRows) {
+        h5::RawChunk chunk = h5::readRawChunk(dataSet, first);
+        chunks.emplace_back(chunk.filterMask, std::move(chunk.bytes));
+    }
+    return chunks;
+}
+
+// The samples of a channel, hostile values among them.
+double hostileSample(std::uint64_t channel, std::uint64_t element) {
+    switch ((element * 7 + channel) % 11) {
+    case 0:
+        return std::numeric_limits<double>::quiet_NaN();
+    case 1:
+        return std::bit_cast<double>(std::uint64_t{0xfff0'0000'0000'0042});
+    case 2:
+        return -std::numeric_limits<double>::infinity();
+    case 3:
+        return -0.0;
+    case 4:
+        return std::numeric_limits<double>::max();
+    default:
+        return sample(channel, element) * 1e-3;
+    }
+}
+
+std::map<std::uint64_t, std::vector<double>>
+hostileColumns(const std::vector<std::uint64_t>& channels, std::uint64_t rows) {
+    std::map<std::uint64_t, std::vector<double>> columns;
+    for (const std::uint64_t channel : channels)
+        for (std::uint64_t element = 0; element < rows; ++element)
+            columns[channel].push_back(hostileSample(channel, element));
+    return columns;
+}
+
+std::map<std::uint64_t, std::vector<bool>> flagColumns(const std::vector<std::uint64_t>& channels,
+                                                       std::uint64_t rows) {
+    std::map<std::uint64_t, std::vector<bool>> columns;
+    for (const std::uint64_t channel : channels)
+        columns[channel] = flags(channel, rows);
+    return columns;
+}
+
+// The rows of a dataset as stored, read back through its stored type.
+std::vector<std::uint8_t> storedRows(const h5::DataSet& dataSet) {
+    const std::size_t rowSize = dataSet.storedType().size();
+    std::vector<std::uint8_t> rows(dataSet.rows() * rowSize);
+    dataSet.readRowBlock(0, rows, dataSet.storedType());
+    return rows;
+}
+
+struct DeflateCase {
+    const char* name;
+    std::vector<std::uint64_t> channels;
+    std::uint64_t rows;
+    std::size_t threads;
+};
+
+class ParallelDeflateTest : public StartGroupTest<testing::TestWithParam<DeflateCase>> {
+protected:
+    // The twin of a dataset, made as the library makes it, into which HDF5
+    // writes the same stored rows through its filter pipeline.
+    h5::DataSet filteredByHdf5(const h5::DataSet& written, const std::string& name) {
+        h5::DataSet twin = m_start.dataSet(name);
+        const std::vector<std::uint8_t> rows = storedRows(written);
+        twin.writeRowBlock(0, rows, twin.storedType());
+        return twin;
+    }
+
+    void expectSameChunks(const h5::DataSet& written, const h5::DataSet& twin) {
+        ASSERT_EQ(h5::shuffleDeflateLevel(written), 9);
+        const auto ours = rawChunks(written);
+        const auto hdf5 = rawChunks(twin);
+        ASSERT_EQ(ours.size(), (GetParam().rows + s_chunk_rows - 1) / s_chunk_rows);
+        ASSERT_EQ(ours.size(), hdf5.size());
+        for (std::size_t k = 0; k < ours.size(); ++k) {
+            EXPECT_EQ(ours[k].first, 0u) << "chunk " << k;
+            EXPECT_TRUE(ours[k].second == hdf5[k].second) << "chunk " << k;
+        }
+    }
+};
+
+TEST_P(ParallelDeflateTest, StoresTheDataChunksThatHdf5WouldStore) {
+    const DeflateCase& c = GetParam();
+    const oneapi::tbb::global_control threads(oneapi::tbb::global_control::max_allowed_parallelism,
+                                              c.threads);
+    ChannelDataTable data = createChannelDataTable(m_start, "data", c.channels, c.rows);
+    createChannelDataTable(m_start, "twin", c.channels, c.rows);
+    const auto columns = hostileColumns(c.channels, c.rows);
+    data.setData(ppsFlags(c.rows), columns);
+    expectSameChunks(data.dataSet(), filteredByHdf5(data.dataSet(), "twin"));
+    for (const std::uint64_t channel : c.channels) {
+        std::vector<double> read;
+        data.getChannel(channel, read);
+        EXPECT_EQ(std::memcmp(read.data(), columns.at(channel).data(), read.size() * 8), 0)
+            << "channel " << channel;
+    }
+    std::vector<bool> pps;
+    data.getPPS(pps);
+    EXPECT_EQ(pps, ppsFlags(c.rows));
+}
+
+TEST_P(ParallelDeflateTest, StoresTheOverloadChunksThatHdf5WouldStore) {
+    const DeflateCase& c = GetParam();
+    if (c.channels.empty())
+        GTEST_SKIP() << "an overload dataset without channels holds no bytes";
+    const oneapi::tbb::global_control threads(oneapi::tbb::global_control::max_allowed_parallelism,
+                                              c.threads);
+    ChannelOverloadTable overload =
+        createChannelOverloadTable(m_start, "overload", c.channels, c.rows);
+    createChannelOverloadTable(m_start, "twin", c.channels, c.rows);
+    overload.setChannels(flagColumns(c.channels, c.rows));
+    expectSameChunks(overload.dataSet(), filteredByHdf5(overload.dataSet(), "twin"));
+    for (const std::uint64_t channel : c.channels) {
+        std::vector<bool> read;
+        overload.getChannel(channel, read);
+        EXPECT_EQ(read, flags(channel, c.rows)) << "channel " << channel;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, ParallelDeflateTest,
+    testing::Values(
+        DeflateCase{"OneRow", {0, 1}, 1, 4}, DeflateCase{"LessThanAChunk", {0, 1, 2}, 999, 4},
+        DeflateCase{"OneWholeChunk", {0, 1, 2}, 1000, 4},
+        DeflateCase{"LastChunkCutShort", {0, 1, 2}, 2501, 4},
+        DeflateCase{"LastChunkCutShortOneThread", {0, 1, 2}, 2501, 1},
+        DeflateCase{"OneByteRows", {4}, 3300, 4}, DeflateCase{"PpsOnly", {}, 1500, 4},
+        DeflateCase{"TenChannelsManyBatches", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 70'500, 8},
+        DeflateCase{"TenChannelsManyBatchesOneThread", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 70'500, 1}),
+    [](const testing::TestParamInfo<DeflateCase>& info) { return std::string(info.param.name); });
+
+// A dataset whose pipeline the writer does not reproduce is filtered by
+// HDF5 as before.
+class OtherPipelineTest : public StartGroupTest<> {};
+
+TEST_F(OtherPipelineTest, DeflateWithoutShuffleIsFilteredByHdf5) {
+    const h5::CompoundType type = h5::CompoundType::naturallyAligned(
+        {{"pps", h5::DataType::boolean()}, {"chan_0", h5::DataType::float64()}});
+    h5::DataSet ours = createChunkedDataSet(m_start, "ours", type,
+                                            {.chunkRows = 100, .deflateLevel = 6, .rows = 250});
+    h5::DataSet twin = createChunkedDataSet(m_start, "twin", type,
+                                            {.chunkRows = 100, .deflateLevel = 6, .rows = 250});
+    EXPECT_FALSE(h5::shuffleDeflateLevel(ours));
+    std::vector<std::uint8_t> rows(250 * type.size());
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        rows[k] = static_cast<std::uint8_t>(k * 31 % 251);
+    writeAllRows(ours, rows, type);
+    twin.writeRowBlock(0, rows, type);
+    EXPECT_EQ(storedRows(ours), rows);
+    EXPECT_EQ(rawChunks(ours), rawChunks(twin));
+}
+
+TEST_F(OtherPipelineTest, ABlockThatIsNotEveryRowIsRefused) {
+    const h5::CompoundType type =
+        h5::CompoundType::naturallyAligned({{"pps", h5::DataType::boolean()}});
+    h5::DataSet dataSet = createChunkedDataSet(
+        m_start, "data", type, {.chunkRows = 10, .deflateLevel = 9, .rows = 20, .shuffle = true});
+    const std::vector<std::uint8_t> rows(19, 1);
+    EXPECT_THROW(writeAllRows(dataSet, rows, type), h5::DataTypeException);
+    EXPECT_EQ(storedRows(dataSet), std::vector<std::uint8_t>(20, 0));
+}
+
+} // namespace
