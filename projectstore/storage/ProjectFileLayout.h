@@ -19,6 +19,9 @@ h5::FileCreationProperties projectFileCreationProperties();
 
 // How the project code opens a project file: without HDF5's own lock, since
 // the project code holds a lock of the same kind itself (ProjectLock).
+// Other code of the process that opens a project file while a ProjectFile
+// has it open must open it with these properties too: HDF5 refuses a second
+// opening of an open file with another locking setting.
 h5::FileAccessProperties projectFileAccessProperties();
 
 // The group /results/vectorData carries the deflate filter at level 9.

@@ -132,14 +132,14 @@ TEST_F(FileTest, TheBytesInUseLeaveOutWhatAnUnlinkedDataSetTook) {
         creation.setChunkRows(10'000);
         // Dropped first, so that its space is not at the end of the file,
         // where a close would give it back.
-        h5::DataSet dropped = file.createDataSet("dropped", h5::DataType::uint64(),
-                                                 h5::DataSpace::fixedRows(s_rows), creation,
-                                                 h5::DataSetAccessProperties());
+        h5::DataSet dropped =
+            file.createDataSet("dropped", h5::DataType::uint64(), h5::DataSpace::fixedRows(s_rows),
+                               creation, h5::DataSetAccessProperties());
         const std::vector<std::uint64_t> values(s_rows, 7);
         dropped.write(0, std::span<const std::uint64_t>(values), h5::DataType::uint64());
-        h5::DataSet kept = file.createDataSet("kept", h5::DataType::uint64(),
-                                              h5::DataSpace::fixedRows(s_rows), creation,
-                                              h5::DataSetAccessProperties());
+        h5::DataSet kept =
+            file.createDataSet("kept", h5::DataType::uint64(), h5::DataSpace::fixedRows(s_rows),
+                               creation, h5::DataSetAccessProperties());
         kept.write(0, std::span<const std::uint64_t>(values), h5::DataType::uint64());
         const std::uint64_t used = file.bytesInUse();
         EXPECT_GE(used, 2 * 8 * s_rows);

@@ -162,10 +162,10 @@ void ProjectFile::Merge::copyElectrodes(const std::set<std::uint64_t>& electrode
     for (const std::uint64_t sourceId : electrodes) {
         Project_Electrode_t electrode = m_source.m_electrodes->getElectrode(sourceId);
         electrode.deviceID = checkedAt(m_devices, electrode.deviceID);
-        std::uint64_t id = m_target.m_electrodes
-                               ->getEquivalentElectrodes({electrode}, s_electrode_tolerance, true)
-                               .front()
-                               .first;
+        std::uint64_t id =
+            m_target.m_electrodes->getEquivalentElectrodes({electrode}, s_electrode_tolerance, true)
+                .front()
+                .first;
         if (id == s_no_electrode)
             id = m_target.m_electrodes->appendElectrode(electrode, false);
         m_electrodes[sourceId] = id;

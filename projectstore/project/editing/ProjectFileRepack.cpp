@@ -57,8 +57,8 @@ void removeRepackLeftovers(const std::string& path) {
         try {
             const ProjectLock held = ProjectLock::lock(leftover, ProjectLock::Mode::Exclusive);
             if (std::filesystem::remove(leftover, error))
-                Journal::info() << "removed " << leftover.string()
-                                << ", left by a repack cut short" << std::endl;
+                Journal::info() << "removed " << leftover.string() << ", left by a repack cut short"
+                                << std::endl;
         } catch (const std::exception& failure) {
             Journal::warning() << "kept " << leftover.string() << ": " << failure.what()
                                << std::endl;

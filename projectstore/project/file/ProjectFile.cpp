@@ -199,8 +199,8 @@ void ProjectFile::maintainOnCopy(const std::string& path, bool repair, ProjectLo
     ReplacingCopy copy(path);
     {
         ProjectFile work;
-        work.m_file = h5::File::open(copy.path(), h5::File::Access::ReadWrite,
-                                     projectFileAccessProperties());
+        work.m_file =
+            h5::File::open(copy.path(), h5::File::Access::ReadWrite, projectFileAccessProperties());
         if (work.m_file.creationProperties().fileSpaceStrategy().persist) {
             work.m_file.stopPersistingFreeSpace();
             reachMaintenanceCheckpoint("free space not persisted");

@@ -103,7 +103,8 @@ ProjectLock::ProjectLock(const ProjectLock& other) : m_file(other.m_file) {
     ++m_file->holders;
 }
 
-ProjectLock::ProjectLock(ProjectLock&& other) noexcept : m_file(std::exchange(other.m_file, nullptr)) {}
+ProjectLock::ProjectLock(ProjectLock&& other) noexcept
+    : m_file(std::exchange(other.m_file, nullptr)) {}
 
 ProjectLock& ProjectLock::operator=(ProjectLock other) noexcept {
     std::swap(m_file, other.m_file);

@@ -52,14 +52,12 @@ inline int runInChildStoppedAt(const std::string& stopAt, const std::function<vo
 // nobody first, and makes `folder` reachable to it); returns the child's
 // wait status: exit 0 when `work` returns, 2 when it throws, 3 when the
 // privileges cannot be dropped.
-inline int runUnprivileged(const std::filesystem::path& folder,
-                           const std::function<void()>& work) {
+inline int runUnprivileged(const std::filesystem::path& folder, const std::function<void()>& work) {
     if (geteuid() == 0)
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all |
-                                                 std::filesystem::perms::group_read |
-                                                 std::filesystem::perms::group_exec |
-                                                 std::filesystem::perms::others_read |
-                                                 std::filesystem::perms::others_exec);
+        std::filesystem::permissions(
+            folder, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                        std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                        std::filesystem::perms::others_exec);
     return waitForChild(startChild([&] {
         constexpr uid_t s_nobody = 65534;
         if (geteuid() == 0 && (setresgid(s_nobody, s_nobody, s_nobody) != 0 ||

@@ -59,9 +59,9 @@ bool openReadOnlyProjectFile(COmbrel2Doc& document, const std::string& path) {
     }
     Journal::warning() << "COmbrel2Doc::openProject"
                        << "(" << document.projectPath << ") : opened read-only" << std::endl;
-    document.context().prompt.showMessage(
-        documentText<155>(document) + " " + path + " : " + documentText<317>(document),
-        MessageIcon::Information);
+    document.context().prompt.showMessage(documentText<155>(document) + " " + path + " : " +
+                                              documentText<317>(document),
+                                          MessageIcon::Information);
     return true;
 }
 

@@ -143,9 +143,8 @@ TEST_F(ProjectGeneratorTest, AProjectThatAnotherProgramHasOpenStays) {
     const objecttests::HoldingProcess other(file("out.h5"),
                                             objecttests::HoldingProcess::Kind::FlockShared);
     ASSERT_TRUE(other.held());
-    expectMessage<ProjectInUseError>(
-        [&] { generate({.voltage = selectionsOf({s_voltage})}); },
-        "project in use by another program");
+    expectMessage<ProjectInUseError>([&] { generate({.voltage = selectionsOf({s_voltage})}); },
+                                     "project in use by another program");
     EXPECT_TRUE(testsupport::readFileBytes(file("out.h5")) == bytes);
 }
 

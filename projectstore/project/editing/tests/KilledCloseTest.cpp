@@ -7,9 +7,9 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
-#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <sys/wait.h>

@@ -179,9 +179,9 @@ TEST_F(RepackTest, LeftoversGoAlsoFromAProjectNotWorthRepacking) {
         testsupport::writeFileBytes(m_files.folder() / other, "kept");
     reopen()->repackFile();
     EXPECT_EQ(testsupport::readFileBytes(m_files.path()), repacked);
-    EXPECT_EQ(testsupport::folderEntries(m_files.folder()),
-              (std::vector<std::string>{name, name + ".bak", name + "_repack",
-                                        name + "_repack2x"}));
+    EXPECT_EQ(
+        testsupport::folderEntries(m_files.folder()),
+        (std::vector<std::string>{name, name + ".bak", name + "_repack", name + "_repack2x"}));
 }
 
 // A copy that another process holds locked is no leftover: it stays, and

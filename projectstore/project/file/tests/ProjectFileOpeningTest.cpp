@@ -12,8 +12,8 @@
 
 #include <csignal>
 #include <filesystem>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -188,9 +188,8 @@ TEST_F(ProjectFileOpeningTest, OfTwoProcessesOpeningAnOlderProjectTheSecondIsRef
         pauseAt('w');
     });
     const auto openInSecondProcess = [&] {
-        return exitCodeOf(objecttests::waitForChild(objecttests::startChild([&] {
-            _exit(outcomeOf([&] { ProjectFile project(m_path.string(), false); }));
-        })));
+        return exitCodeOf(objecttests::waitForChild(objecttests::startChild(
+            [&] { _exit(outcomeOf([&] { ProjectFile project(m_path.string(), false); })); })));
     };
     const auto expectPausedAt = [&](char where) {
         char reached = 0;
@@ -223,8 +222,7 @@ TEST_F(ProjectFileOpeningTest, AReadOnlyProjectIsRefusedForWritingAndOpensForVie
     const std::string bytes = testsupport::readFileBytes(m_path);
     fs::permissions(m_path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const auto inChild = [&](const std::function<int()>& work) {
-        return exitCodeOf(
-            objecttests::runUnprivileged(m_folder.path(), [&] { _exit(work()); }));
+        return exitCodeOf(objecttests::runUnprivileged(m_folder.path(), [&] { _exit(work()); }));
     };
     EXPECT_EQ(inChild([&] { return outcomeOf([&] { ProjectFile(m_path.string(), false); }); }),
               s_read_only);
@@ -278,11 +276,10 @@ TEST_F(ProjectFileOpeningTest, AProjectThatPersistedItsFreeSpaceStopsOnACopyAndK
     ASSERT_TRUE(persistsFreeSpace(m_path));
     const std::string before = fileContents(m_path);
     std::vector<std::string> checkpoints;
-    setMaintenanceCheckpointHook(
-        [&](std::string_view where) { checkpoints.emplace_back(where); });
+    setMaintenanceCheckpointHook([&](std::string_view where) { checkpoints.emplace_back(where); });
     { ProjectFile project(m_path.string(), false); }
-    EXPECT_EQ(checkpoints, (std::vector<std::string>{"copied", "free space not persisted",
-                                                     "synced", "renamed"}));
+    EXPECT_EQ(checkpoints, (std::vector<std::string>{"copied", "free space not persisted", "synced",
+                                                     "renamed"}));
     EXPECT_FALSE(persistsFreeSpace(m_path));
     EXPECT_EQ(fileContents(m_path), before);
     checkpoints.clear();

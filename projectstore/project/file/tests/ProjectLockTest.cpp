@@ -1,4 +1,5 @@
 #include "projectstore/project/file/ProjectLock.h"
+
 #include "projectstore/project/tests/HoldingProcess.h"
 #include "projectstore/project/tests/KilledChild.h"
 #include "testsupport/FileBytes.h"
