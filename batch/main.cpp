@@ -12,6 +12,5 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const BatchSession session = startBatchSession(std::vector<std::string>(argv + 1, argv + argc));
     ProgramWindows windows(session);
-    runDuvid(session, windows);
-    return 0;
+    return runDuvid(session, windows);
 }

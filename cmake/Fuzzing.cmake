@@ -3,7 +3,8 @@
 # In the fuzz build (SUITE_SANITIZER=fuzzer) makes the libFuzzer target
 # <name>_fuzzer and a CTest test fuzz_<name>, labelled "fuzz", that runs it
 # for a bounded time from the seeds that suite_fuzz_seeds writes into
-# <build>/fuzz-seeds/<name>. Elsewhere it does nothing.
+# <build>/fuzz-seeds/<name>. Every target links the Journal's drain
+# (journal/fuzz/JournalDrain.h). Elsewhere it does nothing.
 add_custom_target(fuzzers)
 set(SUITE_FUZZ_SEEDS_DIR ${PROJECT_BINARY_DIR}/fuzz-seeds)
 
@@ -19,7 +20,7 @@ function(suite_add_fuzzer name)
     set(ARG_SECONDS 45)
   endif()
   add_executable(${name}_fuzzer ${ARG_SOURCES})
-  target_link_libraries(${name}_fuzzer PRIVATE ${ARG_LIBRARIES})
+  target_link_libraries(${name}_fuzzer PRIVATE ${ARG_LIBRARIES} FuzzJournalDrain)
   target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
   add_dependencies(fuzzers ${name}_fuzzer)
   # libFuzzer stops at the first crash, leak, timeout (10 s for one input) or

@@ -130,12 +130,16 @@ void checkTarget(const std::filesystem::path& destination, const std::vector<std
     }
 }
 
-// Throws when one entry is a file where another needs a folder.
-void checkNoFileHoldsAnEntry(const std::vector<PlannedEntry>& plan) {
+// Throws when two entries are one file, or one entry is a file where another
+// needs a folder.
+void checkEntriesApart(const std::vector<PlannedEntry>& plan) {
     std::set<std::filesystem::path> folders;
+    std::set<std::filesystem::path> files;
     for (const PlannedEntry& entry : plan) {
         if (entry.folder) {
             folders.insert(entry.target);
+        } else if (!files.insert(entry.target).second) {
+            fail("zip entries share the name", entry.target);
         }
         for (std::filesystem::path up = entry.target.parent_path(); folders.insert(up).second;) {
             up = up.parent_path();
@@ -171,7 +175,7 @@ std::vector<PlannedEntry> planExtraction(zip_t* archive, const std::filesystem::
         }
         plan.push_back(std::move(entry));
     }
-    checkNoFileHoldsAnEntry(plan);
+    checkEntriesApart(plan);
     return plan;
 }
 

@@ -20,8 +20,8 @@ void ZipFile(const std::filesystem::path& source, const std::filesystem::path& z
 // of the same names. Every entry and its place in the folder are checked
 // before anything is written: an absolute name, a drive letter, a ".." level,
 // a link entry, an encrypted or unreadable entry, a path through a link
-// already in the folder, and a file where a folder is (or the other way
-// round) refuse the whole archive.
+// already in the folder, a file where a folder is (or the other way round)
+// and two entries naming one file refuse the whole archive.
 void UnZipFile(const std::filesystem::path& zipFile, const std::filesystem::path& destination);
 
 } // namespace CommonKit

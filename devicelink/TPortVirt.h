@@ -117,9 +117,11 @@ public:
     void xbtCSendBuffer(bool& retry, ProgressCallback& progress);
 
     // C protocol, receiving into the transfer buffer. `retry` tells whether
-    // the last block had to be asked for again. xbtCLoad also returns the
-    // bytes received (the meter decides how many).
-    void xbtCLoadBuffer(bool& retry, ProgressCallback& progress);
+    // the last block had to be asked for again. xbtCLoadBuffer returns false
+    // when the user stopped the transfer: the buffer then holds the blocks
+    // that came before. xbtCLoad also returns the bytes received (the meter
+    // decides how many).
+    bool xbtCLoadBuffer(bool& retry, ProgressCallback& progress);
     std::string xbtCLoad(bool& retry, ProgressCallback& progress);
 
     // Protocol a, receiving into the transfer buffer; the expected length

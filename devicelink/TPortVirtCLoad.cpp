@@ -63,8 +63,8 @@ std::uint16_t blockChecksum(int length, std::string_view data) {
 
 } // namespace
 
-void TPortVirt::xbtCLoadBuffer(bool& retry, ProgressCallback& progress) {
-    runTransfer(*this, [&] { loadC(retry, progress); });
+bool TPortVirt::xbtCLoadBuffer(bool& retry, ProgressCallback& progress) {
+    return runTransfer(*this, [&] { loadC(retry, progress); });
 }
 
 std::string TPortVirt::xbtCLoad(bool& retry, ProgressCallback& progress) {

@@ -208,6 +208,8 @@ TEST_F(ZipIntoPopulatedFolder, RefusedLastEntryLeavesTheDestinationAsItWas) {
         {"through a file", "blocker/x.txt", "file"},
         {"file onto an entry's folder", "sub", "file"},
         {"through an entry's file", "new.txt/x.txt", "file"},
+        {"second entry of one name", "new.txt", "file"},
+        {"one name through a \".\" level", "sub/./inner.txt", "file"},
         {"encrypted", "secret.txt", "encrypted"},
         {"unknown compression", "packed.txt", "method99"},
     };

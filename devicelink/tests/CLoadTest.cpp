@@ -29,7 +29,7 @@ protected:
 TEST_F(CLoad, ReceivesABlockOf528BytesAndOneOfTheRest) {
     const std::string data = patternBytes(1000);
     const CBlockSender& meter = meterSends(data);
-    rig.port.xbtCLoadBuffer(retry, progress);
+    EXPECT_TRUE(rig.port.xbtCLoadBuffer(retry, progress));
     EXPECT_EQ(transferBuffer(), data);
     EXPECT_EQ(meter.requests(), (Requests{1, 2, 3}));
     EXPECT_TRUE(meter.finished());
@@ -208,7 +208,7 @@ TEST_F(CLoad, OnAClosedLinkFailsAtOnce) {
 TEST_F(CLoad, CancellingBeforeTheStartClosesTheLinkQuietly) {
     meterSends(patternBytes(1000));
     progress.cancelAtQuery(1);
-    rig.port.xbtCLoadBuffer(retry, progress);
+    EXPECT_FALSE(rig.port.xbtCLoadBuffer(retry, progress));
     EXPECT_TRUE(linkClosed());
     EXPECT_EQ(rig.meter.heard(), "");
     EXPECT_EQ(transferBuffer(), "");
@@ -220,7 +220,7 @@ TEST_F(CLoad, CancellingAfterABlockKeepsWhatCame) {
     // Queries: the start, then for block 1 the loop and its request, then
     // the loop of block 2.
     progress.cancelAtQuery(4);
-    rig.port.xbtCLoadBuffer(retry, progress);
+    EXPECT_FALSE(rig.port.xbtCLoadBuffer(retry, progress));
     EXPECT_TRUE(linkClosed());
     EXPECT_EQ(transferBuffer(), data.substr(0, 528));
     EXPECT_EQ(progress.positions().back(), 528);

@@ -103,6 +103,19 @@ std::vector<std::pair<std::size_t, std::size_t>> CompoundType::memberBytes() con
     return merged;
 }
 
+bool CompoundType::membersWithinRecord() const {
+    const std::size_t record = size();
+    for (const CompoundMember& member : members()) {
+        const std::size_t memberSize = member.type.size();
+        if (member.offset > record || memberSize > record - member.offset)
+            return false;
+        if (member.type.typeClass() == TypeClass::Compound &&
+            !CompoundType(member.type).membersWithinRecord())
+            return false;
+    }
+    return true;
+}
+
 bool CompoundType::hasMember(const std::string& name) const {
     const auto lock = lockLibrary();
     const bool found = H5Tget_member_index(id(), name.c_str()) >= 0;

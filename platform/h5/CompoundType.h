@@ -41,6 +41,11 @@ public:
     // counted one by one), as ascending, disjoint [begin, end) ranges; the
     // bytes between them are padding.
     std::vector<std::pair<std::size_t, std::size_t>> memberBytes() const;
+    // Whether every member, and every member of a nested compound, ends
+    // inside its record (offset + size at most the record's size). A type
+    // read from a damaged file may place a member beyond its record, and
+    // HDF5's conversion of such a type reads and writes past its buffers.
+    bool membersWithinRecord() const;
     // The type of the member of that name; throws DataTypeException when
     // there is none.
     DataType memberType(const std::string& name) const;

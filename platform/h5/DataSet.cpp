@@ -44,6 +44,15 @@ private:
     DataSpace m_space;
 };
 
+// Refuses a stored compound with a member beyond its record before HDF5
+// converts rows of it.
+void checkStoredRecord(const DataSet& dataSet) {
+    const DataType stored = dataSet.storedType();
+    if (stored.typeClass() == TypeClass::Compound && !CompoundType(stored).membersWithinRecord())
+        throw DataTypeException("a member of the stored record lies beyond its " +
+                                std::to_string(stored.size()) + " bytes");
+}
+
 } // namespace
 
 DataSpace DataSet::space() const {
@@ -108,6 +117,7 @@ void DataSet::readInto(std::uint64_t first, std::uint64_t count, const DataType&
                        void* buffer) const {
     if (count == 0)
         return;
+    checkStoredRecord(*this);
     DataSpace selection = space();
     selection.selectRows(first, count);
     const DataSpace memory = DataSpace::fixedRows(count);
@@ -120,6 +130,7 @@ void DataSet::writeFrom(std::uint64_t first, std::uint64_t count, const DataType
                         const void* buffer) {
     if (count == 0)
         return;
+    checkStoredRecord(*this);
     DataSpace selection = space();
     selection.selectRows(first, count);
     const DataSpace memory = DataSpace::fixedRows(count);

@@ -37,7 +37,9 @@ public:
     // must be as large as Record. Checked before anything is allocated: the
     // rows must lie inside the dataset, and a large read must be backed by
     // stored data (see checkReadable). Records start value-initialised, so
-    // members that the stored type lacks read as 0.
+    // members that the stored type lacks read as 0. A stored compound with
+    // a member beyond its record (a damaged file) throws DataTypeException
+    // before HDF5 converts anything; so does every write into it.
     template <class Record>
     std::vector<Record> read(std::uint64_t first, std::uint64_t count,
                              const DataType& memoryType) const {

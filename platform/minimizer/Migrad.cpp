@@ -56,9 +56,11 @@ MigradResult Migrad::minimize(const Eigen::VectorXd& start) {
     if (start.size() == 0)
         return {state, MigradStatus::converged};
 
-    // The value where the last forced Hessian was computed: iterating on
-    // from it must gain more than the EDM goal before a forced matrix is
-    // taken for a minimum.
+    // The value where the last forced matrix was left: a forced matrix can
+    // hide a direction of descent, so its small EDM proves nothing. The
+    // iterations go on from it, with a fresh Hessian after each pass, until
+    // a true matrix meets the EDM goal or a pass no longer lowers the
+    // function.
     double forcedValue = std::numeric_limits<double>::infinity();
     for (unsigned int pass = 0;; ++pass) {
         const MigradStatus status = iterate(state);
@@ -69,20 +71,19 @@ MigradResult Migrad::minimize(const Eigen::VectorXd& start) {
         const bool hessianNeeded = state.dcovar > s_dcovar_for_hessian;
         if (hessianNeeded && !hessianStep(state))
             return {state, MigradStatus::hessianFailed};
+        if (state.madePositiveDefinite) {
+            if (!(state.fval < forcedValue))
+                return {state, MigradStatus::convergedMadePositiveDefinite};
+            forcedValue = state.fval;
+            continue;
+        }
         const bool goOn = hessianNeeded && state.edm > m_edm_goal &&
                           state.edm >= std::fabs(machineprecision::eps2 * state.fval);
         if (goOn)
             continue;
-        if (hessianNeeded && state.madePositiveDefinite && state.fval < forcedValue - m_edm_goal) {
-            forcedValue = state.fval;
-            continue;
-        }
         if (state.edm > 10.0 * m_edm_goal)
             return {state, MigradStatus::edmAboveMaximum};
-        if (!hessianNeeded)
-            return {state, status};
-        return {state, state.madePositiveDefinite ? MigradStatus::convergedMadePositiveDefinite
-                                                  : MigradStatus::converged};
+        return {state, hessianNeeded ? MigradStatus::converged : status};
     }
 }
 

@@ -45,11 +45,11 @@ struct MigradResult {
 // minimum, EDM = g' V g / 2, is below 0.002 x tolerance x up. When the last
 // updates still moved the matrix by more than 5 %, the full second
 // derivatives are computed and the iterations go on once more if needed.
-// When those second derivatives had to be forced positive definite, the
-// iterations also go on from them, and again after each forced matrix as
-// long as they lower the function by more than the EDM goal: a forced
-// matrix can hide a direction of descent, so its EDM alone does not prove a
-// minimum.
+// A forced positive-definite matrix can hide a direction of descent, so its
+// EDM proves nothing: the iterations go on from it, with fresh second
+// derivatives after each pass, until a true matrix meets the goal; when a
+// pass no longer lowers the function the run ends on the forced matrix
+// (convergedMadePositiveDefinite).
 // The objective's call budget is a hard limit: reaching it is a failure.
 class Migrad {
 public:

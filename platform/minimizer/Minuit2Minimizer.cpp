@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double s_up = 1.0;
+constexpr double s_steps_at_limit = 10.0;
 
 unsigned int defaultBudget(unsigned int freeCount) {
     return 200 + 100 * freeCount + 5 * freeCount * freeCount;
@@ -79,6 +80,18 @@ unsigned int Minuit2Minimizer::NFree() const {
     return static_cast<unsigned int>(
         std::count_if(m_variables.begin(), m_variables.end(),
                       [](const MinimizerVariable& v) { return !v.fixed; }));
+}
+
+bool Minuit2Minimizer::HasParametersAtLimit() const {
+    for (std::size_t i = 0; i < m_variables.size(); ++i) {
+        const MinimizerVariable& v = m_variables[i];
+        const auto near = [&](std::optional<double> limit) {
+            return limit && std::fabs(m_x[i] - *limit) <= s_steps_at_limit * v.step;
+        };
+        if (!v.fixed && (near(v.lower) || near(v.upper)))
+            return true;
+    }
+    return false;
 }
 
 bool Minuit2Minimizer::Minimize() {

@@ -65,6 +65,11 @@ public:
     // 2 second derivatives failed, 3 EDM above 10 x goal, 4 call or iteration
     // limit reached, 5 other failure (no valid start value).
     int Status() const { return m_status; }
+    // Whether a free variable with a limit ended within ten of its steps of
+    // that limit: the minimum found there is the limit's, not the
+    // function's. Through the square-root change of variable a parameter
+    // pushed against its limit slows down and stops a little short of it.
+    bool HasParametersAtLimit() const;
     unsigned int NDim() const { return static_cast<unsigned int>(m_variables.size()); }
     unsigned int NFree() const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/h5/Location.h"
 #include "projectstore/storage/ChunkedDataSet.h"
+#include "projectstore/storage/StoredRecordType.h"
 #include "projectstore/storage/TableRows.h"
 
 #include <cstdint>
@@ -32,11 +33,13 @@ public:
         return table;
     }
 
-    // Opens the dataset, refuses a version that the table does not accept
-    // (std::invalid_argument) and reads the ID of every row.
+    // Opens the dataset, refuses rows stored as no record of the table (see
+    // checkStoredRecord) and a version that the table does not accept
+    // (std::invalid_argument), and reads the ID of every row.
     template <class Table>
     static Table open(const h5::Location& location, const std::string& name) {
         Table table(location.dataSet(name));
+        checkStoredRecord(table.dataSet().storedType(), Table::recordType(), false);
         if (!Table::acceptsVersion(table.getVersion()))
             throw std::invalid_argument(Table::s_unknown_version_message);
         table.takeKnownIds(typename Table::KnownIdStore(readIdColumn(table.dataSet())));

@@ -1,23 +1,13 @@
 #include "projectstore/storage/ResultDataGroupFiles.h"
 
 #include "journal/Journal.h"
+#include "projectstore/storage/StoredRecordType.h"
 
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
 
 namespace {
-
-// A member of the record is held as the same kind of value: a number of
-// the same class, or a variable-length string.
-bool holdsMember(const h5::CompoundType& stored, const h5::CompoundMember& member) {
-    if (!stored.hasMember(member.name))
-        return false;
-    const h5::DataType type = stored.memberType(member.name);
-    if (member.type.isVariableLengthString())
-        return type.isVariableLengthString();
-    return type.typeClass() == member.type.typeClass();
-}
 
 // Runs one step of an undo; a step that fails is logged and the others run.
 void undoStep(const std::function<void()>& step) {
@@ -44,17 +34,6 @@ h5::DataSetAccessProperties ResultDataGroupFiles::noChunkCache() {
     h5::DataSetAccessProperties properties;
     properties.setChunkCache({0, 0, 1.0});
     return properties;
-}
-
-void ResultDataGroupFiles::checkRecordMembers(const h5::DataType& stored,
-                                              const h5::CompoundType& record) {
-    if (stored.typeClass() != h5::TypeClass::Compound)
-        throw std::runtime_error("corrupted file");
-    const h5::CompoundType storedRecord(stored);
-    for (const h5::CompoundMember& member : record.members()) {
-        if (!holdsMember(storedRecord, member))
-            throw std::runtime_error("corrupted file");
-    }
 }
 
 template <class Table>

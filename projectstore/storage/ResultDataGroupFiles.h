@@ -6,6 +6,7 @@
 #include "projectstore/storage/ChunkedDataSet.h"
 #include "projectstore/storage/ResultDataGroup.h"
 #include "projectstore/storage/ResultSubTables.h"
+#include "projectstore/storage/StoredRecordType.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,26 +43,27 @@ public:
     // committed type of /global (its datatype is a link to that type):
     // chunks of min(1000, rows) rows, shuffle then deflate 9 (0 rows: not
     // chunked, empty for good), the no-attributes hint, returned with the
-    // chunk cache off. A committed
-    // type that lacks a member of the record is refused before anything is
-    // created (std::runtime_error "corrupted file").
+    // chunk cache off. A committed type that is no record of the sub-table
+    // (see checkStoredRecord, every member required) is refused before
+    // anything is created (std::runtime_error "corrupted file").
     template <class Table>
     static Table createSubTable(h5::Group& group, const std::string& name, std::uint64_t rows) {
         using RecordType = typename Table::RecordType;
         const h5::DataType type =
             group.committedType(std::string("/global/") + RecordType::s_committed_name);
-        checkRecordMembers(type, RecordType::build());
+        checkStoredRecord(type, RecordType::build(), true);
         return Table(createChunkedDataSet(group, name, type, subTableOptions(rows)));
     }
 
     // The sub-dataset opened with the chunk cache off. Rows that lack a
-    // member of the record, or hold it as another kind of value (a number
-    // for a string, say), are no rows of this library: std::runtime_error
-    // "corrupted file".
+    // member of the record, hold it as another kind of value (a number for
+    // a string, say) or of another size, or place a member beyond the
+    // record, are no rows of this library: std::runtime_error "corrupted
+    // file".
     template <class Table>
     static Table openSubTable(const h5::Group& group, const std::string& name) {
         h5::DataSet dataSet = group.dataSet(name, noChunkCache());
-        checkRecordMembers(dataSet.storedType(), Table::RecordType::build());
+        checkStoredRecord(dataSet.storedType(), Table::RecordType::build(), true);
         return Table(std::move(dataSet));
     }
 
@@ -81,7 +83,6 @@ public:
 private:
     static ChunkedDataSetOptions subTableOptions(std::uint64_t rows);
     static h5::DataSetAccessProperties noChunkCache();
-    static void checkRecordMembers(const h5::DataType& stored, const h5::CompoundType& record);
     static void writeNewGroup(ResultDataGroup& group, const ResultDataGroupSetup& setup);
     template <class Table>
     static void openIfPresent(const h5::Group& group, const char* name,

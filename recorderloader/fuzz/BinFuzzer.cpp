@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as a BIN result file, then every record's answers:
 // only the reader's documented exceptions may come out.
+#include "journal/fuzz/JournalDrain.h"
 #include "recorderloader/bin/BIN_File.h"
 #include "recorderloader/fuzz/FuzzReaders.h"
 
@@ -8,6 +9,7 @@
 #include <stdexcept>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzzing::JournalDrain drain;
     const fuzzing::InputFile input(data, size, ".bin");
     try {
         const BIN_File file(input.path());

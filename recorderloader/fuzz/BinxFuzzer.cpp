@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a BINX result file, then every record's answers:
 // only the documented exceptions may come out (the reading's, and the
 // refusals of a stack too long to hand out and of an unknown sampling rate).
+#include "journal/fuzz/JournalDrain.h"
 #include "platform/exceptions/MessageException.h"
 #include "recorderloader/binx/BINX_File.h"
 #include "recorderloader/fuzz/FuzzReaders.h"
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzzing::JournalDrain drain;
     const fuzzing::InputFile input(data, size, ".binx");
     try {
         const BINX_File file(input.path());

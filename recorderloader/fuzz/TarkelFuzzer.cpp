@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as a Tarkel I and V recording, then every start:
 // only the reader's documented exceptions may come out.
+#include "journal/fuzz/JournalDrain.h"
 #include "recorderloader/fuzz/FuzzReaders.h"
 #include "recorderloader/tarkel/IAB_VMN_File.h"
 
@@ -27,6 +28,7 @@ void readAs(const std::string& bytes, bool isV) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzzing::JournalDrain drain;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     readAs(bytes, false);
     readAs(bytes, true);

@@ -66,11 +66,11 @@ SamrelOrvex_File::~SamrelOrvex_File() {
 }
 
 bool SamrelOrvex_File::isContainOM() const {
-    return m_download_kind == RAW_DOWNLOAD_VERSION || m_download_kind == CURRAW_DOWNLOAD_VERSION;
+    return m_waveforms != WaveformSet::none;
 }
 
 bool SamrelOrvex_File::isV() const {
-    return m_download_kind == RAW_DOWNLOAD_VERSION;
+    return isContainOM() && m_download_kind == RAW_DOWNLOAD_VERSION;
 }
 
 bool SamrelOrvex_File::initUSB() {
@@ -125,6 +125,7 @@ bool SamrelOrvex_File::openLink() {
 
 void SamrelOrvex_File::forgetLastDownload() {
     m_download_kind = 0;
+    m_waveforms = WaveformSet::none;
     m_z_measures.clear();
     m_measures.clear();
     m_raw_stream.str(std::string());
@@ -142,7 +143,7 @@ bool SamrelOrvex_File::receiveDownload(std::uint32_t first, std::uint32_t last,
     orvex::sendWord(*m_port, first);
     orvex::sendWord(*m_port, last);
     m_download_kind = kind;
-    if (isContainOM()) {
+    if (kind == RAW_DOWNLOAD_VERSION || kind == CURRAW_DOWNLOAD_VERSION) {
         receiveWaveforms(progress);
         return true;
     }
@@ -167,12 +168,14 @@ std::int32_t SamrelOrvex_File::receiveAnnouncement() {
     return announced;
 }
 
-// The data set is parsed where it is held: no file is written for it.
+// The data set is parsed where it is held: no file is written for it. It is
+// held only once the transfer has ended, whole or stopped by the user.
 void SamrelOrvex_File::receiveWaveforms(ProgressCallback& progress) {
     bool retry = false;
-    std::string pages = m_port->xbtCLoad(retry, progress);
-    m_z_measures = orvex::measuresOfPages(pages);
-    m_raw_stream.str(std::move(pages));
+    const bool whole = m_port->xbtCLoadBuffer(retry, progress);
+    m_port->copyStream(m_raw_stream);
+    m_z_measures = orvex::measuresOfPages(m_raw_stream.str());
+    m_waveforms = whole ? WaveformSet::whole : WaveformSet::partial;
 }
 
 bool SamrelOrvex_File::receiveMeasures(std::uint32_t first, std::uint32_t last,

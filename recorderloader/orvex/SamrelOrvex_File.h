@@ -18,7 +18,9 @@ class ProgressCallback;
 // Depending on what the meter announces, a download brings either measure
 // records (TMeasure or TZMeasure values) or one full-waveform data set: the
 // raw bytes of recorder pages, whose measure pages are also decoded into
-// TZMeasure values. isContainOM and isV tell which of the two came.
+// TZMeasure values. isContainOM and isV tell which of the two came; a data
+// set whose transfer failed is not held, one the user stopped is held as
+// far as it came and marked partial.
 //
 // The meter is not trusted: every wait for it is bounded on the link's
 // clock, every repeated exchange is counted, and a download never holds more
@@ -82,9 +84,11 @@ public:
     void download(std::uint32_t first, std::uint32_t last, ProgressCallback& progress,
                   const std::string& text);
 
-    // The last download brought a full-waveform data set; of V data.
+    // The last download brought a full-waveform data set; of V data; cut
+    // short by the user.
     bool isContainOM() const;
     bool isV() const;
+    bool isPartial() const { return m_waveforms == WaveformSet::partial; }
     // The first word the meter sent in the last download (0 before one).
     std::int32_t getDownloadKind() const { return m_download_kind; }
     const std::string& getName() const { return m_name; }
@@ -97,9 +101,11 @@ public:
 
     // Writes the last full-waveform data set, every page as it came, as a
     // recorder file: the path with the extension ".vmn" (V data) or ".iab"
-    // (I data). Writes nothing after any other download. The file is
-    // replaced only once it is written whole; a failure throws
-    // std::runtime_error "cannot write file <path>".
+    // (I data), and "-partial" added to its stem for a data set the user
+    // cut short (logged as a warning). Writes nothing after any other
+    // download, a failed one included. The file is replaced only once it is
+    // written whole; a failure throws std::runtime_error
+    // "cannot write file <path>".
     void writePlenar(const std::filesystem::path& path) const;
 
 protected:
@@ -107,6 +113,8 @@ protected:
     bool initWifi();
 
 private:
+    enum class WaveformSet { none, whole, partial };
+
     bool openLink();
     void forgetLastDownload();
     // Whether the end byte is due: after a full-waveform data set, and after
@@ -132,6 +140,7 @@ private:
     LinkClock& m_clock;
     std::stringstream m_raw_stream;
     std::int32_t m_download_kind = 0;
+    WaveformSet m_waveforms = WaveformSet::none;
     std::vector<TZMeasure> m_z_measures;
     std::vector<TMeasure> m_measures;
 };

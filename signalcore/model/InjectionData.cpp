@@ -1,6 +1,7 @@
 #include "signalcore/model/InjectionData.h"
 
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -151,7 +152,17 @@ HighPrecisionTime InjectionData::computePeriod() const {
 }
 
 std::shared_ptr<InjectionPeriodData> InjectionData::computePeriodData() const {
-    return InjectionFrequencyList::getPeriodDataList().at(calcInjectionTime(m_period, m_type));
+    const HighPrecisionTime injectionTime = calcInjectionTime(m_period, m_type);
+    const InjectionFrequencyList::PeriodDataList& list = InjectionFrequencyList::getPeriodDataList();
+    const auto found = list.find(injectionTime);
+    if (found == list.end()) {
+        std::ostringstream text;
+        text << "unsupported injection period " << m_period.toSeconds() << " s: its injection time "
+             << injectionTime.toSeconds() << " s (duty-cycle factor " << getDutyCycleFactor(m_type)
+             << ") is not in the injection list";
+        throw std::out_of_range(text.str());
+    }
+    return found->second;
 }
 
 InjectionType InjectionData::computeInjType() const {

@@ -12,7 +12,7 @@
 // table of standard periods:
 //   1. period      = injection time of the period data x duty-cycle factor;
 //   2. period data = table entry of key period / duty-cycle factor (exact
-//      key, std::out_of_range otherwise);
+//      key, std::out_of_range naming the period otherwise);
 //   3. type        = from the ratio period / injection time (2 or 4).
 // Rules 1 and 2 need a known type, rules 1 and 3 period data. The setters
 // refuse (std::logic_error) to change a fact that the other two fix.

@@ -12,6 +12,7 @@
 #include "signalcore/processing/SynchronizedProcessing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,14 @@ StackPhase phaseOf(std::uint64_t k) {
 
 SampleIterator at(const std::vector<double>& samples, std::uint64_t index) {
     return samples.cbegin() + static_cast<std::ptrdiff_t>(index);
+}
+
+// The samples of [first, last) that are not finite: the statistics leave
+// them out, and the result counts them with its overloaded samples.
+std::uint64_t nonFiniteSamples(const std::vector<double>& samples, std::uint64_t first,
+                               std::uint64_t last) {
+    return static_cast<std::uint64_t>(std::count_if(
+        at(samples, first), at(samples, last), [](double x) { return !std::isfinite(x); }));
 }
 
 } // namespace
@@ -186,6 +195,10 @@ bool SynchronizedProcessing::processStacks(const ChannelSource& channel,
                         result.getVStackData().size(), result.getIStackData().size());
     const StatisticFunction statistic = makeStatisticFunction(settings.statFunction);
     std::vector<double> removed; // one stack's removed drift, reused
+    struct {
+        std::uint64_t v = 0;
+        std::uint64_t i = 0;
+    } nonFinite;
 
     progress.SetRange(0, static_cast<int>(channel.nStack), 1);
     progress.SetPos(0);
@@ -210,6 +223,10 @@ bool SynchronizedProcessing::processStacks(const ChannelSource& channel,
             channel.injection, at(drift.v, front), at(drift.v, end), dtV, scheme, iFirst, iLast,
             channel.iSampleTime, fitFailed, settings.statFunction, settings.computeType);
         sets.of(phase).add(stack, channel.hasI());
+        nonFinite.v += nonFiniteSamples(channel.vData, front, end);
+        if (channel.hasI())
+            nonFinite.i += nonFiniteSamples(channel.iData, channel.iStackSamples.at(k),
+                                            channel.iStackSamples.at(k + 1));
         StackValueSets::addPeriodSamples(sets.vPeriod, drift.v, front, phase);
         if (channel.hasI() && !iPeriodReduced)
             StackValueSets::addPeriodSamples(sets.iPeriod, channel.iData,
@@ -223,6 +240,13 @@ bool SynchronizedProcessing::processStacks(const ChannelSource& channel,
             return false;
         progress.Step();
     }
+    if (nonFinite.v + nonFinite.i > 0)
+        Journal::warning() << "V channel " << channel.vChannel->getChannel() << ": "
+                           << nonFinite.v << " V and " << nonFinite.i
+                           << " I samples that are not finite left out of the stacks"
+                           << std::endl;
+    result.m_overloaded_samples_v += nonFinite.v;
+    result.m_overloaded_samples_i += nonFinite.i;
     reduceStackValues(sets, settings.statFunction, channel.hasI(), result);
     if (iPeriodReduced) {
         result.m_i_stack_data = shared->period;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 namespace startbuild {
 
@@ -175,11 +176,13 @@ std::uint64_t referenceChannel(const Fields& fields, Window window, std::uint64_
     return reference;
 }
 
-std::runtime_error noFrontFound(const std::string& signal) {
-    return std::runtime_error(
-        "no front found: the front detector found no injection front in the " + signal +
-        " signal; a square wave whose switches fall exactly on sample boundaries (no sample in "
-        "transition) shows it none");
+std::runtime_error noFrontFound(const std::string& signal, const HighPrecisionTime& span) {
+    std::ostringstream text;
+    text << "no front found: the front detector found no injection front in the " << signal
+         << " signal over the " << span.toSeconds()
+         << " s searched; a span shorter than two injection periods, or a square wave whose "
+            "switches fall exactly on sample boundaries (no sample in transition), shows it none";
+    return std::runtime_error(text.str());
 }
 
 void detectInjectionType(Fields& fields, const std::vector<double>& x,

@@ -64,8 +64,12 @@ std::uint64_t periodsIn(Window window, const HighPrecisionTime& sampleTime,
                         const HighPrecisionTime& period, std::uint64_t samples);
 // The position of the V channel with the strongest DFT bin `periods`.
 std::uint64_t referenceChannel(const Fields& fields, Window window, std::uint64_t periods);
-// The error when no front is found in the named signal.
-std::runtime_error noFrontFound(const std::string& signal);
+// The error when no front is found in the named signal searched over
+// `span`, with the two usual causes: a span too short for the search, which
+// confirms each front by the one a period later (the period detected in so
+// short a span is no guide), and switches that leave no sample in
+// transition.
+std::runtime_error noFrontFound(const std::string& signal, const HighPrecisionTime& span);
 // The injection type from the quarters of the period from front s0 of x:
 // Undefined when no front of the opposite phase follows half a period later.
 InjectionType typeFromQuarters(const std::vector<double>& x, std::uint64_t s0, std::uint64_t period,

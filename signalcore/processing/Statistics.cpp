@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -23,13 +23,35 @@ std::uint64_t bandHigh(std::uint64_t n, std::uint64_t denominator, std::uint64_t
     return (denominator + 2 * halfWidth) * n / (2 * denominator);
 }
 
-// Mean and population deviation of [first, last) in one pass; (0, 0) when
-// empty.
+bool isFinite(double value) {
+    return std::isfinite(value);
+}
+
+// The finite values of [first, last), in their order.
+std::vector<double> finiteValues(SampleIterator first, SampleIterator last) {
+    std::vector<double> values;
+    values.reserve(static_cast<std::size_t>(last - first));
+    std::copy_if(first, last, std::back_inserter(values), isFinite);
+    return values;
+}
+
+// The finite values of an ascending set: those after the -infinities and
+// before the +infinities and NaNs.
+std::pair<StackValueSet::const_iterator, StackValueSet::const_iterator>
+finiteRange(const StackValueSet& values) {
+    const auto first = std::find_if(values.begin(), values.end(), isFinite);
+    return {first, std::find_if_not(first, values.end(), isFinite)};
+}
+
+// Mean and population deviation of the finite values of [first, last) in
+// one pass; (0, 0) when there is none.
 template <class Iterator> ValueAndError meanAndDeviation(Iterator first, Iterator last) {
     std::uint64_t count = 0;
     double sum = 0.0;
     double sumOfSquares = 0.0;
     for (; first != last; ++first) {
+        if (!isFinite(*first))
+            continue;
         ++count;
         sum += *first;
         sumOfSquares += *first * *first;
@@ -73,15 +95,20 @@ double absoluteDeviationInPlace(std::vector<double>& values, double centre) {
 } // namespace
 
 double meanOfRange(SampleIterator first, SampleIterator last) {
-    return std::accumulate(first, last, 0.0) / static_cast<double>(last - first);
+    double sum = 0.0;
+    std::uint64_t count = 0;
+    for (; first != last; ++first) {
+        if (isFinite(*first)) {
+            sum += *first;
+            ++count;
+        }
+    }
+    return sum / static_cast<double>(count);
 }
 
 double medianOfRange(SampleIterator first, SampleIterator last) {
-    if (first == last) {
-        return 0.0;
-    }
-    std::vector<double> values(first, last);
-    return medianInPlace(values);
+    std::vector<double> values = finiteValues(first, last);
+    return values.empty() ? 0.0 : medianInPlace(values);
 }
 
 ValueAndError meanAndDeviationOfRange(SampleIterator first, SampleIterator last) {
@@ -89,10 +116,10 @@ ValueAndError meanAndDeviationOfRange(SampleIterator first, SampleIterator last)
 }
 
 ValueAndError medianAndAbsoluteDeviationOfRange(SampleIterator first, SampleIterator last) {
-    if (first == last) {
+    std::vector<double> values = finiteValues(first, last);
+    if (values.empty()) {
         return {0.0, 0.0};
     }
-    std::vector<double> values(first, last);
     const double median = medianInPlace(values);
     return {median, absoluteDeviationInPlace(values, median)};
 }
@@ -100,11 +127,11 @@ ValueAndError medianAndAbsoluteDeviationOfRange(SampleIterator first, SampleIter
 ValueAndError midQuantileMeanAndDeviationOfRange(SampleIterator first, SampleIterator last,
                                                  std::uint64_t denominator,
                                                  std::uint64_t halfWidth) {
-    const auto n = static_cast<std::uint64_t>(last - first);
+    std::vector<double> values = finiteValues(first, last);
+    const std::uint64_t n = values.size();
     if (!usesBand(n, denominator, halfWidth)) {
-        return meanAndDeviation(first, last);
+        return meanAndDeviation(values.cbegin(), values.cend());
     }
-    std::vector<double> values(first, last);
     std::sort(values.begin(), values.end(), SampleLess());
     return meanAndDeviation(
         values.cbegin() + static_cast<std::ptrdiff_t>(bandLow(n, denominator, halfWidth)),
@@ -116,25 +143,25 @@ ValueAndError meanAndDeviationOfSet(const StackValueSet& values) {
 }
 
 ValueAndError medianAndAbsoluteDeviationOfSet(const StackValueSet& values) {
-    if (values.empty()) {
+    const auto [first, last] = finiteRange(values);
+    if (first == last) {
         return {0.0, 0.0};
     }
-    const double median =
-        *std::next(values.begin(), static_cast<std::ptrdiff_t>(values.size() / 2));
-    std::vector<double> deviations(values.begin(), values.end());
+    const double median = *std::next(first, (last - first) / 2);
+    std::vector<double> deviations(first, last);
     return {median, absoluteDeviationInPlace(deviations, median)};
 }
 
 ValueAndError midQuantileMeanAndDeviationOfSet(const StackValueSet& values,
                                                std::uint64_t denominator, std::uint64_t halfWidth) {
-    const std::uint64_t n = values.size();
+    const auto [first, last] = finiteRange(values);
+    const auto n = static_cast<std::uint64_t>(last - first);
     if (!usesBand(n, denominator, halfWidth)) {
-        return meanAndDeviation(values.begin(), values.end());
+        return meanAndDeviation(first, last);
     }
-    const auto low =
-        std::next(values.begin(), static_cast<std::ptrdiff_t>(bandLow(n, denominator, halfWidth)));
+    const auto low = std::next(first, static_cast<std::ptrdiff_t>(bandLow(n, denominator, halfWidth)));
     const auto high =
-        std::next(values.begin(), static_cast<std::ptrdiff_t>(bandHigh(n, denominator, halfWidth)));
+        std::next(first, static_cast<std::ptrdiff_t>(bandHigh(n, denominator, halfWidth)));
     return meanAndDeviation(low, high);
 }
 
@@ -161,7 +188,9 @@ StatisticFunction makeStatisticFunction(StatisticFunctionType type) {
         return medianOfRange;
     case StatisticFunctionType::AverageMidQuantile:
         return [](SampleIterator first, SampleIterator last) {
-            return midQuantileMeanOfRange(first, last, bandDenominator, bandHalfWidth);
+            const std::vector<double> values = finiteValues(first, last);
+            return midQuantileMeanOfRange(values.cbegin(), values.cend(), bandDenominator,
+                                          bandHalfWidth);
         };
     default:
         return meanOfRange;

@@ -12,8 +12,11 @@
 // Reductions of many samples, or of the values one quantity took over all
 // stacks, to one value (and an error). A StatisticFunctionType picks one of
 // each family; a value other than Median and AverageMidQuantile picks the
-// mean. Samples are ordered with NaN after every number. None of these
-// functions keeps state.
+// mean. Values that are not finite (NaN, infinities: a sample the recorder
+// could not measure, or a stack that it spoiled) are left out: each
+// statistic is that of the finite values, and no finite value counts as an
+// empty range. midQuantileBounds alone sees every value, ordered with NaN
+// after every number. None of these functions keeps state.
 
 using SampleIterator = std::vector<double>::const_iterator;
 using ValueAndError = std::pair<double, double>;

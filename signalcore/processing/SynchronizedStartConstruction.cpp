@@ -146,7 +146,7 @@ IV_SynchronizedStart::Fields IV_SynchronizedStart::synchronizedFields(const VCha
     }
     fields.ppsOffsetSeconds = ppsOffset;
     if (fields.iStackSamples.size() < 2)
-        throw noFrontFound("I");
+        throw noFrontFound("I", vDt * static_cast<std::int64_t>(vWindow.max - vWindow.min));
 
     detectInjectionType(fields, fields.iData, fields.iStackSamples, pi, 0.005, detector, progress);
     finishVChannels(v, fields, computeFFT);

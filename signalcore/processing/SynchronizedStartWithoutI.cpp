@@ -92,7 +92,7 @@ IV_SynchronizedStart::Fields IV_SynchronizedStart::fieldsWithoutI(const VChannel
     fields.vStackSamples =
         Init(fields.vData[reference], window.min, window.max, pv, detector, progress);
     if (fields.vStackSamples.size() < 2)
-        throw noFrontFound("V");
+        throw noFrontFound("V", dt * static_cast<std::int64_t>(window.max - window.min));
     checkAgreement(fields, reference, window, pv, dt, detector, progress);
     detectInjectionType(fields, fields.vData[reference], fields.vStackSamples, pv, s_v_threshold,
                         detector, progress);

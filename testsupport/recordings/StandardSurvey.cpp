@@ -11,7 +11,6 @@ namespace recordings {
 
 namespace {
 
-constexpr double s_first_switch = 10.0037;
 constexpr std::uint64_t s_samples_per_second = 100;
 constexpr double s_first_rs_check = 1.2;
 constexpr double s_rs_check_step = 0.3;
@@ -38,7 +37,8 @@ SurveySetup setupOf(const SurveyPlan& plan, std::size_t unit) {
     SurveySetup setup;
     setup.injection.origin = plan.origin;
     setup.injection.period = plan.period;
-    setup.injection.sequences = {{s_first_switch, plan.periods}};
+    setup.injection.waveform = plan.waveform;
+    setup.injection.sequences = {{plan.firstSwitch, plan.periods}};
     setup.currentRecorder.start = plan.origin;
     setup.currentRecorder.sampleCount = plan.samples;
     setup.currentRecorder.userSerial = plan.currentUserSerial;

@@ -46,6 +46,10 @@ struct SurveyPlan {
     HighPrecisionTime origin = HighPrecisionTime(1'700'000'000, 0);
     double period = 8.0;
     unsigned periods = 6;
+    // The wave and its first switch, in seconds after the origin: by default
+    // between two samples, so that every switch has a sample in transition.
+    Waveform waveform = Waveform::Factor4;
+    double firstSwitch = 10.0037;
     std::uint64_t samples = 6800; // of the current recorder
     // The standard deviations of the noise of the current and of every V
     // channel.

@@ -95,5 +95,7 @@ EntryImport importResultFile(ImportTarget& target, const std::string& path) {
     if (extension == ".bin") {
         return importRecords<BIN_File>(target, path, keepGrid, "Error in add bin file : ");
     }
+    Journal::warning() << "nothing imported from " << path << " : no reader for this kind of file"
+                       << std::endl;
     return EntryImport::NotCounted;
 }

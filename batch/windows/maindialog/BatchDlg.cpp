@@ -2,6 +2,7 @@
 
 #include "batch/core/generation/InPlaceProject.h"
 #include "batch/core/generation/OutputPaths.h"
+#include "batch/core/report/LogDrain.h"
 #include "batch/windows/maindialog/AboutDialog.h"
 #include "batch/windows/maindialog/FileDrops.h"
 #include "batch/windows/maindialog/InputTreeView.h"
@@ -67,7 +68,7 @@ BatchDlg::BatchDlg(const BatchSession& session, MainDialogWindows& windows, QWid
     : QDialog(parent), m_session(session), m_windows(windows), m_setup(setupOfPreferences()) {
     buildWindow();
     m_tree = std::make_unique<InputTree>(
-        session.language, m_prompt,
+        session.language, prompt(),
         m_treeView->events(
             [this](unsigned int current, unsigned int voltage) { showCounts(current, voltage); }));
     m_treeView->bindTree(*m_tree);
@@ -76,7 +77,17 @@ BatchDlg::BatchDlg(const BatchSession& session, MainDialogWindows& windows, QWid
 }
 
 BatchDlg::~BatchDlg() {
-    m_prompt.close();
+    m_windowPrompt.close();
+}
+
+UserPrompt& BatchDlg::prompt() {
+    if (m_session.commandLine.m_autoClose)
+        return m_unattendedPrompt;
+    return m_windowPrompt;
+}
+
+int BatchDlg::exitStatus() const {
+    return m_computeFailed || m_unattendedPrompt.gaveMessage() ? 1 : 0;
 }
 
 std::string BatchDlg::text(const StringEntry& entry) const {
@@ -199,13 +210,29 @@ std::string BatchDlg::projectPathText() const {
 }
 
 void BatchDlg::onCompute() {
+    bool ran = false;
     if (m_tree->checkedCount(InputBranch::Voltage) == 0) {
-        m_prompt.showMessage(text(mainDialogEntry(138)));
-        return;
+        prompt().showMessage(text(mainDialogEntry(138)));
+    } else {
+        if (m_settings && m_settings->widget().isVisible())
+            m_settings->applyControls();
+        ran = launchBatch();
     }
-    if (m_settings && m_settings->widget().isVisible())
-        m_settings->applyControls();
-    launchBatch();
+    if (m_session.commandLine.m_autoClose)
+        closeUnattended(ran);
+}
+
+void BatchDlg::closeUnattended(bool ran) {
+    if (!ran) {
+        m_computeFailed = true;
+        // No run window drains the Journal: its messages go to the log here.
+        const std::string project = completeProjectPath(projectPathText());
+        if (isValidProjectPath(project)) {
+            LogFile log(logPathOf(project));
+            drainLog(log, [](Journal::Severity, const std::string&) {});
+        }
+    }
+    QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
 }
 
 BranchSelections BatchDlg::checkedSelections() const {
@@ -214,25 +241,21 @@ BranchSelections BatchDlg::checkedSelections() const {
             .result = m_tree->selections(InputBranch::Result)};
 }
 
-void BatchDlg::launchBatch() {
+bool BatchDlg::launchBatch() {
     const BranchSelections branches = checkedSelections();
     const std::optional<OutputPaths> paths =
-        prepareOutputPaths(projectPathText(), branches, m_session, m_prompt);
+        prepareOutputPaths(projectPathText(), branches, m_session, prompt());
     if (!paths)
-        return;
+        return false;
     m_projectPath->setText(QString::fromStdString(paths->editText));
     try {
         std::string projectPath = paths->project;
-        const bool started = isProjectInPlace(branches, projectPath)
-                                 ? runInPlace(projectPath, branches)
-                                 : generateAndRun(projectPath, branches);
-        if (!started)
-            return;
+        return isProjectInPlace(branches, projectPath) ? runInPlace(projectPath, branches)
+                                                       : generateAndRun(projectPath, branches);
     } catch (const std::exception& exception) {
         Journal::error() << exception.what() << std::endl;
+        return false;
     }
-    if (m_session.commandLine.m_autoClose)
-        QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
 }
 
 bool BatchDlg::runInPlace(const std::string& projectPath, const BranchSelections& branches) {
@@ -268,13 +291,13 @@ bool BatchDlg::generateAndRun(const std::string& projectPath, const BranchSelect
     } catch (const std::exception& exception) {
         Journal::error() << "CBatchDlg::launchBatch"
                          << " : " << exception.what() << std::endl;
-        m_prompt.showMessage(text(mainDialogEntry(124)) + " (" + exception.what() + ")");
+        prompt().showMessage(text(mainDialogEntry(124)) + " (" + exception.what() + ")");
         return false;
     }
     m_project = outcome.project;
     if (outcome.generated.importedCount == 0) {
-        m_prompt.showMessage(text(mainDialogEntry(121)));
-        return true;
+        prompt().showMessage(text(mainDialogEntry(121)));
+        return false;
     }
     m_windows.runModally({.project = m_project,
                           .projectPath = outcome.generated.path,

@@ -2,6 +2,7 @@
 
 #include "batch/core/inputtree/InputTree.h"
 #include "batch/core/startup/BatchSession.h"
+#include "batch/core/startup/UnattendedPrompt.h"
 #include "batch/windows/WindowPrompt.h"
 #include "batch/windows/maindialog/MainDialogWindows.h"
 #include "commonkit/StringEntry.h"
@@ -26,7 +27,13 @@ ProcessingSetup setupOfPreferences();
 // output project path, the Settings dialog and COMPUTE, which generates
 // the project (or takes the checked project as it is) and runs it in the
 // run window. At opening it adds the command line's files and shows the
-// Settings dialog; with the switch ac it closes after a run.
+// Settings dialog.
+//
+// With the switch ac nobody is there to answer: it shows no message box
+// (each message goes to the error stream) and closes after COMPUTE. A
+// COMPUTE that could not run writes the Journal's messages, its reason
+// among them, into the log of the project that the path box names; the
+// program then ends with a failure status, as it does after any message.
 class BatchDlg : public QDialog {
 public:
     BatchDlg(const BatchSession& session, MainDialogWindows& windows, QWidget* parent = nullptr);
@@ -35,6 +42,9 @@ public:
     // COMPUTE: no checked V file is told to the user; otherwise the visible
     // Settings dialog's controls are applied and the run launched.
     void onCompute();
+    // The program's exit status: 1 when, with the switch ac, a message was
+    // given or COMPUTE could not run; else 0.
+    int exitStatus() const;
     void onSettings();
     void onAbout();
 
@@ -50,10 +60,15 @@ private:
     QWidget* buildProjectRow();
     void addCommandLineFiles();
     void createSettings();
-    void launchBatch();
-    // False when the run did not start and no automatic close may follow.
+    // The prompt of the session: the window's, or the unattended one.
+    UserPrompt& prompt();
+    // Each is false when no run took place.
+    bool launchBatch();
     bool runInPlace(const std::string& projectPath, const BranchSelections& branches);
     bool generateAndRun(const std::string& projectPath, const BranchSelections& branches);
+    // The end of COMPUTE under the switch ac; `ran` tells whether a run
+    // took place.
+    void closeUnattended(bool ran);
     BranchSelections checkedSelections() const;
     void onAddFiles();
     void onAddFolder();
@@ -64,7 +79,9 @@ private:
     const BatchSession& m_session;
     MainDialogWindows& m_windows;
     ProcessingSetup m_setup;
-    WindowPrompt m_prompt{*this};
+    WindowPrompt m_windowPrompt{*this};
+    UnattendedPrompt m_unattendedPrompt;
+    bool m_computeFailed = false;
     InputTreeView* m_treeView = nullptr;
     QLabel* m_currentCount = nullptr;
     QLabel* m_voltageCount = nullptr;

@@ -3,8 +3,9 @@
 #include "batch/core/handover/ViewerReturn.h"
 #include "batch/windows/maindialog/BatchDlg.h"
 
-void runDuvid(const BatchSession& session, MainDialogWindows& windows) {
+int runDuvid(const BatchSession& session, MainDialogWindows& windows) {
     BatchDlg dialog(session, windows);
     dialog.exec();
     sendFirstPathToViewer(session.commandLine);
+    return dialog.exitStatus();
 }

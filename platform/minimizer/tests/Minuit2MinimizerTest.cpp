@@ -163,6 +163,33 @@ TEST(Minuit2MinimizerTest, TighterToleranceGivesSmallerEdm) {
     }
 }
 
+// (x - 3)^2 with x limited to [0, 2] ends on the upper limit, with [4, 9]
+// on the lower one, with [0, 5] inside; a fixed variable is on no limit.
+TEST(Minuit2MinimizerTest, ParametersAtLimit) {
+    struct Case {
+        const char* name;
+        double lower;
+        double upper;
+        bool atLimit;
+    };
+    for (const Case& c : {Case{"beyond the upper limit", 0.0, 2.0, true},
+                          Case{"inside both limits", 0.0, 5.0, false},
+                          Case{"below the lower limit", 4.0, 9.0, true}}) {
+        SCOPED_TRACE(c.name);
+        Minuit2Minimizer m;
+        m.SetTolerance(0.001);
+        m.SetFunction(Functor([](const double* p) { return (p[0] - 3) * (p[0] - 3); }, 1));
+        m.SetLimitedVariable(0, "x", 1.0 + c.lower, 1e-4, c.lower, c.upper);
+        m.Minimize();
+        EXPECT_EQ(m.HasParametersAtLimit(), c.atLimit);
+    }
+    Minuit2Minimizer fixed;
+    fixed.SetFunction(Functor([](const double* p) { return p[0]; }, 1));
+    fixed.SetFixedVariable(0, "x", 0.0);
+    fixed.Minimize();
+    EXPECT_FALSE(fixed.HasParametersAtLimit());
+}
+
 TEST(Minuit2MinimizerTest, DeclarationRules) {
     Minuit2Minimizer m;
     EXPECT_FALSE(m.SetVariable(1, "x", 0.0, 0.1)); // indexes are declared in order

@@ -163,7 +163,9 @@ void ProjectFile::repackFileForMatlab(const std::string& path) {
 std::unique_ptr<ProjectFile> ProjectFile::create_old_format(const std::string& path) {
     std::unique_ptr<ProjectFile> file(new ProjectFile());
     file->m_file = h5::File::create(path, h5::FileCreationProperties());
-    file->createProject();
+    // The copy for numerical tools keeps HDF5's defaults, also on the group
+    // of the vector data.
+    file->createProject(h5::GroupCreationProperties());
     return file;
 }
 

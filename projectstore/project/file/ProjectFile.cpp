@@ -170,7 +170,7 @@ void ProjectFile::createAt(const std::string& path, bool repair, bool newFile) {
                                                 projectFileAccessProperties())
                          : h5::File::open(path, h5::File::Access::ReadWrite,
                                           projectFileAccessProperties());
-        createProject();
+        createProject(vectorDataGroupProperties());
         repair ? checkIntegrityAndRepair() : checkIntegrity();
         switchCachingOn();
         m_file.flush();
@@ -260,7 +260,7 @@ void ProjectFile::upgradeFromVersion1() {
     }
 }
 
-void ProjectFile::createProject() {
+void ProjectFile::createProject(const h5::GroupCreationProperties& vectorDataProperties) {
     m_devices = std::make_shared<DeviceTable>(createDeviceTable(m_file, "devices"));
     m_electrodes = std::make_shared<ElectrodeTable>(createElectrodeTable(m_file, "electrodes"));
     m_statuses = std::make_shared<StatusTable>(createStatusTable(m_file, "status"));
@@ -269,7 +269,7 @@ void ProjectFile::createProject() {
     m_results_group = m_file.createGroup("results");
     m_results = std::make_shared<ResultTable>(createResultTable(m_results_group, "results"));
     m_vector_data = std::make_shared<h5::Group>(
-        m_results_group.createGroup("vectorData", vectorDataGroupProperties()));
+        m_results_group.createGroup("vectorData", vectorDataProperties));
     m_global = m_file.createGroup("global");
     commitResultDataTypes(m_global);
     m_global.createAttribute<std::uint8_t>("MErrorUnit", 0);

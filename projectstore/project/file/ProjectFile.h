@@ -176,7 +176,9 @@ private:
     // The steps of opening an existing project on m_file: the upgrade
     // chain, the tables and groups, then the check or the repair.
     void openProject(Links links);
-    void createProject();
+    // The tables, groups and committed types of a new project on m_file;
+    // /results/vectorData is made with `vectorDataProperties`.
+    void createProject(const h5::GroupCreationProperties& vectorDataProperties);
     void upgradeFromVersion1();
     void openTables();
     void readTimeseriesIds();

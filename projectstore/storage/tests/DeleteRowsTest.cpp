@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -175,12 +176,20 @@ TEST_F(UnresizableTableTest, AFailedDeleteOfOneIdLeavesTableAndFileAsTheyWere) {
     expectUnchanged(table);
 }
 
+// A device table over its dataset as it is, without the checks of opening.
+class UncheckedDeviceTable : public DeviceTable {
+public:
+    explicit UncheckedDeviceTable(h5::DataSet dataSet) : DeviceTable(std::move(dataSet)) {}
+};
+
 TEST_F(DeleteRowsTest, AFailedAppendShrinksTheDataSetBack) {
-    // The stored "serial" is a string: a record's number cannot be converted to it.
+    // The stored "serial" is a string: a record's number cannot be converted
+    // to it. Opening refuses such a table; the table is made over it here so
+    // that the write fails after the dataset has grown.
     const h5::CompoundType foreign(
         {{"ID", h5::DataType::uint64(), 0}, {"serial", h5::DataType::utf8String(), 8}}, 16);
-    foreignTable<Project_Device_t>(m_file, "devices", foreign, 0, 1, {}, {.chunkRows = 50});
-    DeviceTable table = openDeviceTable(m_file, "devices");
+    UncheckedDeviceTable table(
+        foreignTable<Project_Device_t>(m_file, "devices", foreign, 0, 1, {}, {.chunkRows = 50}));
     EXPECT_THROW(table.appendDevice({}), h5::DataSetException);
     EXPECT_EQ(m_file.dataSet("devices").rows(), 0u);
     EXPECT_TRUE(table.getKnownIds().empty());

@@ -1,5 +1,6 @@
 #include "StorageTestFiles.h"
 #include "TableProbe.h"
+#include "platform/h5/CompoundType.h"
 #include "platform/h5/Group.h"
 #include "projectstore/storage/ChannelTable.h"
 #include "projectstore/storage/DeviceTable.h"
@@ -9,6 +10,8 @@
 #include "testsupport/ExpectMessage.h"
 #include "testsupport/TemporaryDirectory.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -235,6 +238,50 @@ TEST_F(TableFilesTest, ADataSetWithoutIdsIsNoTable) {
     expectMessage<std::runtime_error>([&] { openChannelTable(m_file, "channels"); },
                                       "corrupted file");
 }
+
+// A device row of 16 bytes stored with one member changed from the
+// record's: HDF5 would convert most of them, but no table of this library
+// holds them so, and a damaged type message reads as one of them. The
+// types are made when the case runs, not when the cases are listed.
+struct StoredMember {
+    const char* name;
+    h5::DataType (*type)();
+    std::size_t offset;
+};
+
+struct StoredDeviceType {
+    const char* name;
+    std::vector<StoredMember> members;
+};
+
+class StoredDeviceTypeTest : public TableFilesTest,
+                             public testing::WithParamInterface<StoredDeviceType> {};
+
+TEST_P(StoredDeviceTypeTest, IsRefusedAsACorruptedFile) {
+    std::vector<h5::CompoundMember> members;
+    for (const StoredMember& member : GetParam().members)
+        members.push_back({member.name, member.type(), member.offset});
+    foreignTable<std::array<std::uint8_t, 16>>(m_file, "devices", h5::CompoundType(members, 16), 0,
+                                               1, {}, {.chunkRows = 50});
+    expectMessage<std::runtime_error>([&] { openDeviceTable(m_file, "devices"); },
+                                      "corrupted file");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, StoredDeviceTypeTest,
+    testing::Values(StoredDeviceType{"TypeOfFourBytes",
+                                     {{"ID", &h5::DataType::uint64, 0},
+                                      {"type", &h5::DataType::uint32, 8},
+                                      {"serial", &h5::DataType::uint16, 12}}},
+                    StoredDeviceType{"FloatingId",
+                                     {{"ID", &h5::DataType::float64, 0},
+                                      {"type", &h5::DataType::uint16, 8}}},
+                    StoredDeviceType{"SerialAsString",
+                                     {{"ID", &h5::DataType::uint64, 0},
+                                      {"serial", &h5::DataType::utf8String, 8}}}),
+    [](const testing::TestParamInfo<StoredDeviceType>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(TableFilesTest, ATableClaimingRowsItDoesNotStoreIsRefusedWithoutAHugeAllocation) {
     createDeviceTable(m_file, "devices");

@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a JNR recording: only the reader's documented
 // exceptions may come out, and a reader that was built answers every
 // per-sample question with its sample count.
+#include "journal/fuzz/JournalDrain.h"
 #include "platform/exceptions/MessageException.h"
 #include "readers/jnrloader/JNR_File.h"
 
@@ -41,6 +42,7 @@ void exercise(JNR_File& file) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzzing::JournalDrain drain;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     DummyProgressCallback progress;
     try {

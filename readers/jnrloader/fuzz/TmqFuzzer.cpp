@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as a TMQ result file: the file keeps the records it
 // could read, and their answers fail only with the documented exceptions.
+#include "journal/fuzz/JournalDrain.h"
 #include "platform/exceptions/MessageException.h"
 #include "readers/jnrloader/TMQ_File.h"
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzzing::JournalDrain drain;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     DummyProgressCallback progress;
     const TMQ_File file(in, "fuzz.tmq", progress);

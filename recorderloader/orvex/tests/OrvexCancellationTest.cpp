@@ -36,15 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(OrvexCancellation, ACancelledDataSetKeepsWhatCameAndLeavesTheLinkClosed) {
-    const std::string pages = devicemeter::patternBytes(3 * 528);
-    devicemeter::scriptWaveformDownload(rig.meter, SamrelOrvex_File::RAW_DOWNLOAD_VERSION, pages);
-    // The start, then the second block.
-    progress.cancelAtQuery(4);
-    run();
+    const std::string pages = runStoppedDataSet();
     const std::string held = orvex.getRawStream().str();
     EXPECT_FALSE(held.empty());
     EXPECT_LT(held.size(), pages.size());
     EXPECT_EQ(held, pages.substr(0, held.size()));
+    EXPECT_TRUE(orvex.isContainOM());
+    EXPECT_TRUE(orvex.isPartial());
     EXPECT_EQ(dataErrors, std::vector<DataError>{});
     // The cancelled transfer closed the link: no end byte goes.
     EXPECT_FALSE(endByteLast());

@@ -3,6 +3,7 @@
 #include "journal/Journal.h"
 #include "recorderloader/orvex/SamrelOrvex_File.h"
 #include "testsupport/devicemeter/ConnectedMeter.h"
+#include "testsupport/devicemeter/MeterWire.h"
 #include "testsupport/devicemeter/OrvexMeasureRecords.h"
 #include "testsupport/devicemeter/OrvexMeterScript.h"
 #include "testsupport/devicemeter/ProgressRecorder.h"
@@ -46,6 +47,18 @@ protected:
     void run(std::uint32_t first = FIRST, std::uint32_t last = LAST,
              const std::string& text = "SITE 4") {
         orvex.download(first, last, progress, text);
+    }
+
+    // A download of three blocks of V data that the user stops at the
+    // second block; returns the pages the meter would have sent.
+    std::string runStoppedDataSet() {
+        std::string pages = devicemeter::patternBytes(3 * 528);
+        devicemeter::scriptWaveformDownload(rig.meter, SamrelOrvex_File::RAW_DOWNLOAD_VERSION,
+                                            pages);
+        // The start, then the second block.
+        progress.cancelAtQuery(4);
+        run();
+        return pages;
     }
 
     // The fake milliseconds that the call takes.

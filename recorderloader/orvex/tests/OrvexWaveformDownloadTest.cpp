@@ -45,6 +45,7 @@ TEST_P(OrvexWaveformDownload, HoldsEveryPageAsItCame) {
     run();
     EXPECT_EQ(dataErrors, std::vector<DataError>{});
     EXPECT_TRUE(orvex.isContainOM());
+    EXPECT_FALSE(orvex.isPartial());
     EXPECT_EQ(orvex.isV(), GetParam().v);
     EXPECT_TRUE(orvex.getRawStream().str() == pages);
     EXPECT_TRUE(download.sender.finished());
@@ -91,6 +92,7 @@ TEST_F(OrvexWaveformFailure, AFailedTransferIsReportedAndHoldsNothing) {
                                         dataSet(), script);
     run();
     EXPECT_EQ(dataErrors, (std::vector<DataError>{{528, "Port err. too many repeats"}}));
+    EXPECT_FALSE(orvex.isContainOM());
     EXPECT_EQ(orvex.getRawStream().str(), "");
     EXPECT_TRUE(orvex.getZMeasures().empty());
     // The transfer closed the link as it failed: the end byte cannot go.

@@ -126,4 +126,49 @@ TEST_F(OrvexWritePlenar, AFailedWriteLeavesThePreviousFileInPlace) {
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"meter.vmn"});
 }
 
+// A transfer that fails holds no data set: the file of the download before
+// stays as it was, and no other file is written.
+struct FailedTransferCase {
+    const char* label;
+    devicemeter::MeterFault fault;
+};
+
+class OrvexPlenarAfterAFailedTransfer : public OrvexWritePlenar,
+                                        public ::testing::WithParamInterface<FailedTransferCase> {};
+
+TEST_P(OrvexPlenarAfterAFailedTransfer, LeavesTheEarlierFileAsItWas) {
+    const std::string good = downloadDataSet(SamrelOrvex_File::RAW_DOWNLOAD_VERSION, 1000);
+    orvex.writePlenar(folder.path() / "meter");
+    devicemeter::CBlockSender::Script script;
+    script.faults.add(2, GetParam().fault, devicemeter::FaultSchedule::ALWAYS);
+    devicemeter::scriptWaveformDownload(rig.meter, SamrelOrvex_File::RAW_DOWNLOAD_VERSION,
+                                        devicemeter::patternBytes(1500), script);
+    run();
+    ASSERT_EQ(dataErrors.size(), 1u);
+    EXPECT_FALSE(orvex.isContainOM());
+    orvex.writePlenar(folder.path() / "meter");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"meter.vmn"});
+    EXPECT_TRUE(testsupport::readFileBytes(folder.path() / "meter.vmn") == good);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, OrvexPlenarAfterAFailedTransfer,
+    ::testing::Values(FailedTransferCase{"TooManyRepeats", devicemeter::MeterFault::badSum},
+                      FailedTransferCase{"SilentMeter", devicemeter::MeterFault::silence},
+                      FailedTransferCase{"ShortBlock", devicemeter::MeterFault::shortData}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(OrvexWritePlenar, AStoppedDataSetIsWrittenAsPartial) {
+    const std::string pages = runStoppedDataSet();
+    ASSERT_TRUE(orvex.isPartial());
+    drainJournal();
+    orvex.writePlenar(folder.path() / "meter.bin");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"meter-partial.vmn"});
+    EXPECT_TRUE(testsupport::readFileBytes(folder.path() / "meter-partial.vmn") ==
+                pages.substr(0, 528));
+    const std::vector<std::string> logged = drainJournal();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("stopped before its end"), std::string::npos) << logged[0];
+}
+
 } // namespace

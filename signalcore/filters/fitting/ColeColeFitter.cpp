@@ -50,7 +50,7 @@ bool ColeColeFitter::Minimize() {
     configureFit(minimizer, Functor(std::cref(*this), s_dimension), s_tolerance);
     declareParameters(minimizer, earliest->second, m_fixed_offset);
 
-    if (!minimizer.Minimize()) {
+    if (!minimize(minimizer)) {
         setFailureValues();
         return false;
     }

@@ -21,7 +21,8 @@ public:
     void add_point(double t, double value);
     void setFixedOffset(bool fixed);
 
-    // Fits the points; true when the minimiser reports success. On failure
+    // Fits the points; true for a minimum that colecolefit::minimize accepts
+    // (a true error matrix, c off its limit). On failure
     // (and always with no point) the results are tau 0, c 1, M 0, offset 0
     // and errors 0.
     bool Minimize();

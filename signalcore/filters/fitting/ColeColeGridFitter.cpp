@@ -38,7 +38,7 @@ bool ColeColeGridFitter::Minimize() {
     Minuit2Minimizer minimizer;
     configureFit(minimizer, Functor(std::cref(*this), s_dimension), s_tolerance);
     declareParameters(minimizer, m_values.front(), false);
-    if (!minimizer.Minimize())
+    if (!minimize(minimizer))
         return false;
     const double* x = minimizer.X();
     m_tau = x[tau];

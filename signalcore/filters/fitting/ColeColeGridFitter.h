@@ -18,7 +18,8 @@ class ColeColeGridFitter {
 public:
     explicit ColeColeGridFitter(std::vector<double> values);
 
-    // Fits the values; true when the minimiser reports success. On failure
+    // Fits the values; true for a minimum that colecolefit::minimize accepts
+    // (a true error matrix, c off its limit). On failure
     // (and always with no value) the results are tau 0, c 1, M 0, offset 0.
     bool Minimize();
 

@@ -12,3 +12,7 @@ void colecolefit::declareParameters(Minuit2Minimizer& minimizer, double startM, 
     else
         minimizer.SetVariable(offset, "offset", 0.0, s_fit_step);
 }
+
+bool colecolefit::minimize(Minuit2Minimizer& minimizer) {
+    return minimizer.Minimize() && minimizer.Status() == 0 && !minimizer.HasParametersAtLimit();
+}

@@ -14,4 +14,10 @@ constexpr double s_tolerance = 0.001;
 // offset from 0, held there when `fixedOffset`.
 void declareParameters(Minuit2Minimizer& minimizer, double startM, bool fixedOffset);
 
+// Runs the minimisation: true only for a minimum met on a true error matrix
+// with c off its limit. At c = 0 the decay is a constant and M, tau and the
+// offset are no longer told apart; a matrix that had to be forced positive
+// definite leaves a direction in which the fit may still descend.
+bool minimize(Minuit2Minimizer& minimizer);
+
 } // namespace colecolefit

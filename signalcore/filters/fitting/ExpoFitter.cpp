@@ -4,6 +4,7 @@
 #include "platform/minimizer/Minuit2Minimizer.h"
 #include "signalcore/filters/fitting/FitPattern.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -11,6 +12,9 @@ namespace {
 
 constexpr unsigned int s_dimension = 3;
 constexpr double s_tolerance = 10.0;
+// The finest unit of the residuals, relative to the largest value: that of
+// noise-free points.
+constexpr double s_finest_unit = 1e-9;
 
 enum Parameter { V_inf, PP_ampl, PP_f };
 
@@ -40,6 +44,22 @@ double ExpoFitter::operator()(const double* parameters) const {
     });
 }
 
+double ExpoFitter::residualUnit() const {
+    double level = 0.0;
+    for (const Point& p : m_points)
+        level = std::max(level, std::fabs(p.value));
+    double sum = 0.0;
+    double weights = 0.0;
+    for (std::size_t i = 1; i + 1 < m_points.size(); ++i) {
+        const double d = m_points[i - 1].value - 2.0 * m_points[i].value + m_points[i + 1].value;
+        sum += m_points[i].weight * d * d;
+        weights += m_points[i].weight;
+    }
+    const double noise = weights > 0.0 ? std::sqrt(sum / (6.0 * weights)) : 0.0;
+    const double unit = std::max(noise, s_finest_unit * level);
+    return unit > 0.0 ? unit : 1.0;
+}
+
 bool ExpoFitter::Minimize() {
     prepare_weights();
     if (m_points.empty()) {
@@ -54,8 +74,12 @@ bool ExpoFitter::Minimize() {
     const double span = first.t - last.t;
     const double rateStart = span != 0.0 ? 10.0 / span : 0.0;
 
+    const double scale = 1.0 / (residualUnit() * residualUnit());
     Minuit2Minimizer minimizer;
-    configureFit(minimizer, Functor(std::cref(*this), s_dimension), s_tolerance);
+    configureFit(minimizer,
+                 Functor([this, scale](const double* p) { return scale * (*this)(p); },
+                         s_dimension),
+                 s_tolerance);
     minimizer.SetVariable(V_inf, "V_inf", last.value, s_fit_step);
     minimizer.SetVariable(PP_ampl, "PP_ampl", first.value - last.value, s_fit_step);
     minimizer.SetLowerLimitedVariable(PP_f, "PP_f", rateStart, s_fit_step, 0.0);

@@ -8,6 +8,9 @@
 // by Migrad (tolerance 10). The parameters are, in order, V_inf (started at
 // the last value), PP_ampl (first minus last value) and PP_f (limited below
 // by 0). Subclasses rewrite the weights in prepare_weights before the fit.
+// Migrad's stopping rule is absolute, so the minimiser sees the residuals in
+// units of the points' own noise (residualUnit): the fit is as close to the
+// optimum whatever the units and the amplitude of the values.
 //
 // One object is used by one thread at a time; different objects may be
 // fitted on different threads at once.
@@ -42,6 +45,11 @@ protected:
     };
 
     virtual void prepare_weights() {}
+
+    // The noise of the points from their second differences (in insertion
+    // order, each weighted as its middle point), sqrt(sum w d^2 / (6 sum w)),
+    // and at least 1e-9 of the largest |value|; 1 for points that are all 0.
+    double residualUnit() const;
 
     static double model(double t, const double* parameters);
     static double residual(double t, double value, const double* parameters);

@@ -3,9 +3,12 @@
 // - curves on which the error matrix at the stop had to be forced positive
 //   definite although the minimum (sum of squares 0) lay further on: the
 //   fit must go on to it;
+// - curves on which it stopped on a forced matrix far from the minimum, and
+//   curves whose only fit lies on the limit c = 0: never a success there;
 // - a seeded table compared with Minuit2's Migrad as python3-iminuit runs it
 //   (same objective through this library's colecole, data, start, steps,
-//   limit, tolerance and budget, one pass).
+//   limit, tolerance and budget, going on from a forced matrix while that
+//   lowers the function, and the same judgement of the end).
 // The Python side loads the uninstrumented library, so the comparison is
 // skipped in sanitizer builds.
 
@@ -74,6 +77,17 @@ Fit fit(const Curve& curve) {
 // matrix left 1.5e-4 to 8e-2 on these curves (M up to twice the truth).
 constexpr double s_left_at_the_minimum = 2e-5;
 
+// The sum of squares left and M within 2 % of the curve's.
+bool atTheMinimum(const Fit& result, const Curve& curve) {
+    return result.sumOfSquares < s_left_at_the_minimum &&
+           std::fabs(result.values[2] - curve.M) <= 0.02 * curve.M;
+}
+
+void expectAtTheMinimum(const Fit& result, const Curve& curve) {
+    EXPECT_LT(result.sumOfSquares, s_left_at_the_minimum);
+    EXPECT_NEAR(result.values[2], curve.M, 0.02 * curve.M);
+}
+
 class ForcedMatrixIsNotTheEnd : public testing::TestWithParam<Curve> {};
 
 TEST_P(ForcedMatrixIsNotTheEnd, GoesOnToTheMinimum) {
@@ -84,8 +98,7 @@ TEST_P(ForcedMatrixIsNotTheEnd, GoesOnToTheMinimum) {
         GTEST_SKIP() << "too slow instrumented";
     const Fit result = fit(GetParam());
     ASSERT_TRUE(result.ok);
-    EXPECT_LT(result.sumOfSquares, s_left_at_the_minimum);
-    EXPECT_NEAR(result.values[2], GetParam().M, 0.02 * GetParam().M);
+    expectAtTheMinimum(result, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(NoiseFree, ForcedMatrixIsNotTheEnd,
@@ -103,17 +116,78 @@ INSTANTIATE_TEST_SUITE_P(NoiseFree, ForcedMatrixIsNotTheEnd,
                                                0.17575758761948734, 9.27, 1.8052029561279994, 1.0}),
                          [](const testing::TestParamInfo<Curve>& info) { return info.param.name; });
 
-// Seeded curves whose fits stay where colecole is defined (tau > 0): 20
-// windows 0.1 s apart, tau from 0.3 to 3 s, c from 0.3 to 0.95, M from 1
-// to 20, offset from -1 to 1.
+// Before, each of these ended as a success on an error matrix forced
+// positive definite, with M 3 % to 30 times off: the fit either reaches
+// the minimum or reports that it did not.
+class ForcedMatrixIsNoSuccess : public testing::TestWithParam<Curve> {};
+
+TEST_P(ForcedMatrixIsNoSuccess, SuccessOnlyAtTheMinimum) {
+    if (s_sanitized)
+        GTEST_SKIP() << "too slow instrumented";
+    const Fit result = fit(GetParam());
+    if (result.ok)
+        expectAtTheMinimum(result, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoiseFree, ForcedMatrixIsNoSuccess,
+    testing::Values(Curve{"FarTooHighM", 0.94772039833293353, 0.75072104537308637,
+                          6.7195842723110193, -8.298925855532655, 0.047651802069253249},
+                    Curve{"FourTimesM", 4.563589930470064, 0.64896160276712545,
+                          4.0135996996432084, -6.0820572945596298, 0.06363158533063884},
+                    Curve{"LowMLongTau", 4.1096559026485231, 0.93169726208458803,
+                          19.228704478010158, -6.7222762310915209, 0.021859630604757974},
+                    Curve{"LowMNarrowWindows", 3.2316155412773506, 0.91451352468407898,
+                          13.97551090939259, 1.1200554592474337, 0.022077019414488943}),
+    [](const testing::TestParamInfo<Curve>& info) { return info.param.name; });
+
+// A curve that falls at once from its first window to a constant level:
+// only c = 0, where the decay is a constant from t > 0 on, fits it. The fit
+// ends there, on the limit of c, and that is no success.
+struct StepCurve {
+    std::string name;
+    double first;
+    double level;
+    double step;
+    bool fixedOffset;
+};
+
+void PrintTo(const StepCurve& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DecayOnTheLimit : public testing::TestWithParam<StepCurve> {};
+
+TEST_P(DecayOnTheLimit, IsNoSuccess) {
+    const StepCurve& curve = GetParam();
+    ColeColeFitter fitter;
+    fitter.setFixedOffset(curve.fixedOffset);
+    for (int k = 0; k < 20; ++k)
+        fitter.add_point(curve.step * k, k == 0 ? curve.first : curve.level);
+    EXPECT_FALSE(fitter.Minimize());
+    EXPECT_EQ(fitter.getC(), 1.0);
+    EXPECT_EQ(fitter.getM(), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoiseFree, DecayOnTheLimit,
+                         testing::Values(StepCurve{"FixedOffset", 10.0, 5.0, 0.1, true},
+                                         StepCurve{"FreeOffset", 10.0, 5.0, 0.1, false},
+                                         StepCurve{"NarrowWindows", 10.0, 5.0, 0.01, true},
+                                         StepCurve{"HigherLevel", 20.0, 10.0, 0.1, true}),
+                         [](const testing::TestParamInfo<StepCurve>& info) {
+                             return info.param.name;
+                         });
+
+// Seeded curves: 20 windows 0.1 s apart, tau from 0.05 to 5 s, c from 0.2
+// to 0.95, M from 1 to 80, offset from -10 to 10.
 std::vector<Curve> randomCurves() {
     std::mt19937_64 generator(20240517);
-    std::uniform_real_distribution<double> logTau(std::log(0.3), std::log(3.0));
-    std::uniform_real_distribution<double> c(0.3, 0.95);
-    std::uniform_real_distribution<double> M(1.0, 20.0);
-    std::uniform_real_distribution<double> offset(-1.0, 1.0);
+    std::uniform_real_distribution<double> logTau(std::log(0.05), std::log(5.0));
+    std::uniform_real_distribution<double> c(0.2, 0.95);
+    std::uniform_real_distribution<double> M(1.0, 80.0);
+    std::uniform_real_distribution<double> offset(-10.0, 10.0);
     std::vector<Curve> curves;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 40; ++i) {
         const double tau = std::exp(logTau(generator));
         const double exponent = c(generator);
         const double amplitude = M(generator);
@@ -154,7 +228,12 @@ std::string referenceScript() {
            << "    m.errordef = 1\n    m.errors = [1e-4] * 4\n    m.tol = 0.001\n"
            << "    m.limits['c'] = (0, None)\n"
            << "    m.migrad(ncall=3000, iterate=1)\n"
-           << "    print(int(m.valid), bad[0], repr(m.fval), *[repr(v) for v in m.values])\n";
+           << "    while m.fmin.has_made_posdef_covar and m.valid and m.nfcn < 3000:\n"
+           << "        before = m.fval\n"
+           << "        m.migrad(ncall=3000 - m.nfcn, iterate=1)\n"
+           << "        if not m.fval < before: break\n"
+           << "    ok = m.valid and not m.fmin.has_made_posdef_covar and m.values['c'] > 1e-3\n"
+           << "    print(int(ok), bad[0], repr(m.fval), *[repr(v) for v in m.values])\n";
     for (const Curve& curve : table()) {
         script << "run([";
         for (int k = 0; k < 20; ++k) {
@@ -204,25 +283,32 @@ class AgreesWithMigrad : public testing::TestWithParam<std::size_t> {};
 // valley (small c, tau beyond the windows), two faithful implementations
 // stop at different points of it. There the values may differ, but the sum
 // of squares must not be worse than the reference's by more than half, plus
-// the EDM goal (what the stopping rule itself leaves open).
+// the EDM goal (what the stopping rule itself leaves open), unless the fit
+// is at the curve's own minimum. Where the reference stepped out of the
+// domain of colecole (tau <= 0), Minuit2 has no rule for the values it
+// could not compute and only the curve judges the fit.
 TEST_P(AgreesWithMigrad, SameMinimumAndFlag) {
     if (s_sanitized)
         GTEST_SKIP() << "the reference loads the uninstrumented library";
     const Curve& curve = table()[GetParam()];
     SCOPED_TRACE(curve.name);
     const Reference& expected = references()[GetParam()];
-    ASSERT_EQ(expected.rejected, 0.0) << "the reference left the domain of colecole";
     const Fit result = fit(curve);
+    if (expected.rejected != 0.0) {
+        if (result.ok)
+            expectAtTheMinimum(result, curve);
+        return;
+    }
     EXPECT_EQ(result.ok, expected.valid);
     if (!result.ok || !expected.valid)
         return;
-    if (!valuesAgree(result.values, expected.values)) {
+    if (!valuesAgree(result.values, expected.values) && !atTheMinimum(result, curve)) {
         EXPECT_LE(result.sumOfSquares, 1.5 * expected.sumOfSquares + 2e-6)
             << "M " << result.values[2] << " against " << expected.values[2];
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SeededCurves, AgreesWithMigrad, testing::Range<std::size_t>(0, 30),
+INSTANTIATE_TEST_SUITE_P(SeededCurves, AgreesWithMigrad, testing::Range<std::size_t>(0, 40),
                          [](const testing::TestParamInfo<std::size_t>& info) {
                              return table()[info.param].name;
                          });

@@ -63,6 +63,7 @@ struct ReferenceCase {
     std::function<FitResult(const std::vector<Sample>&)> fit;
     bool leastSquares = true; // the optimum is inside the bounds
     bool usesLibrary = false; // the Python model calls colecole
+    bool noiseUnits = false;  // the residuals in units of the points' noise
 };
 
 void PrintTo(const ReferenceCase& c, std::ostream* out) {
@@ -151,7 +152,8 @@ std::vector<Parameter> harmonicParameters() {
 ReferenceCase expoCase(const std::string& name, const std::string& weight,
                        std::function<FitResult(const std::vector<Sample>&)> fit) {
     const std::vector<Sample> samples = fittersamples::decayCurve();
-    return {name, samples, s_expo_model, weight, expoParameters(samples), 10.0, std::move(fit)};
+    return {name,           samples, s_expo_model, weight, expoParameters(samples), 10.0,
+            std::move(fit), true,    false,        true};
 }
 
 std::vector<ReferenceCase> buildCases() {
@@ -214,9 +216,20 @@ def guarded(f):
             return nan
     return g
 
-def run(model, pts, weights, names, start, limits, fixed, tol, lsq):
+# The exponential fits see their residuals in units of the points' noise,
+# from the weighted second differences, at least 1e-9 of the largest value.
+def noise_unit(pts, weights):
+    v = [p[1] for p in pts]
+    d = [v[i - 1] - 2 * v[i] + v[i + 1] for i in range(1, len(v) - 1)]
+    w = weights[1:-1]
+    noise = math.sqrt(sum(wi * di * di for wi, di in zip(w, d)) / (6 * sum(w))) if sum(w) > 0 else 0
+    unit = max(noise, 1e-9 * max(abs(x) for x in v))
+    return unit if unit > 0 else 1
+
+def run(model, pts, weights, names, start, limits, fixed, tol, lsq, scaled):
+    unit = noise_unit(pts, weights) if scaled else 1
     def sse(p):
-        return sum(w * (model(t, p) - v)**2 for (t, v), w in zip(pts, weights))
+        return sum(w * (model(t, p) - v)**2 for (t, v), w in zip(pts, weights)) / unit**2
     m = Minuit(guarded(sse), start, name=names)
     m.errordef = 1
     m.errors = [1e-4] * len(start)
@@ -286,7 +299,8 @@ std::string referenceScript() {
         }
         script << "run(lambda t, p: " << c.model << ", pts, weights, [" << names.str() << "], ["
                << start.str() << "], [" << limits.str() << "], [" << fixed.str() << "], "
-               << c.tolerance << ", " << (c.leastSquares ? "True" : "False") << ")\n";
+               << c.tolerance << ", " << (c.leastSquares ? "True" : "False") << ", "
+               << (c.noiseUnits ? "True" : "False") << ")\n";
     }
     return script.str();
 }

@@ -122,6 +122,23 @@ TEST(InjectionData, NonStandardPeriodsAreRefused) {
     EXPECT_EQ(dummy.getPeriodData(), nullptr);
 }
 
+// The period that the list cannot time is named, with the injection time it
+// would need: a 0.5 s factor-4 wave switches every 0.125 s.
+TEST(InjectionData, AnUnsupportedPeriodIsNamed) {
+    expectFailure<std::out_of_range>(
+        [] { InjectionData(HighPrecisionTime(0.5), InjectionType::RhoAndIP); },
+        "unsupported injection period 0.5 s: its injection time 0.125 s (duty-cycle factor 4) is "
+        "not in the injection list");
+    InjectionData detected(HighPrecisionTime(0.5));
+    expectFailure<std::out_of_range>(
+        [&] { detected.setInjectionType(InjectionType::RhoAndIP); },
+        "unsupported injection period 0.5 s: its injection time 0.125 s (duty-cycle factor 4) is "
+        "not in the injection list");
+    // The same period as a factor-2 wave switches every 0.25 s, which is listed.
+    EXPECT_NE(InjectionData(HighPrecisionTime(0.5), InjectionType::RhoOnly).getPeriodData(),
+              nullptr);
+}
+
 TEST(InjectionData, SettersRefuseToChangeAFixedFact) {
     InjectionData data(s * 8, InjectionType::RhoAndIP);
     expectFailure<std::logic_error>([&] { data.setPeriod(s * 16); },

@@ -3,10 +3,14 @@
 #include "signalcore/model/IV_Channel.h"
 #include "signalcore/model/InjectionResult.h"
 #include "signalcore/processing/IV_SynchronizedStart.h"
+#include "signalcore/processing/driver/NoResultLog.h"
 #include "signalcore/processing/driver/Processor.h"
+#include "signalcore/processing/driver/StackResults.h"
 #include "signalcore/processing/driver/StartTimeCorrection.h"
 
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 namespace Processor {
 
@@ -27,9 +31,42 @@ VStartResults emptyLists(const VChannels& v) {
     return results;
 }
 
-// Whether the V start has samples to synchronise (an empty map has none).
-bool holdsSamples(const VChannels& v) {
-    return !v.empty() && v.begin()->second->getBareDeviceStatus()->getNsample() != 0;
+const BareDeviceStatus& vStatusOf(const VChannels& v) {
+    return *v.begin()->second->getBareDeviceStatus();
+}
+
+// Whether the V start has samples to synchronise; a start without samples
+// is told as giving no result (an empty map has no start to tell of).
+bool readyToSynchronise(const VChannels& v) {
+    if (v.empty())
+        return false;
+    if (vStatusOf(v).getNsample() != 0)
+        return true;
+    noresult::report(noresult::startName(vStatusOf(v)), "it holds no sample");
+    return false;
+}
+
+// Tells why a start gave no sequence at all, by the failure of its first
+// synchronisation: a correction of the start time that followed found none
+// either (or lost those found, which leaves no failure of its own to tell).
+void reportNoSequence(const SynchronizedStarts& starts, const VChannels& v,
+                      const std::string& failure) {
+    if (starts.empty())
+        noresult::report(noresult::startName(vStatusOf(v)),
+                         failure.empty() ? "no injection sequence could be synchronised" : failure);
+}
+
+// The results of one start; a start whose stacks cannot be processed gives
+// none and says why.
+StartResults resultsOf(const IV_SynchronizedStart& start, const VChannels& v,
+                       const Options& options, ProgressCallback& progress) {
+    try {
+        return stackResults(start, options, progress);
+    } catch (const std::exception& failure) {
+        noresult::report(noresult::sequenceName(vStatusOf(v), start.getVStartTime()),
+                         failure.what());
+        return {};
+    }
 }
 
 // Appends each channel's result of one start; a channel the start gave no
@@ -73,27 +110,28 @@ VStartResults processVStart(std::shared_ptr<IV_Channel> i, const VChannels& v,
                             const Options& options, OffsetCallback& offsets,
                             ProgressCallback& progress) {
     VStartResults results = emptyLists(v);
-    if (!holdsSamples(v))
+    if (!readyToSynchronise(v))
         return results;
     SynchronizedStarts starts;
-    syncVChannels(starts, i, v, options, false, progress);
+    const std::string failure = syncVChannels(starts, i, v, options, false, progress);
     if (!options.sync.useIWave)
         correction::correctStartTime(starts, i, v, options, offsets, progress);
+    reportNoSequence(starts, v, failure);
     for (const auto& start : starts)
-        appendResults(results, processVChannels(start, options, progress));
+        appendResults(results, resultsOf(*start, v, options, progress));
     return results;
 }
 
 VStartResults processVStart(const VChannels& v, const Options& options,
                             ProgressCallback& progress) {
     VStartResults results = emptyLists(v);
-    if (!holdsSamples(v))
+    if (!readyToSynchronise(v))
         return results;
     SynchronizedStarts starts;
-    syncVChannels(starts, v, options, progress);
+    reportNoSequence(starts, v, syncVChannels(starts, v, options, progress));
     const auto status = v.begin()->second->getDeviceStatus();
     for (const auto& start : starts) {
-        const StartResults startResults = processVChannels(start, options, progress);
+        const StartResults startResults = resultsOf(*start, v, options, progress);
         appendResults(results, startResults);
         orientVelstStart(startResults, *status, options);
     }

@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <string>
 
 class InjectionResult;
 class IV_Channel;
@@ -19,7 +20,9 @@ class ProgressCallback;
 // was off, every start's stacks processed and the polarity rules applied.
 // Every function is reentrant and keeps nothing between calls; the only
 // outside state touched is the start time of the V device status, moved by
-// processVStart when the V clock was off.
+// processVStart when the V clock was off. processVStart tells on the error
+// stream every V start, and every injection sequence of it, that gives no
+// result, with the reason.
 namespace Processor {
 
 using VChannels = std::map<std::uint64_t, std::shared_ptr<IV_Channel>>;
@@ -34,7 +37,8 @@ using StartResults = std::map<std::uint64_t, std::shared_ptr<InjectionResult>>;
 // The results of one V start synchronised with its I channel. Moves the V
 // start time when the V clock was off (every kept move is told to
 // `offsets`); a sequence whose stacks cannot be processed gives no result
-// to the channels it has none for. Throws std::runtime_error "can only
+// to the channels it has none for. A start without samples, or without a
+// sequence that could be synchronised, gives none at all. Throws std::runtime_error "can only
 // process a single V start from a single device" when the V channels do
 // not share one status.
 VStartResults processVStart(std::shared_ptr<IV_Channel> i, const VChannels& v,
@@ -49,11 +53,15 @@ VStartResults processVStart(const VChannels& v, const Options& options, Progress
 // recordings cover, in time order (only the first unless
 // `syncAllSequences`); a start that cannot be built ends the list. With
 // `resync`, the starts that showed a PPS offset are rebuilt from the I wave
-// against the present start times.
-void syncVChannels(SynchronizedStarts& starts, std::shared_ptr<IV_Channel> i, const VChannels& v,
-                   const Options& options, bool resync, ProgressCallback& progress);
-void syncVChannels(SynchronizedStarts& starts, const VChannels& v, const Options& options,
-                   ProgressCallback& progress);
+// against the present start times. Returns why not even the first start
+// could be built, in words (a window in which the recordings share no time,
+// an I channel without a finite sample, or the failure of the first
+// construction); empty when one was built.
+std::string syncVChannels(SynchronizedStarts& starts, std::shared_ptr<IV_Channel> i,
+                          const VChannels& v, const Options& options, bool resync,
+                          ProgressCallback& progress);
+std::string syncVChannels(SynchronizedStarts& starts, const VChannels& v, const Options& options,
+                          ProgressCallback& progress);
 
 // The clock error of the V recording against the I channel, in signed
 // nanoseconds: the middle of the errors fitted on the V channels when they

@@ -2,10 +2,12 @@
 #include "signalcore/model/IV_Channel.h"
 #include "signalcore/processing/IV_SynchronizedStart.h"
 #include "signalcore/processing/driver/Processor.h"
+#include "signalcore/processing/driver/SyncObstacles.h"
 #include "signalcore/processing/driver/SyncWindow.h"
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 namespace Processor {
 
@@ -21,22 +23,26 @@ HighPrecisionTime endOfBoth(const IV_SynchronizedStart& start) {
 // after the end of the last (`endOf`), while `all` and the window is not
 // used up. A start that cannot be built ends the list, and so does one that
 // ends before the window it was given starts (it would be found again).
+// Returns why the first start could not be built; empty once one was.
 template <class Build, class EndOf>
-void collectStarts(SynchronizedStarts& starts, SyncOptions& window, bool all, Build build,
-                   EndOf endOf) {
+std::string collectStarts(SynchronizedStarts& starts, SyncOptions& window, bool all, Build build,
+                          EndOf endOf) {
     do {
         StartPointer start;
         try {
             start = build(window);
-        } catch (const std::exception&) {
-            return;
+        } catch (const std::exception& failure) {
+            // After the last sequence the search finds nothing: that is the
+            // list's normal end.
+            return starts.empty() ? failure.what() : std::string();
         }
         const HighPrecisionTime end = endOf(*start);
         starts.push_back(std::move(start));
         if (end <= window.windowStart)
-            return;
+            break;
         window.windowStart = end;
     } while (all && window.windowStart < window.windowStop);
+    return {};
 }
 
 bool startsBefore(const IV_SynchronizedStart& start, const HighPrecisionTime& time) {
@@ -73,14 +79,17 @@ void resynchronise(SynchronizedStarts& starts, const std::shared_ptr<IV_Channel>
 
 } // namespace
 
-void syncVChannels(SynchronizedStarts& starts, std::shared_ptr<IV_Channel> i, const VChannels& v,
-                   const Options& options, bool resync, ProgressCallback& progress) {
+std::string syncVChannels(SynchronizedStarts& starts, std::shared_ptr<IV_Channel> i,
+                          const VChannels& v, const Options& options, bool resync,
+                          ProgressCallback& progress) {
     starts.clear();
     if (v.empty())
-        return;
-    SyncOptions window = syncwindow::overlapOf(options, *v.begin()->second->getBareDeviceStatus(),
-                                               *i->getBareDeviceStatus());
-    collectStarts(
+        return {};
+    const BareDeviceStatus& vStatus = *v.begin()->second->getBareDeviceStatus();
+    SyncOptions window = syncwindow::overlapOf(options, vStatus, *i->getBareDeviceStatus());
+    if (std::string obstacle = obstacles::withI(options, window, vStatus, *i); !obstacle.empty())
+        return obstacle;
+    std::string failure = collectStarts(
         starts, window, options.syncAllSequences,
         [&](const SyncOptions& sync) {
             return std::make_shared<IV_SynchronizedStart>(v, i, sync, false, progress);
@@ -88,15 +97,19 @@ void syncVChannels(SynchronizedStarts& starts, std::shared_ptr<IV_Channel> i, co
         endOfBoth);
     if (resync)
         resynchronise(starts, i, v, options, progress);
+    return failure;
 }
 
-void syncVChannels(SynchronizedStarts& starts, const VChannels& v, const Options& options,
-                   ProgressCallback& progress) {
+std::string syncVChannels(SynchronizedStarts& starts, const VChannels& v, const Options& options,
+                          ProgressCallback& progress) {
     starts.clear();
     if (v.empty())
-        return;
-    SyncOptions window = syncwindow::spanOf(options, *v.begin()->second->getBareDeviceStatus());
-    collectStarts(
+        return {};
+    const BareDeviceStatus& vStatus = *v.begin()->second->getBareDeviceStatus();
+    SyncOptions window = syncwindow::spanOf(options, vStatus);
+    if (std::string obstacle = obstacles::alone(options, window, vStatus); !obstacle.empty())
+        return obstacle;
+    return collectStarts(
         starts, window, options.syncAllSequences,
         [&](const SyncOptions& sync) {
             return std::make_shared<IV_SynchronizedStart>(v, sync, false, progress);

@@ -8,10 +8,6 @@ namespace Processor::syncwindow {
 
 namespace {
 
-bool windowApplies(const Options& options) {
-    return !options.ignoreSyncWindow && hasWindow(options.sync);
-}
-
 SyncOptions windowed(const Options& options, HighPrecisionTime start, HighPrecisionTime stop) {
     SyncOptions sync = options.sync;
     if (windowApplies(options)) {
@@ -24,6 +20,10 @@ SyncOptions windowed(const Options& options, HighPrecisionTime start, HighPrecis
 }
 
 } // namespace
+
+bool windowApplies(const Options& options) {
+    return !options.ignoreSyncWindow && hasWindow(options.sync);
+}
 
 SyncOptions overlapOf(const Options& options, const BareDeviceStatus& v,
                       const BareDeviceStatus& i) {

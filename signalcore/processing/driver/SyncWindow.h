@@ -10,6 +10,10 @@ class BareDeviceStatus;
 // sample ranges that window gives on each recording.
 namespace Processor::syncwindow {
 
+// Whether the window of `sync` narrows the synchronisation: it is set and
+// not ignored.
+bool windowApplies(const Options& options);
+
 // A copy of the synchronisation settings whose window is the time both
 // statuses cover, narrowed to the window of `sync` when that is applied.
 SyncOptions overlapOf(const Options& options, const BareDeviceStatus& v, const BareDeviceStatus& i);

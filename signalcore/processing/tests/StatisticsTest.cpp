@@ -184,17 +184,30 @@ void expectSame(const ValueAndError& actual, const ValueAndError& expected,
     expectSame(actual.second, expected.second, what + " error");
 }
 
-// Every family of every type against the model; the set orders NaN after
-// every number, as the sorted samples do.
+// The values that are finite, in their order: the statistics leave the
+// others out.
+Values finite(const Values& values) {
+    Values kept;
+    for (const double value : values) {
+        if (std::isfinite(value)) {
+            kept.push_back(value);
+        }
+    }
+    return kept;
+}
+
+// Every family of every type against the model of the finite values; the
+// set orders NaN after every number, as the sorted samples do.
 void expectAllFamiliesMatch(const Values& values, const std::string& name) {
     const StackValueSet set(values.begin(), values.end());
-    const Values ascending(set.begin(), set.end());
+    const Values ascending = finite(Values(set.begin(), set.end()));
+    const Values kept = finite(values);
     for (const StatisticFunctionType type : s_types) {
         const std::string what = name + ", " + typeName(type);
         expectSame(makeStatisticFunction(type)(values.cbegin(), values.cend()),
-                   reference::scalar(type, values), what + ", scalar");
+                   reference::scalar(type, kept), what + ", scalar");
         expectSame(makeStatisticWithDeviationFunction(type)(values.cbegin(), values.cend()),
-                   reference::withDeviation(type, values), what + ", over samples");
+                   reference::withDeviation(type, kept), what + ", over samples");
         expectSame(makeSetStatisticFunction(type)(set), reference::overSet(type, ascending),
                    what + ", over a set");
     }
@@ -246,6 +259,8 @@ const std::vector<HostileCase> s_hostile = {
     {"+inf of 10", withAt(count(10), 5, s_inf)},
     {"-inf and +inf of 8", withAt(withAt(count(8), 1, -s_inf), 6, s_inf)},
     {"only +inf", Values(8, s_inf)},
+    {"NaN and both infinities of 12",
+     withAt(withAt(withAt(count(12), 0, s_inf), 5, s_nan), 11, -s_inf)},
     {"huge of both signs", {s_max, -s_max, 1e300, -1e300, 1.0, s_max, -s_max, 2.0, 1e308}},
     {"huge equal even count", Values(10, s_max)},
     {"denormals", {s_denormal, 0.0, -s_denormal, 3 * s_denormal, s_denormal, 0.0, 0.0, 1.0}},
@@ -518,11 +533,15 @@ TEST(Statistics, ScalarAndPairBandFormsGiveTheSameValue) {
         cases.push_back(
             {std::to_string(n) + " random values", randomValues(n, n % 2 == 0, random)});
     }
+    const StatisticFunction scalar =
+        makeStatisticFunction(StatisticFunctionType::AverageMidQuantile);
     for (const HostileCase& c : cases) {
-        expectSame(
-            midQuantileMeanOfRange(c.values.cbegin(), c.values.cend(), 8, 3),
-            midQuantileMeanAndDeviationOfRange(c.values.cbegin(), c.values.cend(), 8, 3).first,
-            c.name);
+        const double pair =
+            midQuantileMeanAndDeviationOfRange(c.values.cbegin(), c.values.cend(), 8, 3).first;
+        expectSame(scalar(c.values.cbegin(), c.values.cend()), pair, c.name);
+        // Over finite values the drift extractors' band mean is the same.
+        const Values kept = finite(c.values);
+        expectSame(midQuantileMeanOfRange(kept.cbegin(), kept.cend(), 8, 3), pair, c.name);
     }
 }
 

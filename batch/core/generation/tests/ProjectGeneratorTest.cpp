@@ -18,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -124,7 +125,16 @@ TEST_F(ProjectGeneratorTest, FileWithoutReaderImportsNothing) {
 
     EXPECT_EQ(generated.importedCount, 1u);
     EXPECT_EQ(project().listDevices().size(), 1u);
-    EXPECT_EQ(drainJournal(Journal::Severity::error), std::vector<std::string>{});
+    std::map<Journal::Severity, std::vector<std::string>> logged;
+    while (Journal::getInstance()->has_log()) {
+        const auto [severity, text] = Journal::getInstance()->pop_log().second;
+        logged[severity].push_back(text);
+    }
+    EXPECT_EQ(logged[Journal::Severity::error], std::vector<std::string>{});
+    const std::string noReader = " : no reader for this kind of file\n";
+    EXPECT_EQ(logged[Journal::Severity::warning],
+              (std::vector<std::string>{"nothing imported from " + file("line.vom") + noReader,
+                                        "nothing imported from " + file("notes.txt") + noReader}));
     EXPECT_EQ(m_fileBar.count("Step"), 3);
 }
 

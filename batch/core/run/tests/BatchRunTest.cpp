@@ -65,6 +65,27 @@ TEST_F(BatchRunTest, ProcessesTheSurveyReportsAndExports) {
                         "Number injections points", "Duvid ended, process time"});
 }
 
+// A start in which no front can be found gives no result: the log says
+// why, as an error of that start, before the report lists its channels.
+TEST_F(BatchRunTest, AStartWithoutResultIsToldWithItsReason) {
+    testsupport::writeBinaryFile(file(s_current), onGridRecording(true));
+    testsupport::writeBinaryFile(file(s_voltage_a), onGridRecording(false));
+    generate({s_current}, {s_voltage_a});
+    runToEnd(plainSetup());
+
+    EXPECT_TRUE(project()->getAllProjectResults().empty());
+    const std::string told = "no result for V start 1 of 00004-00078 (2023-11-14 22:13:20.000): "
+                             "no front found: the front detector found no injection front in "
+                             "the I signal over the 68 s searched; a span shorter than two "
+                             "injection periods, or a square wave whose switches fall exactly on "
+                             "sample boundaries (no sample in transition), shows it none\n";
+    const std::vector<std::string> errors = shownOf(Severity::error);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), told), 1) << testing::PrintToString(errors);
+    expectInOrder(testsupport::readFileBytes(logPath()),
+                  {told.substr(0, told.size() - 1), "Error processing channel",
+                   "Errors : ", "Error processing channel"});
+}
+
 TEST_F(BatchRunTest, SecondRunCancelledBeforeProcessingExportsWhatIsStoredAndAppends) {
     generateSurvey();
     runToEnd(plainSetup());

@@ -60,6 +60,14 @@ std::string onTimeRecording(bool current) {
     return current ? standardSurvey().currentRecording() : standardSurvey().voltageRecording();
 }
 
+std::string onGridRecording(bool current) {
+    recordings::SurveyPlan plan = s_plan;
+    plan.waveform = recordings::Waveform::Factor2;
+    plan.firstSwitch = 10.0;
+    const recordings::StandardSurvey survey(plan);
+    return current ? survey.currentRecording() : survey.voltageRecording();
+}
+
 std::string lateVoltageRecording() {
     return recordings::StandardSurvey(surveyPlan(s_day)).voltageRecording();
 }

@@ -39,6 +39,9 @@ inline constexpr const char* s_voltage_late = "vp8-81@231115_221320.vmn";
 // start, and the V unit's of a day later.
 std::string onTimeRecording(bool current);
 std::string lateVoltageRecording();
+// The on-time recordings of a factor-2 wave whose switches all fall on the
+// sample grid, in which no front can be found.
+std::string onGridRecording(bool current);
 
 // Vp, R and the chargeability of each IP window of the positive stacks of
 // the result are within the noise bound of the generated truth.

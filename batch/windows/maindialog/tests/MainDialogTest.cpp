@@ -5,8 +5,11 @@
 #include "batch/windows/maindialog/InputTreeView.h"
 #include "batch/windows/maindialog/ProgramWindows.h"
 #include "batch/windows/maindialog/ProjectPathEdit.h"
+#include "commonkit/tests/JournalCapture.h"
 #include "platform/os/WindowMessageReceiver.h"
 #include "testsupport/FileBytes.h"
+#include "testsupport/readerfiles/qvtvoma/VoltageSurvey.h"
+#include "testsupport/readerfiles/qvtvoma/VomaEncoder.h"
 #include "testsupport/widgets/OffscreenApplication.h"
 
 #include <QApplication>
@@ -68,6 +71,39 @@ void answerNextMessage(std::string& shown) {
         answerNextMessage(shown);
     });
 }
+
+// Answers every message box while it lives, keeps their texts and closes
+// the main dialog after each: a test of a program that must show none, and
+// end by itself, fails instead of waiting for an answer.
+class MessageBoxWatch {
+public:
+    MessageBoxWatch() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                    m_shown.push_back(box->text().toStdString());
+                    box->accept();
+                    closeMainDialogs();
+                }
+            }
+        });
+        m_timer.start(10);
+    }
+
+    const std::vector<std::string>& shown() const { return m_shown; }
+
+private:
+    static void closeMainDialogs() {
+        QTimer::singleShot(0, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = dynamic_cast<BatchDlg*>(widget); dialog && dialog->isVisible())
+                    dialog->close();
+        });
+    }
+
+    QTimer m_timer;
+    std::vector<std::string> m_shown;
+};
 
 void touch(const fs::path& path) {
     fs::create_directories(path.parent_path());
@@ -193,13 +229,14 @@ class ComputeWithoutVoltage : public MainDialogTest,
 TEST_P(ComputeWithoutVoltage, ShowsItsMessageAndRunsNothing) {
     for (const std::string& name : GetParam().files)
         touch(file(name));
-    const auto dialog = openDialog({m_folder.path().string(), "-ac"});
+    const auto dialog = openDialog({m_folder.path().string()});
     std::string shown;
     answerNextMessage(shown);
     dialog->onCompute();
     EXPECT_EQ(shown, "Cannot compute: no V file added");
     EXPECT_TRUE(m_windows.m_runPaths.empty());
     EXPECT_EQ(m_windows.m_settings->m_applied, 0);
+    EXPECT_EQ(dialog->exitStatus(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ComputeWithoutVoltage,
@@ -285,7 +322,7 @@ TEST_F(MainDialogTest, ComputeWithAutoCloseRunsTheGeneratedProjectAndClosesEvery
     };
     m_session = startBatchSession({inputs.string(), "-p", file("survey.h5"), "-ac"});
     onShownDialog([](BatchDlg& dialog) { dialog.onCompute(); });
-    runDuvid(m_session, m_windows);
+    EXPECT_EQ(runDuvid(m_session, m_windows), 0);
 
     // The existing project is kept: the output is numbered, and the BINX
     // file and the log follow the project generated.
@@ -326,9 +363,9 @@ TEST_F(MainDialogTest, ComputeInTheProgramsWindowsWritesTheProjectBinxAndLog) {
         EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
 }
 
-TEST_F(MainDialogTest, AGenerationErrorKeepsTheDialogOpenDespiteAutoClose) {
+TEST_F(MainDialogTest, AnInvalidProjectPathKeepsTheDialogOpen) {
     touch(file("a.vmn"));
-    const auto dialog = openDialog({m_folder.path().string(), "-ac"});
+    const auto dialog = openDialog({m_folder.path().string()});
     dialog->show();
     std::string shown;
     answerNextMessage(shown);
@@ -339,6 +376,90 @@ TEST_F(MainDialogTest, AGenerationErrorKeepsTheDialogOpenDespiteAutoClose) {
     EXPECT_TRUE(m_windows.m_runPaths.empty());
     dialog->hide();
 }
+
+// With the switch ac nobody answers: a COMPUTE that cannot run shows no
+// message box, writes its message into the log of the project that the
+// path box names (when it names one) and ends the program with a failure
+// status.
+struct UnattendedCase {
+    const char* name;
+    std::function<void(const fs::path& folder)> inputs;
+    bool withProjectPath;
+    std::vector<std::string> told; // in the log, in order
+};
+
+void PrintTo(const UnattendedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnattendedCompute : public MainDialogTest,
+                          public testing::WithParamInterface<UnattendedCase> {};
+
+TEST_P(UnattendedCompute, EndsWithItsMessageInTheLogAndAFailureStatus) {
+    const fs::path inputs = m_folder.path() / "inputs";
+    fs::create_directories(inputs);
+    GetParam().inputs(inputs);
+    std::vector<std::string> arguments{inputs.string(), "-ac"};
+    if (GetParam().withProjectPath)
+        arguments.insert(arguments.end(), {"-p", file("survey.h5")});
+    m_session = startBatchSession(arguments);
+    MessageBoxWatch boxes;
+    onShownDialog([](BatchDlg& dialog) { dialog.onCompute(); });
+
+    EXPECT_EQ(runDuvid(m_session, m_windows), 1);
+    EXPECT_EQ(boxes.shown(), std::vector<std::string>{});
+    EXPECT_TRUE(m_windows.m_runPaths.empty());
+    std::string told;
+    if (GetParam().withProjectPath) {
+        told = testsupport::readFileBytes(file("survey.log"));
+    } else {
+        for (const std::string& message : drainJournal(Journal::Severity::error))
+            told += message;
+    }
+    std::size_t from = 0;
+    for (const std::string& text : GetParam().told) {
+        from = told.find(text, from);
+        ASSERT_NE(from, std::string::npos) << text << " not in\n" << told;
+    }
+}
+
+// Two recordings of a VOMA unit, which Duvid has no reader for.
+void vomaRecordings(const fs::path& folder) {
+    const testsupport::VoltageMeasurement measurement =
+        testsupport::twoChannelVoltageMeasurement(1000);
+    const std::string bytes = testsupport::encodeVomaRecording(
+        measurement.survey, measurement.setup.voltageRecorder, testsupport::VomaScaling());
+    testsupport::writeBinaryFile((folder / "unit1.vom").string(), bytes);
+    testsupport::writeBinaryFile((folder / "unit2.vom").string(), bytes);
+}
+
+// One input file of these bytes.
+std::function<void(const fs::path&)> oneFile(const std::string& name, std::string bytes) {
+    return [name, bytes = std::move(bytes)](const fs::path& folder) {
+        testsupport::writeBinaryFile((folder / name).string(), bytes);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnattendedCompute,
+    testing::Values(UnattendedCase{"VomaFilesOnly",
+                                   vomaRecordings,
+                                   true,
+                                   {"nothing imported from ", "unit1.vom", "nothing imported from ",
+                                    "unit2.vom", "No files in project"}},
+                    UnattendedCase{"NoVoltageFile",
+                                   oneFile(runtests::s_current, runtests::onTimeRecording(true)),
+                                   true,
+                                   {"Cannot compute: no V file added"}},
+                    UnattendedCase{"UnreadableProjectAtStartUp",
+                                   oneFile("broken.h5", "not a project"),
+                                   true,
+                                   {"Error open ", "broken.h5", "Cannot compute: no V file added"}},
+                    UnattendedCase{"NoProjectPath",
+                                   oneFile(runtests::s_voltage_a, runtests::onTimeRecording(false)),
+                                   false,
+                                   {"Dornel path file is not valid"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Received {
     std::uint32_t tag;

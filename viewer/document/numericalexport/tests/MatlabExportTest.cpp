@@ -71,6 +71,14 @@ TEST_F(MatlabExportTest, TheCopyReopensAsAProjectOfTheSameContent) {
     expectCopyOfTheProject();
 }
 
+// The project's own group of vector data deflates; the copy's keeps HDF5's
+// default group properties, without filters.
+TEST_F(MatlabExportTest, TheCopysVectorDataGroupHasNoFilters) {
+    document->exportMatlab();
+    const h5::File copy = h5::File::open(target, h5::File::Access::ReadOnly);
+    EXPECT_THAT(copy.group("results/vectorData").creationProperties().filters(), IsEmpty());
+}
+
 TEST_F(MatlabExportTest, AnExistingFileIsReplacedByTheCopy) {
     testsupport::writeFileBytes(target, "old");
     document->exportMatlab();

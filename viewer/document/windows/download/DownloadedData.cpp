@@ -8,17 +8,17 @@
 
 #include <stdexcept>
 
+// The held data are replaced only once the new ones are read whole.
 bool storeDownloadedData(ApplicationState& app, SamrelOrvex_File* download) {
     if (download == nullptr) {
         throw std::runtime_error("Plenar not downloaded");
     }
-    app.downloadedResultFile.reset();
-    app.downloadedResultFile = std::make_unique<BINX_File>(*download);
+    auto resultFile = std::make_unique<BINX_File>(*download);
     if (download->isContainOM()) {
-        app.downloadedRecorderFile.reset();
         DummyProgressCallback progress;
         app.downloadedRecorderFile = std::make_unique<IAB_VMN_File>(download->getRawStream(), 0, 0,
                                                                     download->isV(), progress);
     }
+    app.downloadedResultFile = std::move(resultFile);
     return download->isContainOM() || !app.downloadedResultFile->getDatas().empty();
 }

@@ -69,6 +69,18 @@ TEST_F(DownloadedDataTest, ADownloadOfNothingOpensNoDocumentAndKeepsTheHeldRecor
     EXPECT_EQ(m_app.downloadedRecorderFile.get(), recording);
 }
 
+TEST_F(DownloadedDataTest, AFailedDataSetTransferKeepsTheHeldRecording) {
+    holdEarlierData();
+    const IAB_VMN_File* recording = m_app.downloadedRecorderFile.get();
+    devicemeter::CBlockSender::Script script;
+    script.faults.add(0, devicemeter::MeterFault::badSum, devicemeter::FaultSchedule::ALWAYS);
+    devicemeter::scriptWaveformDownload(m_rig.meter, 0x40000003,
+                                        testsupport::smallTarkelRecording(2, 3), script);
+    download(1, 1);
+    EXPECT_FALSE(storeDownloadedData(m_app, &m_download));
+    EXPECT_EQ(m_app.downloadedRecorderFile.get(), recording);
+}
+
 struct WaveformCase {
     const char* label;
     std::uint32_t kind;
