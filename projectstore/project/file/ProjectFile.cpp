@@ -23,6 +23,22 @@ std::uint64_t fileVersionOf(const h5::Group& global) {
     return global.attribute("fileVersion").read<std::uint64_t>();
 }
 
+// Refuses a file that holds no project to open: none at all, a foreign
+// HDF5 file or a project cut short. An empty file and a project pass.
+void refuseNonProject(ProjectFileKind::State state) {
+    switch (state) {
+    case ProjectFileKind::State::Absent:
+        throw std::runtime_error("no such file");
+    case ProjectFileKind::State::Foreign:
+        throw std::runtime_error("not a project file");
+    case ProjectFileKind::State::Partial:
+        throw std::runtime_error("corrupted file");
+    case ProjectFileKind::State::Empty:
+    case ProjectFileKind::State::Project:
+        return;
+    }
+}
+
 } // namespace
 
 ProjectFile::ProjectFile() = default;
@@ -53,18 +69,10 @@ void ProjectFile::openReadWrite(const std::string& path, bool repair) {
         return;
     }
     const ProjectFileKind kind = inspectProjectFile(path);
-    switch (kind.state) {
-    case ProjectFileKind::State::Absent:
-        throw std::runtime_error("no such file");
-    case ProjectFileKind::State::Empty:
+    refuseNonProject(kind.state);
+    if (kind.state == ProjectFileKind::State::Empty) {
         createAt(path, repair, false);
         return;
-    case ProjectFileKind::State::Foreign:
-        throw std::runtime_error("not a project file");
-    case ProjectFileKind::State::Partial:
-        throw std::runtime_error("corrupted file");
-    case ProjectFileKind::State::Project:
-        break;
     }
     if (kind.hasFileVersion && kind.fileVersion > s_current_version)
         throw std::runtime_error("file version " + std::to_string(kind.fileVersion) +
@@ -80,17 +88,9 @@ void ProjectFile::openReadWrite(const std::string& path, bool repair) {
 void ProjectFile::openReadOnly(const std::string& path) {
     m_lock = ProjectLock::lock(path, ProjectLock::Mode::Shared);
     const ProjectFileKind kind = inspectProjectFile(path);
-    switch (kind.state) {
-    case ProjectFileKind::State::Absent:
-        throw std::runtime_error("no such file");
-    case ProjectFileKind::State::Empty:
-    case ProjectFileKind::State::Foreign:
+    if (kind.state == ProjectFileKind::State::Empty)
         throw std::runtime_error("not a project file");
-    case ProjectFileKind::State::Partial:
-        throw std::runtime_error("corrupted file");
-    case ProjectFileKind::State::Project:
-        break;
-    }
+    refuseNonProject(kind.state);
     if (!kind.hasFileVersion || kind.fileVersion != s_current_version)
         throw std::runtime_error("file version " +
                                  (kind.hasFileVersion ? std::to_string(kind.fileVersion) : "old") +
