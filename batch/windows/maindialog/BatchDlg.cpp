@@ -271,7 +271,7 @@ bool BatchDlg::runInPlace(const std::string& projectPath, const BranchSelections
         // written, is no failure of this program's: the user is told.
         if (dynamic_cast<const ProjectInUseError*>(&exception) != nullptr ||
             dynamic_cast<const ProjectReadOnlyError*>(&exception) != nullptr)
-            m_prompt.showMessage(text(mainDialogEntry(140)) + " " + projectPath + " (" +
+            prompt().showMessage(text(mainDialogEntry(140)) + " " + projectPath + " (" +
                                  exception.what() + ")");
         return false;
     }
