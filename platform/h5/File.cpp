@@ -4,11 +4,45 @@
 #include "platform/h5/LibraryCall.h"
 
 namespace h5 {
+namespace {
+
+// Adds what one object takes to the count at `data`; the raw data of a
+// dataset too.
+herr_t addObjectBytes(hid_t location, const char* name, const H5O_info_t* info, void* data) {
+    auto& bytes = *static_cast<std::uint64_t*>(data);
+    bytes += info->hdr.space.total + info->meta_size.obj.index_size +
+             info->meta_size.obj.heap_size + info->meta_size.attr.index_size +
+             info->meta_size.attr.heap_size;
+    if (info->type != H5O_TYPE_DATASET)
+        return 0;
+    const hid_t dataSet = H5Oopen(location, name, H5P_DEFAULT);
+    if (dataSet < 0)
+        return -1;
+    bytes += H5Dget_storage_size(dataSet);
+    return H5Oclose(dataSet);
+}
+
+} // namespace
 
 File File::open(const std::filesystem::path& path, Access access) {
     const unsigned flags = access == Access::ReadOnly ? H5F_ACC_RDONLY : H5F_ACC_RDWR;
     return File(checked<FileException>(onName("cannot open the file", path.string()),
                                        [&] { return H5Fopen(path.c_str(), flags, H5P_DEFAULT); }));
+}
+
+File File::open(const std::filesystem::path& path, Access access,
+                const FileAccessProperties& properties) {
+    const unsigned flags = access == Access::ReadOnly ? H5F_ACC_RDONLY : H5F_ACC_RDWR;
+    return File(checked<FileException>(onName("cannot open the file", path.string()), [&] {
+        return H5Fopen(path.c_str(), flags, properties.id());
+    }));
+}
+
+File File::createOver(const std::filesystem::path& path, const FileCreationProperties& creation,
+                      const FileAccessProperties& access) {
+    return File(checked<FileException>(onName("cannot create the file", path.string()), [&] {
+        return H5Fcreate(path.c_str(), H5F_ACC_TRUNC, creation.id(), access.id());
+    }));
 }
 
 File File::create(const std::filesystem::path& path, const FileCreationProperties& properties) {
@@ -19,12 +53,17 @@ File File::create(const std::filesystem::path& path, const FileCreationPropertie
 
 File File::openOrCreate(const std::filesystem::path& path,
                         const FileCreationProperties& properties) {
+    return openOrCreate(path, properties, FileAccessProperties());
+}
+
+File File::openOrCreate(const std::filesystem::path& path, const FileCreationProperties& creation,
+                        const FileAccessProperties& access) {
     const auto lock = lockLibrary();
-    const hid_t opened = H5Fopen(path.c_str(), H5F_ACC_RDWR, H5P_DEFAULT);
+    const hid_t opened = H5Fopen(path.c_str(), H5F_ACC_RDWR, access.id());
     if (opened >= 0)
         return File(opened);
     const std::string openFailure = failureText(onName("cannot open the file", path.string()));
-    const hid_t created = H5Fcreate(path.c_str(), H5F_ACC_EXCL, properties.id(), H5P_DEFAULT);
+    const hid_t created = H5Fcreate(path.c_str(), H5F_ACC_EXCL, creation.id(), access.id());
     if (created < 0)
         throw FileException(openFailure + "; " + failureText("nor create it"));
     return File(created);
@@ -45,6 +84,33 @@ std::string File::name() const {
 void File::flush() {
     checked<FileException>("cannot flush the file",
                            [&] { return H5Fflush(id(), H5F_SCOPE_GLOBAL); });
+}
+
+void File::stopPersistingFreeSpace() {
+    if (!creationProperties().fileSpaceStrategy().persist)
+        return;
+    checked<FileException>("cannot stop persisting the free space of the file",
+                           [&] { return H5Fformat_convert(id()); });
+}
+
+std::uint64_t File::size() const {
+    hsize_t size = 0;
+    checked<FileException>("cannot read the size of the file",
+                           [&] { return H5Fget_filesize(id(), &size); });
+    return size;
+}
+
+std::uint64_t File::bytesInUse() const {
+    H5F_info2_t info{};
+    checked<FileException>("cannot read the file information",
+                           [&] { return H5Fget_info2(id(), &info); });
+    std::uint64_t bytes = info.super.super_size + info.super.super_ext_size + info.sohm.hdr_size +
+                          info.sohm.msgs_info.index_size + info.sohm.msgs_info.heap_size;
+    checked<FileException>("cannot visit the objects of the file", [&] {
+        return H5Ovisit2(id(), H5_INDEX_NAME, H5_ITER_NATIVE, addObjectBytes, &bytes,
+                         H5O_INFO_BASIC | H5O_INFO_HDR | H5O_INFO_META_SIZE);
+    });
+    return bytes;
 }
 
 FileCreationProperties File::creationProperties() const {

@@ -42,6 +42,22 @@ FileSpaceStrategy FileCreationProperties::fileSpaceStrategy() const {
     return {strategy, static_cast<bool>(persist), threshold};
 }
 
+FileAccessProperties::FileAccessProperties() : Object(createList(H5P_FILE_ACCESS)) {}
+
+void FileAccessProperties::setFileLocking(bool locking) {
+    checked<PropertyException>("cannot set the file locking",
+                               [&] { return H5Pset_file_locking(id(), locking, true); });
+}
+
+bool FileAccessProperties::fileLocking() const {
+    hbool_t locking = false;
+    hbool_t ignoredWhenDisabled = false;
+    checked<PropertyException>("cannot read the file locking", [&] {
+        return H5Pget_file_locking(id(), &locking, &ignoredWhenDisabled);
+    });
+    return locking;
+}
+
 void FilterPipelineProperties::addShuffle() {
     requireFilter(H5Z_FILTER_SHUFFLE, "shuffle");
     checked<PropertyException>("cannot add the shuffle filter",

@@ -30,6 +30,20 @@ public:
     FileSpaceStrategy fileSpaceStrategy() const;
 };
 
+// How a file is opened. HDF5 locks every file it opens (flock: shared for
+// reading, exclusive for writing, for as long as the file is open) unless
+// told not to: a caller that holds such a lock itself opens with the
+// library's locking off, since two locks of one process on one file exclude
+// each other.
+class FileAccessProperties : public Object {
+public:
+    FileAccessProperties();
+    using Object::Object;
+
+    void setFileLocking(bool locking);
+    bool fileLocking() const;
+};
+
 struct Filter {
     H5Z_filter_t id = H5Z_FILTER_NONE;
     std::vector<unsigned> parameters;

@@ -4,7 +4,13 @@
 
 h5::FileCreationProperties projectFileCreationProperties() {
     h5::FileCreationProperties properties;
-    properties.setFileSpaceStrategy({H5F_FSPACE_STRATEGY_FSM_AGGR, true, 1});
+    properties.setFileSpaceStrategy({H5F_FSPACE_STRATEGY_FSM_AGGR, false, 1});
+    return properties;
+}
+
+h5::FileAccessProperties projectFileAccessProperties() {
+    h5::FileAccessProperties properties;
+    properties.setFileLocking(false);
     return properties;
 }
 

@@ -20,6 +20,9 @@ VERSION is "old" (the layout before version 0, whose /global has no
            prints them the same way, so that an upgraded file can be compared
            with `expect`.
 
+Every file persists its free space, as the project files of every version
+were written before the current file-space settings.
+
 The survey: 2 devices, 5 electrodes, statuses 1, 2 and 4 (status 4 has no
 results), 7 channels, results 1, 2, 4 and 5 (two on the V channels of status 1
 and two on those of status 2, each pair with different dispositions; result 5

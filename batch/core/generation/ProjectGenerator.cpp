@@ -5,6 +5,7 @@
 #include "batch/core/generation/ProjectImport.h"
 #include "commonkit/ProgressCallback.h"
 #include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/file/ProjectLock.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -20,6 +21,8 @@ GeneratedProject ProjectGenerator::generateProject(const std::string& projectPat
     }
     m_project.reset();
     if (std::filesystem::exists(projectPath)) {
+        // A project that another program has open is not taken from it.
+        const ProjectLock held = ProjectLock::lock(projectPath, ProjectLock::Mode::Exclusive);
         std::filesystem::remove(projectPath);
     }
     m_project = std::make_shared<ProjectFile>(projectPath, false);

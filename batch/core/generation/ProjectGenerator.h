@@ -31,7 +31,8 @@ public:
     // creates the project there, then imports every input (inputs that fail
     // are logged and skipped). Throws std::runtime_error "path project is
     // empty" for an empty path and "Cancel generate project" when the file
-    // bar reports a cancellation; a file that cannot be deleted or a
+    // bar reports a cancellation; a file that another program has open is
+    // kept, with ProjectInUseError; a file that cannot be deleted or a
     // project that cannot be created passes its exception through.
     GeneratedProject generateProject(const std::string& projectPath,
                                      const BranchSelections& branches);

@@ -267,6 +267,12 @@ bool BatchDlg::runInPlace(const std::string& projectPath, const BranchSelections
                          << " : "
                          << "create project file " << projectPath << " : " << exception.what()
                          << std::endl;
+        // A project that another program has open, or that cannot be
+        // written, is no failure of this program's: the user is told.
+        if (dynamic_cast<const ProjectInUseError*>(&exception) != nullptr ||
+            dynamic_cast<const ProjectReadOnlyError*>(&exception) != nullptr)
+            prompt().showMessage(text(mainDialogEntry(140)) + " " + projectPath + " (" +
+                                 exception.what() + ")");
         return false;
     }
     m_windows.runModally({.project = project,

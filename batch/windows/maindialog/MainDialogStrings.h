@@ -13,6 +13,7 @@ inline constexpr StringEntry s_mainDialogStrings[] = {
     {45, "IDS_DORNEL_FILES", "Dornel III files", {}},
     {138, "IDS_CANNOT_COMPUTED_NO_V_FILE", "Cannot compute: no V file added", {}},
     {124, "IDS_ERROR_GENERATE_PROJECT", "Error in generate project", {}},
+    {140, "IDS_ERROR_OPEN_PROJECT", "Error in open project", {}},
     {121, "IDS_NO_FILES_IN_PROJECT", "No files in project", {}},
     // The filters of the "Add file(s)" dialog.
     {110, "IDS_ALL_ACCEPTED_FILE", "All accepted files", {}},

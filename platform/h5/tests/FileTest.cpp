@@ -6,10 +6,16 @@
 #include "testsupport/FileBytes.h"
 #include "testsupport/TemporaryDirectory.h"
 
+#include <cstdint>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <span>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -71,6 +77,81 @@ TEST_F(FileTest, AFileOpenedReadOnlyRefusesWrites) {
     EXPECT_THROW(file.createGroup("g"), h5::GroupException);
     EXPECT_THROW(file.createAttribute<std::uint64_t>("next_id", 1), h5::AttributeException);
     EXPECT_FALSE(file.exists("g"));
+}
+
+// HDF5 locks the files it opens with flock unless its locking is off.
+bool lockedElsewhere(const std::filesystem::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY);
+    const bool locked = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0;
+    ::close(descriptor);
+    return locked;
+}
+
+TEST_F(FileTest, TheLibrarysLockCanBeTurnedOff) {
+    h5::File::create(m_path, h5::FileCreationProperties());
+    h5::FileAccessProperties withoutLock;
+    EXPECT_TRUE(withoutLock.fileLocking());
+    withoutLock.setFileLocking(false);
+    EXPECT_FALSE(withoutLock.fileLocking());
+    {
+        const h5::File file = h5::File::open(m_path, h5::File::Access::ReadWrite);
+        EXPECT_TRUE(lockedElsewhere(m_path));
+    }
+    const h5::File file = h5::File::open(m_path, h5::File::Access::ReadWrite, withoutLock);
+    EXPECT_FALSE(lockedElsewhere(m_path));
+}
+
+TEST_F(FileTest, CreateOverReplacesWhatThePathHeld) {
+    testsupport::writeFileBytes(m_path, "");
+    h5::FileAccessProperties access;
+    access.setFileLocking(false);
+    h5::File::createOver(m_path, persistentFreeSpace(), access).createGroup("made");
+    EXPECT_TRUE(h5::File::open(m_path, h5::File::Access::ReadOnly).exists("made"));
+}
+
+TEST_F(FileTest, AFileStopsPersistingItsFreeSpaceAndKeepsItsObjects) {
+    h5::File::create(m_path, persistentFreeSpace()).createGroup("kept/inner");
+    {
+        h5::File file = h5::File::open(m_path, h5::File::Access::ReadWrite);
+        file.stopPersistingFreeSpace();
+        file.stopPersistingFreeSpace();
+    }
+    h5::File file = h5::File::open(m_path, h5::File::Access::ReadWrite);
+    EXPECT_EQ(file.creationProperties().fileSpaceStrategy(),
+              (h5::FileSpaceStrategy{H5F_FSPACE_STRATEGY_FSM_AGGR, false, 1}));
+    EXPECT_TRUE(file.group("kept").exists("inner"));
+    file.stopPersistingFreeSpace(); // nothing left to stop
+}
+
+// The free space of a file that persists none: the bytes no object takes.
+TEST_F(FileTest, TheBytesInUseLeaveOutWhatAnUnlinkedDataSetTook) {
+    constexpr std::uint64_t s_rows = 100'000;
+    {
+        h5::File file = h5::File::create(m_path, h5::FileCreationProperties());
+        h5::DataSetCreationProperties creation;
+        creation.setChunkRows(10'000);
+        // Dropped first, so that its space is not at the end of the file,
+        // where a close would give it back.
+        h5::DataSet dropped =
+            file.createDataSet("dropped", h5::DataType::uint64(), h5::DataSpace::fixedRows(s_rows),
+                               creation, h5::DataSetAccessProperties());
+        const std::vector<std::uint64_t> values(s_rows, 7);
+        dropped.write(0, std::span<const std::uint64_t>(values), h5::DataType::uint64());
+        h5::DataSet kept =
+            file.createDataSet("kept", h5::DataType::uint64(), h5::DataSpace::fixedRows(s_rows),
+                               creation, h5::DataSetAccessProperties());
+        kept.write(0, std::span<const std::uint64_t>(values), h5::DataType::uint64());
+        const std::uint64_t used = file.bytesInUse();
+        EXPECT_GE(used, 2 * 8 * s_rows);
+        EXPECT_LE(file.size() - used, file.size() / 50);
+    }
+    {
+        h5::File file = h5::File::open(m_path, h5::File::Access::ReadWrite);
+        file.unlink("dropped");
+    }
+    const h5::File file = h5::File::open(m_path, h5::File::Access::ReadOnly);
+    EXPECT_GE(file.size() - file.bytesInUse(), 8 * s_rows);
+    EXPECT_LT(file.bytesInUse(), 8 * s_rows + 8 * s_rows / 10);
 }
 
 TEST_F(FileTest, FlushWritesWhatAnotherReaderSees) {

@@ -74,6 +74,7 @@ void ProjectFile::eraseByChannel(const std::set<std::uint64_t>& channelIds) {
     eraseResultRaw(resultsOfChannels(*m_results, channelIds));
     eraseTimeSeriesByChannelRaw(channelIds);
     deleteOrphanedChannels();
+    commitChange();
 }
 
 void ProjectFile::eraseByChannel(std::uint64_t channelId) {
@@ -87,6 +88,7 @@ void ProjectFile::eraseByDevice(const std::set<std::uint64_t>& deviceIds) {
     eraseResultRaw(resultsOfStarts(*m_results, *m_channels, starts));
     eraseTimeSeriesByStartRaw(starts);
     deleteOrphanedChannels();
+    commitChange();
 }
 
 void ProjectFile::eraseByDevice(std::uint64_t deviceId) {
@@ -96,6 +98,7 @@ void ProjectFile::eraseByDevice(std::uint64_t deviceId) {
 void ProjectFile::eraseResult(const std::set<std::uint64_t>& resultIds) {
     eraseResultRaw(resultIds);
     deleteOrphanedChannels();
+    commitChange();
 }
 
 void ProjectFile::eraseResult(std::uint64_t resultId) {
@@ -105,6 +108,7 @@ void ProjectFile::eraseResult(std::uint64_t resultId) {
 void ProjectFile::eraseTimeSeriesByChannel(const std::set<std::uint64_t>& channelIds) {
     eraseTimeSeriesByChannelRaw(channelIds);
     deleteOrphanedChannels();
+    commitChange();
 }
 
 void ProjectFile::eraseTimeSeriesByChannel(std::uint64_t channelId) {
@@ -114,6 +118,7 @@ void ProjectFile::eraseTimeSeriesByChannel(std::uint64_t channelId) {
 void ProjectFile::eraseTimeSeriesByStart(const std::set<std::uint64_t>& statusIds) {
     eraseTimeSeriesByStartRaw(statusIds);
     deleteOrphanedChannels();
+    commitChange();
 }
 
 void ProjectFile::eraseTimeSeriesByStart(std::uint64_t statusId) {
@@ -123,6 +128,7 @@ void ProjectFile::eraseTimeSeriesByStart(std::uint64_t statusId) {
 void ProjectFile::eraseTimeSeriesByDevice(const std::set<std::uint64_t>& deviceIds) {
     eraseTimeSeriesByDeviceRaw(deviceIds);
     deleteOrphanedChannels();
+    commitChange();
 }
 
 void ProjectFile::eraseTimeSeriesByDevice(std::uint64_t deviceId) {
@@ -138,6 +144,7 @@ void ProjectFile::eraseGlobal() {
     m_has_global = false;
     m_global_origin = GeographicPoint();
     m_global_orientation = 0.0;
+    commitChange();
 }
 
 void ProjectFile::eraseByStart(const std::set<std::uint64_t>& statusIds) {
@@ -146,6 +153,7 @@ void ProjectFile::eraseByStart(const std::set<std::uint64_t>& statusIds) {
     eraseResultRaw(resultsOfStarts(*m_results, *m_channels, statusIds));
     eraseTimeSeriesByStartRaw(statusIds);
     deleteOrphanedChannels();
+    commitChange();
 }
 
 void ProjectFile::eraseByStart(std::uint64_t statusId) {

@@ -72,10 +72,12 @@ void ProjectFile::updateGlobal(const GeographicPoint& origin, double orientation
         GeographicPoint(origin.latitude(), origin.longitude(), origin.altitude(), 0.0);
     m_global_orientation = orientation;
     m_has_global = true;
+    commitChange();
 }
 
 void ProjectFile::setMErrorUnit(MErrorUnit unit) {
     m_global.attribute("MErrorUnit").write(static_cast<std::uint8_t>(unit));
+    commitChange();
 }
 
 void ProjectFile::updateFromGlobal(std::set<std::uint64_t> electrodeIds) {
@@ -94,6 +96,7 @@ void ProjectFile::updateFromGlobal(std::set<std::uint64_t> electrodeIds) {
         electrode->save();
     }
     mergeCoincidentElectrodes();
+    commitChange();
 }
 
 void ProjectFile::updateAllFromGlobal() {

@@ -14,7 +14,10 @@
 
 namespace {
 
-// Two electrodes of a device this close (metres) are one.
+// Two electrodes of a device with one raw number this close (metres) are
+// one. Electrodes of different raw numbers are different electrodes
+// wherever they lie: a survey without electrode coordinates has them all at
+// one place.
 constexpr double s_electrode_tolerance = 0.001;
 
 constexpr std::uint64_t s_none = ResultTable::s_no_i_channel;
@@ -159,10 +162,10 @@ void ProjectFile::Merge::copyElectrodes(const std::set<std::uint64_t>& electrode
     for (const std::uint64_t sourceId : electrodes) {
         Project_Electrode_t electrode = m_source.m_electrodes->getElectrode(sourceId);
         electrode.deviceID = checkedAt(m_devices, electrode.deviceID);
-        std::uint64_t id = m_target.m_electrodes
-                               ->getEquivalentElectrodes({electrode}, s_electrode_tolerance, false)
-                               .front()
-                               .first;
+        std::uint64_t id =
+            m_target.m_electrodes->getEquivalentElectrodes({electrode}, s_electrode_tolerance, true)
+                .front()
+                .first;
         if (id == s_no_electrode)
             id = m_target.m_electrodes->appendElectrode(electrode, false);
         m_electrodes[sourceId] = id;
@@ -321,4 +324,5 @@ void ProjectFile::copy(const ProjectFile& source, const std::set<std::uint64_t>&
     callback.SetRange(0, static_cast<int>(total), 1);
     callback.SetPos(0);
     Merge(*this, source, callback).run(selection);
+    commitChange();
 }

@@ -163,6 +163,7 @@ void ProjectFile::ContinuousSurveyElectrodeRelocation(std::set<std::uint64_t>& s
         electrode->getLocation() = location;
         electrode->save();
     }
+    commitChange();
 }
 
 void ProjectFile::ContinuousSurveyElectrodeRelocation() {

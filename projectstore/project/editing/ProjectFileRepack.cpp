@@ -1,11 +1,13 @@
 #include "commonkit/FileUtilities.h"
 #include "commonkit/ProgressCallback.h"
+#include "journal/Journal.h"
 #include "platform/h5/Exceptions.h"
 #include "platform/h5/LibraryCall.h"
 #include "projectstore/project/file/MaintenanceCheckpoint.h"
 #include "projectstore/project/file/ProjectFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -17,17 +19,51 @@ namespace {
 // Free space up to a tenth of the file is not worth a new file.
 constexpr std::uint64_t s_free_space_share = 10;
 
-// Whether more than a tenth of the file is free space; always so when the
-// file does not keep track of its free space.
+// Whether more than a tenth of the file is free space: the bytes that none
+// of its objects takes, since the file keeps no record of its free space
+// across closes (ProjectFileLayout.h).
 bool worthRepacking(const h5::File& file) {
-    if (!file.creationProperties().fileSpaceStrategy().persist)
-        return true;
-    hsize_t size = 0;
-    h5::checked<h5::FileException>("cannot read the size of the file",
-                                   [&] { return H5Fget_filesize(file.id(), &size); });
-    const hssize_t freeSpace = h5::checked<h5::FileException>(
-        "cannot read the free space of the file", [&] { return H5Fget_freespace(file.id()); });
-    return static_cast<std::uint64_t>(freeSpace) > size / s_free_space_share;
+    const std::uint64_t size = file.size();
+    const std::uint64_t used = std::min(file.bytesInUse(), size);
+    return size - used > size / s_free_space_share;
+}
+
+// The names that a repack gives its copies: "<project>_repack" and a number.
+bool isRepackName(const std::string& name, const std::string& project) {
+    const std::string prefix = project + "_repack";
+    return name.size() > prefix.size() && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes the copies that repacks cut short (a killed process) left beside
+// the project at `path`: the regular files of the repack's names that no
+// process holds locked. The caller holds the project's exclusive lock, so
+// that no repack of this project runs meanwhile; a name that cannot be
+// locked or removed stays.
+void removeRepackLeftovers(const std::string& path) {
+    const std::filesystem::path project(path);
+    const std::filesystem::path folder =
+        project.has_parent_path() ? project.parent_path() : std::filesystem::path(".");
+    const std::string projectName = project.filename().string();
+    std::error_code error;
+    std::vector<std::filesystem::path> leftovers;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error))
+        if (isRepackName(entry->path().filename().string(), projectName) &&
+            entry->symlink_status(error).type() == std::filesystem::file_type::regular)
+            leftovers.push_back(entry->path());
+    for (const std::filesystem::path& leftover : leftovers) {
+        try {
+            const ProjectLock held = ProjectLock::lock(leftover, ProjectLock::Mode::Exclusive);
+            if (std::filesystem::remove(leftover, error))
+                Journal::info() << "removed " << leftover.string() << ", left by a repack cut short"
+                                << std::endl;
+        } catch (const std::exception& failure) {
+            Journal::warning() << "kept " << leftover.string() << ": " << failure.what()
+                               << std::endl;
+        }
+    }
 }
 
 // The first of "<path>_repack0", "<path>_repack1", ... that names nothing,
@@ -73,12 +109,20 @@ bool stillOpen(const std::string& name) {
 } // namespace
 
 void ProjectFile::repackFile(ProgressCallback& callback) {
+    if (m_read_only)
+        throw ProjectReadOnlyError();
+    const std::string path = m_file.name();
+    removeRepackLeftovers(path);
     if (!worthRepacking(m_file))
         return;
     writeToDisk(callback);
     reachMaintenanceCheckpoint("repack flushed");
-    const std::string path = m_file.name();
-    const std::string repacked = writeRepackedCopy(callback);
+    // Both locks are held through the replacement: the project's, and the
+    // copy's, taken when it was made, which is the project's lock once the
+    // copy has its name.
+    const ProjectLock projectLock = m_lock;
+    ProjectLock copyLock;
+    const std::string repacked = writeRepackedCopy(callback, copyLock);
     try {
         closeForReplacement(path);
     } catch (...) {
@@ -90,6 +134,8 @@ void ProjectFile::repackFile(ProgressCallback& callback) {
     std::filesystem::rename(repacked, path, error);
     if (error) {
         *this = ProjectFile(path, false);
+        std::error_code ignored;
+        std::filesystem::remove(repacked, ignored);
         throw std::filesystem::filesystem_error("rename", repacked, path, error);
     }
     reachMaintenanceCheckpoint("repack renamed");
@@ -129,20 +175,23 @@ void ProjectFile::copyInto(ProjectFile& target, ProgressCallback& callback) cons
 
 // The copy is on the disk (synced) before the file it is to replace is
 // closed; a copy cut short goes again.
-std::string ProjectFile::writeRepackedCopy(ProgressCallback& callback) {
+std::string ProjectFile::writeRepackedCopy(ProgressCallback& callback, ProjectLock& lock) {
     const std::string repacked = freeRepackName(m_file.name());
     try {
         ProjectFile copy(repacked, false);
+        lock = copy.m_lock;
         copyInto(copy, callback);
         copy.writeToDisk(callback);
     } catch (...) {
         std::error_code ignored;
         std::filesystem::remove(repacked, ignored);
+        lock = ProjectLock();
         throw;
     }
     if (!CommonKit::syncFileToDisk(repacked)) {
         std::error_code ignored;
         std::filesystem::remove(repacked, ignored);
+        lock = ProjectLock();
         throw std::runtime_error("cannot write file " + repacked + " to disk");
     }
     reachMaintenanceCheckpoint("repack written");

@@ -107,6 +107,7 @@ void ProjectFile::turnOverTMQRisingIP(InjectionType filter, bool swapPolarity) {
             removeUnfinishedResult(id);
         throw;
     }
+    commitChange();
 }
 
 // A group that cannot be created is none of the companion's: only its row

@@ -12,6 +12,7 @@
 #include <array>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -22,32 +23,82 @@ std::uint64_t fileVersionOf(const h5::Group& global) {
     return global.attribute("fileVersion").read<std::uint64_t>();
 }
 
+// Refuses a file that holds no project to open: none at all, a foreign
+// HDF5 file or a project cut short. An empty file and a project pass.
+void refuseNonProject(ProjectFileKind::State state) {
+    switch (state) {
+    case ProjectFileKind::State::Absent:
+        throw std::runtime_error("no such file");
+    case ProjectFileKind::State::Foreign:
+        throw std::runtime_error("not a project file");
+    case ProjectFileKind::State::Partial:
+        throw std::runtime_error("corrupted file");
+    case ProjectFileKind::State::Empty:
+    case ProjectFileKind::State::Project:
+        return;
+    }
+}
+
 } // namespace
 
 ProjectFile::ProjectFile() = default;
 
 ProjectFile::ProjectFile(const std::string& path, bool repair) {
-    const ProjectFileKind kind = inspectProjectFile(path);
-    switch (kind.state) {
-    case ProjectFileKind::State::Absent:
-    case ProjectFileKind::State::Empty:
-        createAt(path, repair, kind.state == ProjectFileKind::State::Absent);
+    openReadWrite(path, repair);
+}
+
+ProjectFile::ProjectFile(const std::string& path, Access access) {
+    if (access == Access::ReadOnly)
+        openReadOnly(path);
+    else
+        openReadWrite(path, false);
+}
+
+void ProjectFile::openReadWrite(const std::string& path, bool repair) {
+    if (std::optional<ProjectLock> made = ProjectLock::create(path)) {
+        m_lock = std::move(*made);
+        createAt(path, repair, true);
         return;
-    case ProjectFileKind::State::Foreign:
-        throw std::runtime_error("not a project file");
-    case ProjectFileKind::State::Partial:
-        throw std::runtime_error("corrupted file");
-    case ProjectFileKind::State::Project:
-        break;
+    }
+    m_lock = ProjectLock::lock(path, ProjectLock::Mode::Exclusive);
+    // The empty file of a creation cut short (a killed process) is made the
+    // new project that it was to be.
+    std::error_code sizeError;
+    if (std::filesystem::file_size(path, sizeError) == 0 && !sizeError) {
+        createAt(path, repair, true);
+        return;
+    }
+    const ProjectFileKind kind = inspectProjectFile(path);
+    refuseNonProject(kind.state);
+    if (kind.state == ProjectFileKind::State::Empty) {
+        createAt(path, repair, false);
+        return;
     }
     if (kind.hasFileVersion && kind.fileVersion > s_current_version)
         throw std::runtime_error("file version " + std::to_string(kind.fileVersion) +
                                  " is newer than this program knows");
-    if (repair || !kind.hasFileVersion || kind.fileVersion < s_current_version)
-        maintainOnCopy(path, repair);
+    if (repair || !kind.hasFileVersion || kind.fileVersion < s_current_version ||
+        kind.persistsFreeSpace)
+        maintainOnCopy(path, repair, m_lock);
     else
         checkReadOnly(path);
     openChecked(path);
+}
+
+void ProjectFile::openReadOnly(const std::string& path) {
+    m_lock = ProjectLock::lock(path, ProjectLock::Mode::Shared);
+    const ProjectFileKind kind = inspectProjectFile(path);
+    if (kind.state == ProjectFileKind::State::Empty)
+        throw std::runtime_error("not a project file");
+    refuseNonProject(kind.state);
+    if (!kind.hasFileVersion || kind.fileVersion != s_current_version)
+        throw std::runtime_error("file version " +
+                                 (kind.hasFileVersion ? std::to_string(kind.fileVersion) : "old") +
+                                 " is not read without upgrading the project");
+    m_read_only = true;
+    m_file = h5::File::open(path, h5::File::Access::ReadOnly, projectFileAccessProperties());
+    openProject(Links::Check);
+    switchCachingOn();
 }
 
 ProjectFile::ProjectFile(ProjectFile&& other) noexcept {
@@ -57,6 +108,7 @@ ProjectFile::ProjectFile(ProjectFile&& other) noexcept {
 ProjectFile& ProjectFile::operator=(ProjectFile&& other) noexcept {
     if (this == &other)
         return *this;
+    m_read_only = std::exchange(other.m_read_only, false);
     m_file = std::exchange(other.m_file, h5::File());
     m_devices = std::move(other.m_devices);
     m_electrodes = std::move(other.m_electrodes);
@@ -79,6 +131,8 @@ ProjectFile& ProjectFile::operator=(ProjectFile&& other) noexcept {
     m_channel_cache = std::move(other.m_channel_cache);
     m_bare_result_cache = std::move(other.m_bare_result_cache);
     m_result_cache = std::move(other.m_result_cache);
+    // Last, once the handles of this object's old file went.
+    m_lock = std::move(other.m_lock);
     return *this;
 }
 
@@ -96,7 +150,12 @@ void ProjectFile::writeToDisk(ProgressCallback& callback) {
     callback.SetRange(100, 0, 1);
     callback.SetPos(0);
     const DiskFlushTicker ticker(callback);
-    if (m_file.isValid())
+    if (m_file.isValid() && !m_read_only)
+        m_file.flush();
+}
+
+void ProjectFile::commitChange() {
+    if (m_file.isValid() && !m_read_only)
         m_file.flush();
 }
 
@@ -107,12 +166,18 @@ void ProjectFile::writeToDisk() {
 
 void ProjectFile::createAt(const std::string& path, bool repair, bool newFile) {
     try {
-        m_file = h5::File::openOrCreate(path, projectFileCreationProperties());
+        m_file = newFile ? h5::File::createOver(path, projectFileCreationProperties(),
+                                                projectFileAccessProperties())
+                         : h5::File::open(path, h5::File::Access::ReadWrite,
+                                          projectFileAccessProperties());
         createProject(vectorDataGroupProperties());
         repair ? checkIntegrityAndRepair() : checkIntegrity();
         switchCachingOn();
+        m_file.flush();
     } catch (...) {
         if (newFile) {
+            // Removed while still locked, so that nobody opens it meanwhile.
+            const ProjectLock lock = m_lock;
             *this = ProjectFile();
             std::error_code ignored;
             std::filesystem::remove(path, ignored);
@@ -123,23 +188,35 @@ void ProjectFile::createAt(const std::string& path, bool repair, bool newFile) {
 
 void ProjectFile::checkReadOnly(const std::string& path) {
     ProjectFile project;
-    project.m_file = h5::File::open(path, h5::File::Access::ReadOnly);
+    project.m_file =
+        h5::File::open(path, h5::File::Access::ReadOnly, projectFileAccessProperties());
     project.openProject(Links::Check);
 }
 
-void ProjectFile::maintainOnCopy(const std::string& path, bool repair) {
+void ProjectFile::maintainOnCopy(const std::string& path, bool repair, ProjectLock& lock) {
+    if (!lock.sole())
+        throw ProjectInUseError();
     ReplacingCopy copy(path);
     {
         ProjectFile work;
-        work.m_file = h5::File::open(copy.path(), h5::File::Access::ReadWrite);
+        work.m_file =
+            h5::File::open(copy.path(), h5::File::Access::ReadWrite, projectFileAccessProperties());
+        if (work.m_file.creationProperties().fileSpaceStrategy().persist) {
+            work.m_file.stopPersistingFreeSpace();
+            reachMaintenanceCheckpoint("free space not persisted");
+        }
         work.openProject(repair ? Links::Repair : Links::Check);
         work.writeToDisk();
     }
+    // The copy is locked before it takes the file's name, so that the
+    // project is locked at every moment.
+    ProjectLock copyLock = ProjectLock::lock(copy.path(), ProjectLock::Mode::Exclusive);
     copy.commit();
+    lock = std::move(copyLock);
 }
 
 void ProjectFile::openChecked(const std::string& path) {
-    m_file = h5::File::open(path, h5::File::Access::ReadWrite);
+    m_file = h5::File::open(path, h5::File::Access::ReadWrite, projectFileAccessProperties());
     openProject(Links::Trust);
     switchCachingOn();
 }

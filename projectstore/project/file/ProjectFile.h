@@ -4,6 +4,7 @@
 #include "electrodegeometry/GeographicPoint.h"
 #include "platform/h5/File.h"
 #include "platform/h5/Group.h"
+#include "projectstore/project/file/ProjectLock.h"
 #include "projectstore/project/objects/ObjectCache.h"
 #include "projectstore/storage/ChannelDataTable.h"
 #include "projectstore/storage/ChannelOverloadTable.h"
@@ -52,19 +53,45 @@ class RollAlong;
 // with std::make_shared<ProjectFile>(path, repair); it can be moved, not
 // copied.
 //
-// Opening a file of an older layout, or with repair on, never changes the
-// file in place: the work runs on a copy beside it, which then replaces the
-// file in one rename, so that an interrupted upgrade or repair leaves the
-// file as it was. A file that is not a project, or of a layout newer than
-// this library's, is refused and left untouched.
+// Opening a file of an older layout, one that persists its free space, or
+// with repair on, never changes the file in place: the work runs on a copy
+// beside it, which then replaces the file in one rename, so that an
+// interrupted upgrade or repair leaves the file as it was. A file that is
+// not a project, or of a layout newer than this library's, is refused and
+// left untouched.
+//
+// An open project holds a ProjectLock on its file, exclusive when it is open
+// for writing, shared when read-only, from before the opening looks at the
+// file (the upgrade, the repair and the repack that replace the file
+// included) until it is closed. A project that another process has open in a
+// way that the lock excludes (any HDF5 program that locks, as the library
+// does by default) is refused with ProjectInUseError, before anything is
+// read or written; one that cannot be opened for writing is refused with
+// ProjectReadOnlyError, and may be opened with Access::ReadOnly.
+//
+// A write that ends a change to the project (an import, an erase, a merge,
+// a repack) writes the file to disk, so that a process killed later, also
+// in the middle of the close, leaves the project as that change left it.
 class ProjectFile {
 public:
     static constexpr std::uint64_t s_current_version = 4;
 
-    // Opens the project at `path`, or creates it when no file is there.
-    // With `repair`, whatever breaks a link between the tables is removed;
-    // without it, a broken link makes the opening fail.
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Opens the project at `path`, or creates it when no file is there (or
+    // an empty one, which a creation cut short leaves). With `repair`,
+    // whatever breaks a link between the tables is removed; without it, a
+    // broken link makes the opening fail.
     ProjectFile(const std::string& path, bool repair);
+    // With Access::ReadWrite the same as (path, false). With
+    // Access::ReadOnly a project to be looked at, whose file is never
+    // written: only a project of the current layout whose tables link up
+    // opens (std::runtime_error "no such file" for no file at the path,
+    // "not a project file", "corrupted file", "file version N is not read
+    // without upgrading the project" for an older layout, or the HDF5
+    // layer's exception for a file that is no HDF5 file); its queries then
+    // answer from the file, and its changes fail.
+    ProjectFile(const std::string& path, Access access);
     ProjectFile(ProjectFile&& other) noexcept;
     ProjectFile& operator=(ProjectFile&& other) noexcept;
     ProjectFile(const ProjectFile&) = delete;
@@ -74,12 +101,21 @@ public:
     ~ProjectFile();
 
     // Writes every open object of the file to disk; throws when that fails.
+    // Nothing for a project opened read-only.
     void writeToDisk(ProgressCallback& callback);
     void writeToDisk();
+
+    // Whether the project was opened with Access::ReadOnly.
+    bool isReadOnly() const { return m_read_only; }
 
 protected:
     // An empty object: no file, no tables.
     ProjectFile();
+
+    // Writes the file to disk at the end of a change (the class comment):
+    // after it, a kill leaves the change in the file. Nothing for a project
+    // opened read-only.
+    void commitChange();
 
     // Throws at the first broken link between the tables.
     void checkIntegrity() const;
@@ -94,6 +130,9 @@ protected:
     void deleteOrphanedStatus();
     void deleteOrphanedDevices();
 
+    // Declared first, so that it goes last: after every handle of the file.
+    ProjectLock m_lock;
+    bool m_read_only = false;
     h5::File m_file;
     std::shared_ptr<DeviceTable> m_devices;
     std::shared_ptr<ElectrodeTable> m_electrodes;
@@ -114,15 +153,23 @@ private:
     // What opening does about the links between the tables.
     enum class Links { Check, Repair, Trust };
 
-    // Makes a new project at `path` (no file there, or an HDF5 file without
-    // any object); a file that it made itself goes again when that fails.
+    // The openings of the constructors, read-write (created when no file
+    // is there) and read-only.
+    void openReadWrite(const std::string& path, bool repair);
+    void openReadOnly(const std::string& path);
+    // Makes a new project at `path`: in the empty file that ProjectLock
+    // made (`newFile`), or in an HDF5 file without any object; a file that
+    // it made itself goes again when that fails.
     void createAt(const std::string& path, bool repair, bool newFile);
     // Checks a project of the current layout on a read-only opening, so
     // that a file that fails the check keeps its bytes.
     static void checkReadOnly(const std::string& path);
-    // Brings the project at `path` to the current layout, repaired when
-    // asked, on a copy that then replaces it.
-    static void maintainOnCopy(const std::string& path, bool repair);
+    // Brings the project at `path` to the current layout, its free space
+    // no longer persisted, repaired when asked, on a copy that then
+    // replaces it. `lock`, which must be the only holder of the project's
+    // lock in this process (else ProjectInUseError), becomes the lock of the
+    // copy, taken before the rename.
+    static void maintainOnCopy(const std::string& path, bool repair, ProjectLock& lock);
     // Opens the file at `path` read-write, a project in the current layout
     // whose links were checked, and switches the row caches on.
     void openChecked(const std::string& path);
@@ -594,8 +641,10 @@ public:
     // Copies the channels and the results of `source` (ids that it does not
     // hold are ignored for results, refused with std::out_of_range for
     // channels) with the devices, electrodes, starts and samples they use,
-    // reusing the records that this project holds already; results are
-    // always stored anew. The global grid of the source is taken when this
+    // reusing the records that this project holds already (an electrode: one
+    // of the same device, raw number and at-infinity flag within 1 mm;
+    // electrodes of different raw numbers stay apart wherever they lie);
+    // results are always stored anew. The global grid of the source is taken when this
     // project has none. Both projects are checked first (checkIntegrity).
     // The copy is not stopped by a cancellation, and what it wrote before a
     // failure stays; a start's samples are always whole, and a result is
@@ -684,14 +733,19 @@ public:
     // Removes the global grid, when there is one; "MErrorUnit" stays.
     void eraseGlobal();
 
-    // When more than a tenth of the file is free space (or its free space is
-    // not tracked), copies the project into a new file beside it, which then
+    // First removes the copies "<path>_repack<N>" that repacks cut short
+    // left beside the project (regular files that no process holds locked).
+    // Then, when more than a tenth of the file is free space (the bytes that
+    // no object takes, h5::File::bytesInUse), copies the project into a new
+    // file beside it, "<path>_repack<N>" of the first free N, which then
     // replaces the file in one rename, and reopens the object on it. Ids are
     // given anew: ids and objects taken before do not outlive the repack.
     // The file at the path is whole at every moment: the old project or the
-    // repacked one. A failure before the rename leaves the object open on
-    // the old file; a project object still held (its file still open) makes
-    // the repack fail with std::runtime_error before the file is replaced.
+    // repacked one, and locked throughout (ProjectLock). A failure before
+    // the rename leaves the object open on the old file; a project object
+    // still held (its file still open) makes the repack fail with
+    // std::runtime_error before the file is replaced. A project opened
+    // read-only is refused with ProjectReadOnlyError.
     void repackFile(ProgressCallback& callback);
     void repackFile();
     // Writes a copy of the project to a new file at `path` (an existing
@@ -715,8 +769,8 @@ private:
     // Copies every channel with samples and every result into `target`.
     void copyInto(ProjectFile& target, ProgressCallback& callback) const;
     // The repacked copy of the project, written to disk under a free name
-    // beside it; its path.
-    std::string writeRepackedCopy(ProgressCallback& callback);
+    // beside it; its path. `lock` takes the copy's lock.
+    std::string writeRepackedCopy(ProgressCallback& callback, ProjectLock& lock);
     // Closes the file with every object of it; std::runtime_error, with the
     // object open again, when a handle of the file is still held elsewhere.
     void closeForReplacement(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "platform/h5/File.h"
 #include "platform/h5/Group.h"
+#include "projectstore/storage/ProjectFileLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,8 @@ std::size_t rootNamesPresent(const h5::File& file) {
 ProjectFileKind inspectProjectFile(const std::string& path) {
     if (!std::filesystem::exists(path))
         return {};
-    const h5::File file = h5::File::open(path, h5::File::Access::ReadOnly);
+    const h5::File file =
+        h5::File::open(path, h5::File::Access::ReadOnly, projectFileAccessProperties());
     const std::size_t present = rootNamesPresent(file);
     if (present == 0)
         return {file.memberNames().empty() ? ProjectFileKind::State::Empty
@@ -36,5 +38,6 @@ ProjectFileKind inspectProjectFile(const std::string& path) {
     kind.hasFileVersion = global.hasAttribute("fileVersion");
     if (kind.hasFileVersion)
         kind.fileVersion = global.attribute("fileVersion").read<std::uint64_t>();
+    kind.persistsFreeSpace = file.creationProperties().fileSpaceStrategy().persist;
     return kind;
 }

@@ -18,8 +18,12 @@ struct ProjectFileKind {
     // versions, told apart by hasFileVersion.
     std::uint64_t fileVersion = 0;
     bool hasFileVersion = false;
+    // For a project: whether the file persists its free space, as project
+    // files made before ProjectFileLayout.h's current settings do.
+    bool persistsFreeSpace = false;
 };
 
 // Throws the HDF5 layer's exception for a file that is there but is no HDF5
-// file. Opens the file read-only and changes nothing.
+// file. Opens the file read-only, without HDF5's own lock (the caller holds
+// a ProjectLock on it), and changes nothing.
 ProjectFileKind inspectProjectFile(const std::string& path);

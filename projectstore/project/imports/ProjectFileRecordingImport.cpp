@@ -275,4 +275,5 @@ void ProjectFile::copy(IV_File_Reader& reader, ProgressCallback& callback) {
 void ProjectFile::copy(IV_File_Reader& reader, double xOffset, double yOffset, double zOffset,
                        ProgressCallback& callback) {
     RecordingImport(*this, reader, {xOffset, yOffset, zOffset}, callback).run();
+    commitChange();
 }

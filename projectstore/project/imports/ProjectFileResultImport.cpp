@@ -49,6 +49,7 @@ void ProjectFile::copy(Result_Reader& record, double xOffset, double yOffset, do
         removeImported(records);
         throw;
     }
+    commitChange();
 }
 
 // A record without V side would give a result without V channel, which no

@@ -264,6 +264,7 @@ void ProjectFile::addVirtualChannels() {
     deleteOrphanedStatus();
     deleteOrphanedElectrodes();
     deleteOrphanedDevices();
+    commitChange();
 }
 
 void ProjectFile::addVirtualChannels(const std::set<std::uint64_t>& starts,

@@ -102,6 +102,15 @@ void AssociatiedIV::clear() {
     m_groups.clear();
 }
 
+AssociatiedIV
+AssociatiedIV::renumbered(const std::function<ChannelMap(const ChannelMap&)>& renumber) const {
+    AssociatiedIV association;
+    for (const auto& [group, attached] : m_groups)
+        association.m_groups.emplace(renumber(group),
+                                     Attached{renumber(attached.first), attached.second});
+    return association;
+}
+
 std::set<std::uint64_t> AssociatiedIV::getListStatusI() const {
     std::set<std::uint64_t> ids;
     for (const auto& [group, attached] : m_groups)

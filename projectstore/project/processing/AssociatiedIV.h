@@ -3,6 +3,7 @@
 #include "platform/chronokit/HighPrecisionTime.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -84,6 +85,11 @@ public:
     AssociatiedIV(TimedChannelMap i, TimedChannelMap v);
 
     void clear();
+
+    // The same groups with the ids of every I group and of every attached V
+    // map put through `renumber`, which keeps distinct ids apart (a repack
+    // that numbers the records anew); the spans stay.
+    AssociatiedIV renumbered(const std::function<ChannelMap(const ChannelMap&)>& renumber) const;
 
     // Over every group.
     std::set<std::uint64_t> getListStatusI() const;

@@ -110,7 +110,8 @@ public:
     void checkMissing(MissingUserSerials& userSerials, MissingStarts& starts);
 
     // Processes every match of the association, or every V start alone when
-    // there is no I channel; then repacks the project.
+    // there is no I channel; then repacks the project, after which the
+    // channel maps and the association name the ids that the repack gave.
     void processData(const ProjectProcessorOptions& options,
                      ProjectProcessorProcessCallback& callback, unsigned mtLevel = default_MTlevel);
 
@@ -124,6 +125,7 @@ protected:
     AssociatiedIV m_association;
 
 private:
+    void repackProject();
     void checkMissing(const ChannelMap& channels, bool isV,
                       ProjectProcessorMissingCallback& callback) const;
 };

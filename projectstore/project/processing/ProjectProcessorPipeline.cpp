@@ -1,4 +1,5 @@
 #include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/processing/ChannelRenumbering.h"
 #include "projectstore/project/processing/ChannelTasks.h"
 #include "projectstore/project/processing/ProcessingRun.h"
 #include "projectstore/project/processing/ProjectProcessing.h"
@@ -68,7 +69,7 @@ void ProjectProcessor::processData(const ProjectProcessorOptions& options,
     }
     ProjectProcessing::processMatches(m_file, m_association, options, callback, mtLevel,
                                       VStartComputation::signalCore());
-    m_file->repackFile();
+    repackProject();
 }
 
 void ProjectProcessor::processDataOnlyV(const ProjectProcessorOptions& options,
@@ -76,5 +77,19 @@ void ProjectProcessor::processDataOnlyV(const ProjectProcessorOptions& options,
                                         unsigned mtLevel) {
     ProjectProcessing::processVStartsAlone(m_file, m_v, options, callback, mtLevel,
                                            VStartComputation::signalCore());
+    repackProject();
+}
+
+// The repack numbers the records anew: the channel maps and the association
+// follow their channels to the new ids.
+void ProjectProcessor::repackProject() {
+    ChannelRenumbering renumbering(*m_file);
     m_file->repackFile();
+    renumbering.findAgain(*m_file);
+    const auto renumber = [&renumbering](const ChannelMap& channels) {
+        return renumbering.renumbered(channels);
+    };
+    m_i = renumber(m_i);
+    m_v = renumber(m_v);
+    m_association = m_association.renumbered(renumber);
 }

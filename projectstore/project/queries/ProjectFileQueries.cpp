@@ -315,6 +315,7 @@ void ProjectFile::getRemote(bool& a, bool& b, bool& m, bool& n) {
 
 void ProjectFile::cleanupElectrodes() {
     deleteOrphanedElectrodes();
+    commitChange();
 }
 
 void ProjectFile::cleanupMemBareResults() {

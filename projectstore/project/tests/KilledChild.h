@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,26 @@ inline int runInChildStoppedAt(const std::string& stopAt, const std::function<vo
             if (where == stopAt)
                 std::raise(SIGKILL);
         });
+        work();
+    }));
+}
+
+// Runs `work` in a child process as a user without privileges, for whom
+// the permissions of files count (a root test process drops to the user
+// nobody first, and makes `folder` reachable to it); returns the child's
+// wait status: exit 0 when `work` returns, 2 when it throws, 3 when the
+// privileges cannot be dropped.
+inline int runUnprivileged(const std::filesystem::path& folder, const std::function<void()>& work) {
+    if (geteuid() == 0)
+        std::filesystem::permissions(
+            folder, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                        std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                        std::filesystem::perms::others_exec);
+    return waitForChild(startChild([&] {
+        constexpr uid_t s_nobody = 65534;
+        if (geteuid() == 0 && (setresgid(s_nobody, s_nobody, s_nobody) != 0 ||
+                               setresuid(s_nobody, s_nobody, s_nobody) != 0))
+            _exit(3);
         work();
     }));
 }

@@ -143,7 +143,7 @@ TEST_F(OutsideClientTest, H5dumpShowsChunksFiltersSpacesAndTheFileVersion) {
     const testsupport::ProgramOutput superBlock =
         testsupport::runProgram({"h5dump", "-B", "-H", m_path});
     for (const char* line : {"FILE_SPACE_STRATEGY H5F_FSPACE_STRATEGY_FSM_AGGR",
-                             "FREE_SPACE_PERSIST TRUE", "FREE_SPACE_SECTION_THRESHOLD 1"})
+                             "FREE_SPACE_PERSIST FALSE", "FREE_SPACE_SECTION_THRESHOLD 1"})
         EXPECT_NE(superBlock.out.find(line), std::string::npos) << line;
 }
 

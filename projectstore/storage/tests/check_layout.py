@@ -3,10 +3,13 @@ layout of the project file format: root objects, indexed tables (types,
 member offsets, chunks, filters, attributes, ids), the committed types of
 /global, the file's attributes and its file-space strategy.
 
-Usage: /usr/bin/python3 check_layout.py FILE [--rebuilt-tables]
+Usage: /usr/bin/python3 check_layout.py FILE [--rebuilt-tables] [--persisted-free-space]
 Prints one line per difference found; prints nothing for a conforming file.
 With --rebuilt-tables, the status and result tables may also be without the
 shuffle filter: so are the tables that an upgrade rebuilt by a table copy.
+With --persisted-free-space, the file persists its free space, as the
+project files made before the current file-space settings did (the project
+code stops that on the file's first read-write opening).
 """
 
 import sys
@@ -66,6 +69,7 @@ def check_scalar(where, attributes, name, dtype):
 
 REBUILT_WITHOUT_SHUFFLE = {'status', 'results/results'}
 rebuilt_tables = False
+persisted_free_space = False
 
 
 def check_table(f, path, record, shuffle, version):
@@ -127,12 +131,14 @@ def check_file(path):
             check_table(f, *table)
         check_global(f)
         strategy = f.id.get_create_plist().get_file_space_strategy()
-        if strategy != (h5py.h5f.FSPACE_STRATEGY_FSM_AGGR, True, 1):
-            report('/', f'file-space strategy {strategy}, expected FSM_AGGR, persistent, 1')
+        if strategy != (h5py.h5f.FSPACE_STRATEGY_FSM_AGGR, persisted_free_space, 1):
+            report('/', f'file-space strategy {strategy}, expected FSM_AGGR, '
+                        f'{"persistent" if persisted_free_space else "not persistent"}, 1')
 
 
 if __name__ == '__main__':
     rebuilt_tables = '--rebuilt-tables' in sys.argv[2:]
+    persisted_free_space = '--persisted-free-space' in sys.argv[2:]
     check_file(sys.argv[1])
     for problem in problems:
         print(problem)

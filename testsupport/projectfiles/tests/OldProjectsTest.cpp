@@ -318,9 +318,11 @@ INSTANTIATE_TEST_SUITE_P(
                          R"({"5": {"NStackNeg": 2, "NStackPos": 3}})"}),
     [](const testing::TestParamInfo<DerivedValueCase>& info) { return info.param.name; });
 
+// The files of every version are written as the programs of their time
+// wrote them: with their free space persisted.
 TEST(OldProjectsTest, CurrentLayoutPassesTheLayoutCheck) {
-    const testsupport::ProgramOutput output =
-        testsupport::runProgram({"/usr/bin/python3", LAYOUT_CHECKER, surveyFile("4").string()});
+    const testsupport::ProgramOutput output = testsupport::runProgram(
+        {"/usr/bin/python3", LAYOUT_CHECKER, surveyFile("4").string(), "--persisted-free-space"});
     ASSERT_EQ(output.exitCode, 0) << output.err;
     EXPECT_EQ(output.out, "");
 }

@@ -17,6 +17,7 @@ inline constexpr StringEntry s_documentStrings[] = {
     {235, "IDS_NOT_VALID_EXTENSION", "not valid extension", ""},
     {247, "IDS_NOT_CONTAIN_TIME_SERIES", "not opened because it does not contain times series", ""},
     {310, "IDS_TRY_REPAIR_FILE", "Do you want to try to repair the file? Data may be lost.", ""},
+    {317, "IDS_OPENED_READ_ONLY", "opened for viewing only: the project is read-only", ""},
 };
 static_assert(hasUniqueIds(s_documentStrings));
 

@@ -1,6 +1,7 @@
 #include "commonkit/TextUtilities.h"
 #include "journal/Journal.h"
 #include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/file/ProjectLock.h"
 #include "viewer/document/document/COmbrel2Doc.h"
 #include "viewer/document/document/DocumentContext.h"
 #include "viewer/document/document/DocumentTexts.h"
@@ -45,12 +46,38 @@ void refuseProject(COmbrel2Doc& document, const std::string& path, const std::ex
         documentText<234>(document) + " " + path + " : " + error.what(), MessageIcon::Error);
 }
 
+// Opens projectPath for viewing only, once it was found read-only: the
+// user is told so. A project that does not open so is refused, without a
+// repair, which could not write it.
+bool openReadOnlyProjectFile(COmbrel2Doc& document, const std::string& path) {
+    try {
+        document.projectFile =
+            std::make_shared<ProjectFile>(document.projectPath, ProjectFile::Access::ReadOnly);
+    } catch (const std::exception& error) {
+        refuseProject(document, path, error);
+        return false;
+    }
+    Journal::warning() << "COmbrel2Doc::openProject"
+                       << "(" << document.projectPath << ") : opened read-only" << std::endl;
+    document.context().prompt.showMessage(documentText<155>(document) + " " + path + " : " +
+                                              documentText<317>(document),
+                                          MessageIcon::Information);
+    return true;
+}
+
 // Opens projectPath; a file that does not open is repaired when the user
-// agrees. False when there is no project.
+// agrees. A project that another program has open, or a read-only one, is
+// no damaged file: the first is refused, the second opened for viewing
+// only, and neither is offered a repair. False when there is no project.
 bool openProjectFile(COmbrel2Doc& document, const std::string& path) {
     try {
         document.projectFile = std::make_shared<ProjectFile>(document.projectPath, false);
         return true;
+    } catch (const ProjectInUseError& error) {
+        refuseProject(document, path, error);
+        return false;
+    } catch (const ProjectReadOnlyError&) {
+        return openReadOnlyProjectFile(document, path);
     } catch (const std::exception& error) {
         if (!document.context().prompt.askYesNo(documentText<234>(document) + " " + path + " : " +
                                                     error.what() + documentText<310>(document),

@@ -32,9 +32,10 @@ bool flushInWindow(COmbrel2Doc& document) {
     return code == ProgressWindow::doneResult;
 }
 
-void reopenProject(COmbrel2Doc& document) {
+// Opens the document's project again, read-only when it was.
+void reopenProject(COmbrel2Doc& document, ProjectFile::Access access) {
     try {
-        document.projectFile = std::make_shared<ProjectFile>(document.projectPath, false);
+        document.projectFile = std::make_shared<ProjectFile>(document.projectPath, access);
     } catch (const std::exception& error) {
         Journal::error() << "COmbrel2Doc::OnSaveDocument : " << error.what() << std::endl;
     }
@@ -57,9 +58,12 @@ bool saveCopy(COmbrel2Doc& document, const std::string& path) {
         reportCopyFailure(document, std::make_error_code(std::errc::device_or_resource_busy));
         return false;
     }
+    const ProjectFile::Access access = document.projectFile->isReadOnly()
+                                           ? ProjectFile::Access::ReadOnly
+                                           : ProjectFile::Access::ReadWrite;
     document.projectFile.reset();
     if (const std::error_code error = copyFileOver(document.projectPath, path)) {
-        reopenProject(document);
+        reopenProject(document, access);
         reportCopyFailure(document, error);
         return false;
     }
@@ -69,7 +73,7 @@ bool saveCopy(COmbrel2Doc& document, const std::string& path) {
         Journal::error() << "COmbrel2Doc::OnSaveDocument : " << error.what() << std::endl;
         document.context().prompt.showMessage(savingText<253>(document) + " : " + error.what(),
                                               MessageIcon::None);
-        reopenProject(document);
+        reopenProject(document, access);
         return false;
     }
     document.projectPath = path;

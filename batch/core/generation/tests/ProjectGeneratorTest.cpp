@@ -5,7 +5,9 @@
 #include "batch/core/generation/tests/RecordingPrompt.h"
 #include "commonkit/tests/JournalCapture.h"
 #include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/file/ProjectLock.h"
 #include "projectstore/project/objects/ProjectElectrode.h"
+#include "projectstore/project/tests/HoldingProcess.h"
 #include "signalcore/model/IV_File_Reader.h"
 #include "signalcore/model/Result_File.h"
 #include "testsupport/ExpectMessage.h"
@@ -142,6 +144,18 @@ TEST_F(ProjectGeneratorTest, ReplacesTheFileAtTheOutputPath) {
     const GeneratedProject generated = generate({.voltage = selectionsOf({s_voltage})});
     EXPECT_EQ(generated.importedCount, 1u);
     EXPECT_EQ(project().listDevices().size(), 1u);
+}
+
+TEST_F(ProjectGeneratorTest, AProjectThatAnotherProgramHasOpenStays) {
+    { ProjectFile(file("out.h5"), false).setMErrorUnit(MErrorUnit::Percent); }
+    const std::string bytes = testsupport::readFileBytes(file("out.h5"));
+    writeVoltageRecording(file(s_voltage));
+    const objecttests::HoldingProcess other(file("out.h5"),
+                                            objecttests::HoldingProcess::Kind::FlockShared);
+    ASSERT_TRUE(other.held());
+    expectMessage<ProjectInUseError>([&] { generate({.voltage = selectionsOf({s_voltage})}); },
+                                     "project in use by another program");
+    EXPECT_TRUE(testsupport::readFileBytes(file("out.h5")) == bytes);
 }
 
 TEST_F(ProjectGeneratorTest, NoInputGivesAnEmptyProjectOnDisk) {

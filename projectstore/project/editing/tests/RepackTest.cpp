@@ -3,6 +3,7 @@
 #include "platform/h5/File.h"
 #include "projectstore/project/editing/tests/ProjectDump.h"
 #include "projectstore/project/file/MaintenanceCheckpoint.h"
+#include "projectstore/project/tests/HoldingProcess.h"
 #include "projectstore/project/tests/KilledChild.h"
 #include "projectstore/project/tests/SurveyTestProject.h"
 #include "testsupport/ExpectMessage.h"
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
@@ -23,6 +25,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -119,18 +122,81 @@ TEST_F(RepackTest, KeepsTheContentInASmallerFileNumberedFromOne) {
               std::vector<std::string>{m_files.path().filename().string()});
 }
 
-TEST_F(RepackTest, TakesTheFirstFreeName) {
-    testsupport::writeFileBytes(repackName(0), "not a project");
+// The folder's entries at the checkpoint "repack written" of a repack.
+std::vector<std::string> entriesWhenWritten(const std::filesystem::path& folder,
+                                            const std::function<void()>& repack) {
     std::vector<std::string> written;
     setMaintenanceCheckpointHook([&](std::string_view where) {
         if (where == "repack written")
-            written = testsupport::folderEntries(m_files.folder());
+            written = testsupport::folderEntries(folder);
     });
-    reopen()->repackFile();
+    repack();
     setMaintenanceCheckpointHook({});
-    EXPECT_TRUE(std::find(written.begin(), written.end(), repackName(1).filename().string()) !=
-                written.end());
-    EXPECT_EQ(testsupport::readFileBytes(repackName(0)), "not a project");
+    return written;
+}
+
+TEST_F(RepackTest, TakesTheFirstFreeNameWhereANameIsNoFile) {
+    std::filesystem::create_directory(repackName(0));
+    const std::vector<std::string> written =
+        entriesWhenWritten(m_files.folder(), [&] { reopen()->repackFile(); });
+    EXPECT_EQ(written, (std::vector<std::string>{m_files.path().filename().string(),
+                                                 repackName(0).filename().string(),
+                                                 repackName(1).filename().string()}));
+    EXPECT_TRUE(std::filesystem::is_directory(repackName(0)));
+    EXPECT_FALSE(std::filesystem::exists(repackName(1)));
+    expectSameContent(dumpOf(m_files.path()), m_before);
+}
+
+// --- The leftovers of repacks cut short -------------------------------------
+
+// A repack killed once its copy was written leaves the copy beside the
+// project; the next repack removes it and takes its name again.
+TEST_F(RepackTest, TheCopyThatAKilledRepackLeftGoesWithTheNextRepack) {
+    const int status = objecttests::runInChildStoppedAt("repack written", [&] {
+        ProjectFile project(m_files.path().string(), false);
+        project.repackFile();
+    });
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    ASSERT_TRUE(std::filesystem::exists(repackName(0)));
+    const std::vector<std::string> written =
+        entriesWhenWritten(m_files.folder(), [&] { reopen()->repackFile(); });
+    EXPECT_EQ(written, (std::vector<std::string>{m_files.path().filename().string(),
+                                                 repackName(0).filename().string()}));
+    EXPECT_EQ(testsupport::folderEntries(m_files.folder()),
+              std::vector<std::string>{m_files.path().filename().string()});
+    expectSameContent(dumpOf(m_files.path()), m_before);
+}
+
+// Leftovers go even when the project is not worth repacking, under every
+// number; names of other files stay.
+TEST_F(RepackTest, LeftoversGoAlsoFromAProjectNotWorthRepacking) {
+    reopen()->repackFile();
+    const std::string repacked = testsupport::readFileBytes(m_files.path());
+    for (const int number : {0, 3, 12})
+        testsupport::writeFileBytes(repackName(number), repacked.substr(0, 4096));
+    const std::string name = m_files.path().filename().string();
+    for (const std::string& other : {name + "_repack", name + "_repack2x", name + ".bak"})
+        testsupport::writeFileBytes(m_files.folder() / other, "kept");
+    reopen()->repackFile();
+    EXPECT_EQ(testsupport::readFileBytes(m_files.path()), repacked);
+    EXPECT_EQ(
+        testsupport::folderEntries(m_files.folder()),
+        (std::vector<std::string>{name, name + ".bak", name + "_repack", name + "_repack2x"}));
+}
+
+// A copy that another process holds locked is no leftover: it stays, and
+// the repack takes the next name.
+TEST_F(RepackTest, ACopyThatAnotherProcessHoldsStays) {
+    testsupport::writeFileBytes(repackName(0), "held");
+    const objecttests::HoldingProcess holder(repackName(0),
+                                             objecttests::HoldingProcess::Kind::FlockShared);
+    ASSERT_TRUE(holder.held());
+    const std::vector<std::string> written =
+        entriesWhenWritten(m_files.folder(), [&] { reopen()->repackFile(); });
+    EXPECT_EQ(written, (std::vector<std::string>{m_files.path().filename().string(),
+                                                 repackName(0).filename().string(),
+                                                 repackName(1).filename().string()}));
+    EXPECT_EQ(testsupport::readFileBytes(repackName(0)), "held");
     EXPECT_FALSE(std::filesystem::exists(repackName(1)));
     expectSameContent(dumpOf(m_files.path()), m_before);
 }

@@ -42,7 +42,7 @@ void expectUpgraded(const std::filesystem::path& path, const std::string& versio
 
 // The checkpoints that the upgrade of a file of `version` passes.
 std::vector<std::string> checkpointsOf(const std::string& version) {
-    std::vector<std::string> points{"copied"};
+    std::vector<std::string> points{"copied", "free space not persisted"};
     const int from = version == "old" ? 0 : std::stoi(version) + 1;
     for (int reached = from; reached <= 4; ++reached)
         points.push_back("version " + std::to_string(reached));
@@ -90,7 +90,7 @@ TEST_P(InterruptedUpgradeTest, AKillAtAnyMomentLeavesAFileThatOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, InterruptedUpgradeTest,
-                         testing::Values("old", "0", "1", "2", "3"),
+                         testing::Values("old", "0", "1", "2", "3", "4"),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return info.param == "old" ? std::string("BeforeVersion0")
                                                         : "Version" + info.param;

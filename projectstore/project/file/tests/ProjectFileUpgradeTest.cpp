@@ -56,9 +56,8 @@ std::string layoutProblems(const fs::path& file) {
 }
 
 // Every object, attribute, value and storage property of the file, as
-// h5dump prints them. (The bytes are no measure: at every read-write close
-// of a file whose free space persists, HDF5 stamps the time into the
-// superblock extension once the file has free space, as upgraded files do.)
+// h5dump prints them: what an upgrade must keep, whatever HDF5 writes into
+// the superblock and its extension.
 std::string fileContents(const fs::path& file) {
     const testsupport::ProgramOutput output =
         testsupport::runProgram({"h5dump", "-p", file.string()});
@@ -145,9 +144,11 @@ TEST_P(UpgradeTest, TheUpgradedFileOpensWithoutAnyChange) {
     EXPECT_EQ(fileContents(m_project), upgraded);
 }
 
-// The checkpoints of the steps, on a copy that then replaces the file.
+// The checkpoints of the steps, on a copy that then replaces the file: the
+// files of every version were written with their free space persisted,
+// which the copy stops first.
 std::vector<std::string> checkpointsOf(std::vector<std::string> steps) {
-    steps.insert(steps.begin(), "copied");
+    steps.insert(steps.begin(), {"copied", "free space not persisted"});
     steps.insert(steps.end(), {"synced", "renamed"});
     return steps;
 }
@@ -160,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "0", checkpointsOf({"version 1", "version 2", "version 3", "version 4"})},
                     UpgradeCase{"1", checkpointsOf({"version 2", "version 3", "version 4"})},
                     UpgradeCase{"2", checkpointsOf({"version 3", "version 4"})},
-                    UpgradeCase{"3", checkpointsOf({"version 4"})}, UpgradeCase{"4", {}}),
+                    UpgradeCase{"3", checkpointsOf({"version 4"})},
+                    UpgradeCase{"4", checkpointsOf({})}),
     [](const testing::TestParamInfo<UpgradeCase>& info) {
         return std::string("Version_") + info.param.version;
     });

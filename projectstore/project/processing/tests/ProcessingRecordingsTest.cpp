@@ -3,6 +3,7 @@
 #include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "projectstore/project/objects/ProjectResults.h"
 #include "projectstore/project/processing/ProjectProcessor.h"
+#include "projectstore/project/tests/FakeRecordingReader.h"
 #include "signalcore/model/IV_File_Reader.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/recordings/Oracle.h"
@@ -96,15 +97,22 @@ public:
 
     // A new project with the recordings imported through the real reader.
     std::shared_ptr<ProjectFile> projectOf(const std::vector<std::string>& paths) const {
-        const auto project =
-            std::make_shared<ProjectFile>((m_folder.path() / "survey.h5").string(), false);
+        const auto project = emptyProject();
+        importInto(*project, paths);
+        return project;
+    }
+
+    std::shared_ptr<ProjectFile> emptyProject() const {
+        return std::make_shared<ProjectFile>((m_folder.path() / "survey.h5").string(), false);
+    }
+
+    static void importInto(ProjectFile& project, const std::vector<std::string>& paths) {
         for (const std::string& path : paths) {
             const std::unique_ptr<IV_File_Reader> reader(IV_File_Reader::buildFileReader(path));
             EXPECT_NE(reader, nullptr) << path;
             if (reader)
-                project->copy(*reader);
+                project.copy(*reader);
         }
-        return project;
     }
 
     // Every stored result is near what the noiseless model gives, with or
@@ -156,6 +164,45 @@ TEST(ProcessingRecordings, StoresTheResultsOfAVStartAlone) {
         processor.processData(ProjectProcessorOptions(), callback, 2);
     }
     files.expectStoredTruth(*project, false);
+}
+
+// A unit imported first and erased before the run leaves the survey's
+// records ids above 1, and its samples free space that the run does not
+// fill: the closing repack numbers the records from 1 again, and the
+// processor then names its channels, starts and devices by the ids of the
+// repacked project.
+TEST(ProcessingRecordings, TheProcessorFollowsTheIdsThatTheRepackGives) {
+    const GeneratedFiles files;
+    const auto project = files.emptyProject();
+    importtests::FakeStart erasedStart = importtests::countingStart(0, 1'000'000'000, 100'000, {1});
+    // Samples that do not compress, so that erasing them frees their size.
+    std::vector<double>& samples = erasedStart.channels.front().samples;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = std::sin(0.1 * static_cast<double>(i * i));
+    importtests::FakeRecordingReader erased("erased.fake", {DeviceType_t::VTarkel, 999, 99},
+                                            {erasedStart});
+    project->copy(erased);
+    const std::uint64_t erasedDevice = *project->listDevices().begin();
+    GeneratedFiles::importInto(*project, {files.iPath(), files.vPath()});
+    project->eraseByDevice(erasedDevice);
+    ProjectProcessor processor(project);
+    processor.checkOverlap();
+    const ProjectProcessor::ChannelMap iBefore = processor.getI();
+    QuietCallback callback;
+    processor.processData(ProjectProcessorOptions(), callback, 2);
+
+    const auto iAfter = project->listChansByStatusByDevice(Channel_Data_t::I, true);
+    const auto vAfter = project->listChansByStatusByDevice(Channel_Data_t::V, true);
+    ASSERT_NE(iAfter, iBefore) << "the repack kept the ids";
+    EXPECT_EQ(processor.getI(), iAfter);
+    EXPECT_EQ(processor.getV(), vAfter);
+    const AssociatiedIV expected = ProjectProcessor::checkOverlap(project, iAfter, vAfter);
+    const AssociatiedIV& association = processor.getIVOverlap();
+    EXPECT_EQ(association.getNmatch(), 1u);
+    EXPECT_EQ(association.getListStatusI(), expected.getListStatusI());
+    EXPECT_EQ(association.getVMatch(), expected.getVMatch());
+    EXPECT_EQ(association.getListChannels(), expected.getListChannels());
+    files.expectStoredTruth(*project, true);
 }
 
 } // namespace

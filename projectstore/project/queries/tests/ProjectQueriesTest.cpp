@@ -6,6 +6,7 @@
 #include "projectstore/project/tests/DistinctResult.h"
 #include "projectstore/project/tests/ProjectObjectFiles.h"
 #include "projectstore/project/tests/ResultTestProject.h"
+#include "projectstore/storage/ProjectFileLayout.h"
 #include "testsupport/TemporaryDirectory.h"
 
 #include <array>
@@ -631,9 +632,13 @@ TEST(ResultsByQuadrupoleTest, PrunesTheBareResultCacheFromItsThreshold) {
 
 class ProjectFileGettersTest : public testing::Test {
 protected:
-    // The project's file opened a second time, as another program would.
+    // The project's file opened a second time, as other code of this
+    // process would: with the project code's access properties, since HDF5
+    // refuses a second opening of a file with another locking setting.
     h5::Group global() const {
-        return h5::File::open(m_files.path(), h5::File::Access::ReadWrite).group("global");
+        return h5::File::open(m_files.path(), h5::File::Access::ReadWrite,
+                              projectFileAccessProperties())
+            .group("global");
     }
 
     ResultProject m_files;

@@ -1,5 +1,8 @@
 #include "commonkit/tests/JournalCapture.h"
 #include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/tests/HoldingProcess.h"
+#include "projectstore/project/tests/KilledChild.h"
+#include "testsupport/FileBytes.h"
 #include "testsupport/viewerdocument/TestDocumentContext.h"
 #include "testsupport/viewerprojects/DamagedProjects.h"
 #include "testsupport/viewerprojects/SurveyProjects.h"
@@ -11,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -201,6 +206,63 @@ TEST_P(OpenProjectTest, OpensOrRefusesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenProjectTest, ::testing::ValuesIn(s_openCases),
                          [](const auto& info) { return info.param.name; });
+
+// --- Projects that are not damaged: no repair is offered ------------------
+
+TEST(OpenProjectRefusalTest, AProjectThatAnotherProgramHasOpenIsRefusedWithoutARepair) {
+    TestDocumentContext context;
+    const fs::path file = copyOf(SourceProjects::get().survey, context.folder() / "survey.h5");
+    const objecttests::HoldingProcess other(file, objecttests::HoldingProcess::Kind::H5pyWriting);
+    ASSERT_TRUE(other.held());
+    auto document = context.makeDocument();
+    EXPECT_FALSE(document->OnOpenDocument(file.string()));
+    EXPECT_EQ(questionsOf(context.prompt), std::vector<std::string>{});
+    EXPECT_EQ(context.prompt.messages(),
+              std::vector<std::string>{"Error in open " + file.string() +
+                                       " : project in use by another program"});
+    EXPECT_EQ(document->projectFile, nullptr);
+}
+
+// What the user is asked and shown when opening `file`, and whether the
+// project opened read-only, written one line each.
+std::string openingReport(const fs::path& file) {
+    TestDocumentContext context;
+    auto document = context.makeDocument();
+    std::string report = document->OnOpenDocument(file.string()) ? "opened" : "refused";
+    if (document->projectFile != nullptr && document->projectFile->isReadOnly())
+        report += " read-only";
+    for (const std::string& question : questionsOf(context.prompt))
+        report += "\nquestion " + question;
+    for (const std::string& message : context.prompt.messages())
+        report += "\nmessage " + message;
+    return report;
+}
+
+// Permissions count for a user without privileges only: the document opens
+// the file in a child that drops root's first, and hands its report over.
+TEST(OpenProjectRefusalTest, AReadOnlyProjectOpensForViewingWithoutARepair) {
+    testsupport::TemporaryDirectory folder;
+    const fs::path file = copyOf(SourceProjects::get().survey, folder.path() / "survey.h5");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string bytes = testsupport::readFileBytes(file);
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const int status = objecttests::runUnprivileged(folder.path(), [&] {
+        const std::string text = openingReport(file);
+        if (write(report[1], text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+            _exit(4);
+    });
+    close(report[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count; (count = read(report[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(count));
+    close(report[0]);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(text, "opened read-only\nmessage File " + file.string() +
+                        " : opened for viewing only: the project is read-only");
+    EXPECT_TRUE(testsupport::readFileBytes(file) == bytes);
+}
 
 TEST(OpenProjectLogTest, LogsTheOpenAndAWrongExtension) {
     TestDocumentContext context;
