@@ -58,9 +58,8 @@ MigradResult Migrad::minimize(const Eigen::VectorXd& start) {
 
     // The value where the last forced matrix was left: a forced matrix can
     // hide a direction of descent, so its small EDM proves nothing. The
-    // iterations go on from it, with a fresh Hessian after each pass, until
-    // a true matrix meets the EDM goal or a pass no longer lowers the
-    // function.
+    // iterations go on from it until a matrix that was not forced meets the
+    // EDM goal or a pass no longer lowers the function.
     double forcedValue = std::numeric_limits<double>::infinity();
     for (unsigned int pass = 0;; ++pass) {
         const MigradStatus status = iterate(state);

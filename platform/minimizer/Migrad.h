@@ -46,10 +46,10 @@ struct MigradResult {
 // updates still moved the matrix by more than 5 %, the full second
 // derivatives are computed and the iterations go on once more if needed.
 // A forced positive-definite matrix can hide a direction of descent, so its
-// EDM proves nothing: the iterations go on from it, with fresh second
-// derivatives after each pass, until a true matrix meets the goal; when a
-// pass no longer lowers the function the run ends on the forced matrix
-// (convergedMadePositiveDefinite).
+// EDM proves nothing: the iterations go on from it, and from fresh second
+// derivatives after each pass that still moved the matrix, until a matrix
+// that was not forced meets the goal; when a pass no longer lowers the
+// function the run ends on the forced matrix (convergedMadePositiveDefinite).
 // The objective's call budget is a hard limit: reaching it is a failure.
 class Migrad {
 public:

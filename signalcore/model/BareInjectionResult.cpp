@@ -1,5 +1,6 @@
 #include "signalcore/model/BareInjectionResult.h"
 
+#include "journal/Journal.h"
 #include "signalcore/model/InjectionData.h"
 #include "signalcore/model/ResultArithmetic.h"
 
@@ -7,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 using namespace result_arithmetic;
 
@@ -22,6 +25,18 @@ const BareIPPartialResult& part(const BareIPResult& polarity, bool ascending) {
 bool bothInPlace(const Quadrupole::ConstElectrodePtr& first,
                  const Quadrupole::ConstElectrodePtr& second) {
     return first && !first->isAtInfinity() && second && !second->isAtInfinity();
+}
+
+// "A1 B2 M3 N4", an empty slot as "-".
+std::string quadrupoleName(const Quadrupole& quadrupole) {
+    std::string name;
+    for (const auto& [letter, slot] : {std::pair{"A", ElectrodeName::A}, {"B", ElectrodeName::B},
+                                       {"M", ElectrodeName::M}, {"N", ElectrodeName::N}}) {
+        const Quadrupole::ConstElectrodePtr electrode = quadrupole.get(slot);
+        name += (name.empty() ? "" : " ") + std::string(letter) +
+                (electrode ? std::to_string(electrode->getNum()) : "-");
+    }
+    return name;
 }
 
 std::string deviceName(const BareDeviceStatus& status) {
@@ -111,13 +126,23 @@ double BareInjectionResult::getResistanceRelativeError() const {
 }
 
 template <class Factor> double BareInjectionResult::timesFactorOrOne(Factor factor) const {
-    double k = 1.0;
     try {
-        k = factor(getQuadrupole());
-    } catch (...) {
-        // A factor that cannot be computed leaves the resistance as it is.
+        return getResistance() * factor(getQuadrupole());
+    } catch (const std::exception& error) {
+        Journal::warning() << "geometric factor of the quadrupole "
+                           << quadrupoleName(getQuadrupole()) << " cannot be computed ("
+                           << error.what() << "): K = 1 is used" << std::endl;
+        return getResistance();
     }
-    return getResistance() * k;
+}
+
+bool BareInjectionResult::hasGeometricFactor() const {
+    try {
+        getQuadrupole().factorK();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 double BareInjectionResult::getResistivity() const {

@@ -100,8 +100,11 @@ public:
     double getResistanceError() const;
     double getResistanceRelativeError() const;
     // The resistance times the quadrupole's geometric factor; a factor that
-    // cannot be computed counts as 1.
+    // cannot be computed counts as 1, with a warning naming the quadrupole.
     double getResistivity() const;
+    // False when the quadrupole's geometric factor cannot be computed, so
+    // that getResistivity is the resistance itself.
+    bool hasGeometricFactor() const;
     // The resistance error as it stands (not multiplied by the factor).
     double getResistivityError() const;
     // The resistance times the factor from the raw coordinates.
@@ -170,7 +173,7 @@ protected:
     requireStatus(const std::shared_ptr<BareIV_Channel>& channel, const char* side);
 
 private:
-    // The resistance times `factor()`, or the resistance when the factor
-    // throws.
+    // The resistance times `factor()`, or the resistance with a warning
+    // naming the quadrupole when the factor throws.
     template <class Factor> double timesFactorOrOne(Factor factor) const;
 };

@@ -146,15 +146,21 @@ TEST(GeometricFactorTest, ComesFromTheQuadrupole) {
     EXPECT_TRUE(drainJournal(Journal::Severity::warning).empty());
 }
 
-TEST(GeometricFactorTest, FailingIsZeroWithOneWarning) {
+// The export's own warning, then the result's for the resistivity that
+// falls back to the resistance.
+TEST(GeometricFactorTest, FailingIsZeroWithTheReasonThenTheQuadrupole) {
     ResultPlan plan = softwarePlan();
     plan.record.VchanID = ids::vChannel3;
     drainJournal();
     const auto data = exportPlan(plan);
     EXPECT_EQ(data->record.geometricFactor, 0.0);
     const auto warnings = drainJournal(Journal::Severity::warning);
-    ASSERT_EQ(warnings.size(), 1u);
+    ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings[0], "injection electrodes are too close to each other\n");
+    EXPECT_EQ(warnings[1].rfind("geometric factor of the quadrupole ", 0), 0u) << warnings[1];
+    EXPECT_NE(warnings[1].find("(injection electrodes are too close to each other): K = 1 is used"),
+              std::string::npos)
+        << warnings[1];
 }
 
 } // namespace

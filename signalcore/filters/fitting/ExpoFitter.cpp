@@ -74,7 +74,8 @@ bool ExpoFitter::Minimize() {
     const double span = first.t - last.t;
     const double rateStart = span != 0.0 ? 10.0 / span : 0.0;
 
-    const double scale = 1.0 / (residualUnit() * residualUnit());
+    const double unit = residualUnit();
+    const double scale = 1.0 / (unit * unit);
     Minuit2Minimizer minimizer;
     configureFit(minimizer,
                  Functor([this, scale](const double* p) { return scale * (*this)(p); },

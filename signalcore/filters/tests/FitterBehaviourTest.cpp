@@ -10,6 +10,7 @@
 #include "signalcore/filters/fitting/WeightedExpoFitters.h"
 #include "signalcore/filters/tests/FitterSamples.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -246,6 +247,35 @@ TEST_P(ExpoFitterVariants, ApproachesTheAsymptote) {
     ASSERT_TRUE(fitter->Minimize());
     // tolerance 10 stops the fit early: V_inf is only near 0.5
     EXPECT_NEAR(fitter->getVinf(), 0.5, 0.35);
+}
+
+// Noise-free 0.5 + 2 exp(-1.5 t) over 2 s in any unit: the fit finds the
+// asymptote to a millionth whatever the scale of the values (before, the
+// absolute stopping rule left a scale-dependent error: a tenth at 1e-3).
+TEST_P(ExpoFitterVariants, SameAsymptoteWhateverTheUnitOfTheValues) {
+    for (const double scale : {1e-3, 1.0, 1e3, 1e6}) {
+        SCOPED_TRACE(scale);
+        auto fitter = GetParam().make();
+        for (int k = 0; k < 200; ++k) {
+            const double t = 0.01 * k;
+            fitter->add_point(t, scale * (0.5 + 2.0 * std::exp(-1.5 * t)), 1.0);
+        }
+        ASSERT_TRUE(fitter->Minimize());
+        EXPECT_NEAR(fitter->getVinf() / scale, 0.5, 1e-6);
+    }
+}
+
+// Values that are all equal, all 0, or tied in pairs: the unit of the
+// residuals never vanishes and the asymptote is the level.
+TEST_P(ExpoFitterVariants, LevelsWithoutDecay) {
+    for (const double level : {0.0, 7.0, -1e-12}) {
+        SCOPED_TRACE(level);
+        auto fitter = GetParam().make();
+        for (int k = 0; k < 50; ++k)
+            fitter->add_point(0.02 * k, level, 1.0);
+        fitter->Minimize();
+        EXPECT_NEAR(fitter->getVinf(), level, 1e-9 * std::max(1.0, std::fabs(level)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Weightings, ExpoFitterVariants, testing::ValuesIn(s_expo_variants),

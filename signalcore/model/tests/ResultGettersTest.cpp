@@ -2,6 +2,7 @@
 // chargeability, asymmetry, metal factor and their errors), against answers
 // worked out by hand for each case.
 
+#include "commonkit/tests/JournalCapture.h"
 #include "signalcore/model/ComputedInjectionResult.h"
 #include "signalcore/model/tests/ResultTestDoubles.h"
 
@@ -225,6 +226,45 @@ TEST(ResultGettersTest, RawResistivityUsesTheRawFactorOfTheFlag) {
     EXPECT_NEAR(result->getResistivityRaw(true), 5 * 4 * std::numbers::pi * 10, 1e-9);
     result->getQuadrupole() = Quadrupole();
     EXPECT_DOUBLE_EQ(result->getResistivityRaw(true), 5.0);
+}
+
+// A factor that cannot be computed leaves rho equal to R: each such
+// fallback says so in a warning naming the quadrupole, and the result tells
+// that it has no geometric factor.
+TEST(ResultGettersTest, ResistivityWithoutAFactorIsAWarnedResistance) {
+    struct Case {
+        const char* name;
+        Quadrupole quadrupole;
+        const char* named;
+        const char* reason;
+    };
+    const auto shared = resulttest::electrodeAt(1, 0);
+    const Case cases[] = {
+        {"A and B at one place",
+         Quadrupole(shared, shared, resulttest::electrodeAt(2, 10), resulttest::electrodeAt(3, 20)),
+         "A1 B1 M2 N3", "injection electrodes are too close to each other"},
+        {"no electrode", Quadrupole(), "A- B- M- N-", nullptr},
+    };
+    drainJournal();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<ComputedInjectionResult> result = resultOf(s_cases[0]);
+        result->getQuadrupole() = c.quadrupole;
+        EXPECT_FALSE(result->hasGeometricFactor());
+        EXPECT_DOUBLE_EQ(result->getResistivity(), result->getResistance());
+        const std::vector<std::string> warnings = drainJournal(Journal::Severity::warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        const std::string prefix =
+            std::string("geometric factor of the quadrupole ") + c.named + " cannot be computed (";
+        EXPECT_EQ(warnings[0].rfind(prefix, 0), 0u) << warnings[0];
+        if (c.reason)
+            EXPECT_NE(warnings[0].find(c.reason), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find("): K = 1 is used"), std::string::npos) << warnings[0];
+    }
+    const std::shared_ptr<ComputedInjectionResult> wennerResult = resultOf(s_cases[0]);
+    EXPECT_TRUE(wennerResult->hasGeometricFactor());
+    EXPECT_NEAR(wennerResult->getResistivity(), wennerResult->getResistance() * s_k, 1e-9 * s_k);
+    EXPECT_TRUE(drainJournal(Journal::Severity::warning).empty());
 }
 
 TEST(ResultGettersTest, PolarityResistanceOfAVanishingCurrent) {

@@ -89,7 +89,8 @@ struct ResultCase {
     const char* name;
     ResultPlan plan;
     // The lines after the heading, all indented by the heading's level + 1,
-    // and the resistivity line with "%K" for the resistivity R x K.
+    // and the resistivity line with "%K" for the resistivity R x K; a line
+    // that starts with '=' is logged as it stands (by the result itself).
     std::vector<Logged> lines;
     std::vector<ChannelIssueKind> warnings;
     std::string rhoDetail;
@@ -117,7 +118,9 @@ TEST_P(ResultBlockTest, WritesItsLinesIssuesAndCounts) {
         if (const auto at = line.second.find("%K"); at != std::string::npos) {
             line.second.replace(at, 2, fixed6(c.plan.vp / c.plan.in * k));
         }
-        if (line.second.front() != ' ') {
+        if (line.second.front() == '=') {
+            line.second.erase(0, 1);
+        } else if (line.second.front() != ' ') {
             line.second = indent + line.second;
         }
         expected.push_back(line);
@@ -164,6 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ResultCase{"FactorThatCannotBeHadGivesResistance",
                                {.withQuadrupole = false},
                                {{Severity::info, "Nb stack : 1\n"},
+                                {Severity::warning,
+                                 "=geometric factor of the quadrupole A- B- M- N- cannot be "
+                                 "computed (quadrupole electrode N is not set): K = 1 is used\n"},
                                 {Severity::info, "R : 1.000000 Ohm"},
                                 {Severity::info, " (error : 5%)\n"}},
                                {},
