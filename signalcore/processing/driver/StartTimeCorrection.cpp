@@ -6,12 +6,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace Processor::correction {
 
 namespace {
 
 constexpr std::int64_t s_nanoseconds_per_second = 1'000'000'000;
+// The tolerance of a start placed from the I wave, in sample times.
+constexpr std::int64_t s_noisy_tolerance_samples = 20;
 
 bool allNoisy(const SynchronizedStarts& starts) {
     return std::all_of(starts.begin(), starts.end(),
@@ -23,6 +27,35 @@ void moveEarlier(DeviceStatus& status, std::int64_t nanoseconds) {
     status.offsetTime(HighPrecisionTime::fromNanoseconds(std::abs(nanoseconds)), nanoseconds < 0);
 }
 
+// The first PPS mark at or after `from`, none past the marks.
+std::optional<std::uint64_t> firstMark(const std::vector<bool>& marks, std::uint64_t from) {
+    for (std::uint64_t k = from; k < marks.size(); ++k)
+        if (marks[k])
+            return k;
+    return std::nullopt;
+}
+
+// Whether the PPS marks of both recorders agree with their start times: the
+// first V mark and the I mark nearest to it fall at the same time within
+// the tolerance of a start placed from the I wave. False without marks.
+bool marksAgree(const DeviceStatus& vStatus, const DeviceStatus& iStatus) {
+    const auto vMark = firstMark(vStatus.getPPS(), 0);
+    if (!vMark)
+        return false;
+    const HighPrecisionTime vTime =
+        vStatus.getStartTime() + vStatus.getSampleTime() * static_cast<std::int64_t>(*vMark);
+    const std::int64_t from = (vTime - HighPrecisionTime::s_second / 2 - iStatus.getStartTime()) /
+                              iStatus.getSampleTime();
+    const auto iMark = firstMark(iStatus.getPPS(), static_cast<std::uint64_t>(std::max<std::int64_t>(from, 0)));
+    if (!iMark)
+        return false;
+    const HighPrecisionTime iTime =
+        iStatus.getStartTime() + iStatus.getSampleTime() * static_cast<std::int64_t>(*iMark);
+    const HighPrecisionTime tolerance =
+        std::max(vStatus.getSampleTime(), iStatus.getSampleTime()) * s_noisy_tolerance_samples;
+    return vTime.isEqual(iTime, tolerance);
+}
+
 void correctByFit(SynchronizedStarts& starts, const std::shared_ptr<IV_Channel>& i,
                   const VChannels& v, const Options& options, OffsetCallback& offsets,
                   ProgressCallback& progress) {
@@ -32,7 +65,10 @@ void correctByFit(SynchronizedStarts& starts, const std::shared_ptr<IV_Channel>&
     syncVChannels(starts, i, v, options, true, progress);
     if (error == 0)
         return;
-    if (allNoisy(starts)) {
+    // A move that leaves every start placed from the I wave is kept when the
+    // PPS marks of the two recorders agree once it is made: they confirm the
+    // clock error fitted, which the V fronts could not show.
+    if (allNoisy(starts) && !marksAgree(*status, *i->getDeviceStatus())) {
         moveEarlier(*status, -error);
         syncVChannels(starts, i, v, options, true, progress);
         return;
