@@ -12,6 +12,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -86,12 +87,26 @@ private:
     BTFrontDetector m_detector;
 };
 
-// The fitted clock error agrees with the PPS marks: the move is kept and
-// told although the V fronts still cannot be found.
-TEST(GpsClockDriver, FittedMoveThatThePpsConfirmsIsKept) {
+// Every start placed from the I wave; the V clock `clockError` seconds off.
+struct FittedMoveCase {
+    std::string name;
+    double clockError;
+    // Whether the fitted move is kept: only when the PPS marks, which
+    // disagreed before it, agree after it.
+    bool kept;
+};
+
+void PrintTo(const FittedMoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GpsFittedMove : public testing::TestWithParam<FittedMoveCase> {};
+
+TEST_P(GpsFittedMove, IsKeptOnlyWhenThePpsMarksConfirmIt) {
+    const FittedMoveCase& c = GetParam();
     Shape shape;
     shape.sequences = 2;
-    shape.clockOffset = HighPrecisionTime::fromNanoseconds(-340'000'000);
+    shape.clockOffset = HighPrecisionTime(c.clockError);
     shape.resistance = 20.0; // V channels of 20 V and 10 V
     const Recording recording = gpsRecording(shape);
     const HighPrecisionTime before = recording.model.voltageStatus->getStartTime();
@@ -102,15 +117,27 @@ TEST(GpsClockDriver, FittedMoveThatThePpsConfirmsIsKept) {
     const auto results = Processor::processVStart(recording.model.currentChannel,
                                                   recording.model.voltageChannels, options, spy,
                                                   noProgress());
-    ASSERT_EQ(spy.exactMoves.size(), 1u);
-    EXPECT_NEAR(static_cast<double>(spy.exactMoves[0]), -340e6, 5e6);
-    EXPECT_EQ((before - recording.model.voltageStatus->getStartTime()).toNanoseconds(),
-              spy.exactMoves[0]);
+    const std::int64_t moved = (before - recording.model.voltageStatus->getStartTime()).toNanoseconds();
+    if (c.kept) {
+        ASSERT_EQ(spy.exactMoves.size(), 1u);
+        EXPECT_NEAR(static_cast<double>(spy.exactMoves[0]), c.clockError * 1e9, 5e6);
+        EXPECT_EQ(moved, spy.exactMoves[0]);
+    } else {
+        EXPECT_TRUE(spy.statuses.empty());
+        EXPECT_EQ(moved, 0);
+    }
     for (const auto& [number, list] : results)
         for (const auto& result : list)
             EXPECT_TRUE(result->isNoisy()) << "channel " << number;
     expectResistances(results, shape);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, GpsFittedMove,
+    testing::Values(FittedMoveCase{"VClockAThirdOfASecondBehind", -0.34, true},
+                    // The fit finds some microseconds on clocks with no error.
+                    FittedMoveCase{"VClockRight", 0.0, false}),
+    [](const testing::TestParamInfo<FittedMoveCase>& info) { return info.param.name; });
 
 // The road of one V channel on a 1 s period whose V clock is a third of a
 // second behind: its fronts pair on the clock that the PPS marks correct.
