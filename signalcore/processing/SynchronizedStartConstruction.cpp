@@ -118,9 +118,9 @@ bool pairWithWholeSeconds(const startsync::SyncChannel& v, const startsync::Sync
 // The V fronts placed from the I fronts on the V clock corrected by the PPS
 // dephasing. Its marks are paired with the I marks of the nearest GPS
 // second; the other second, on the other side of zero, is taken when the
-// envelope of the injection supports it clearly. Returns false: a start
-// placed from the I wave says so already.
-bool placeWithWholeSeconds(const startsync::SyncChannel& v, const startsync::SyncChannel& i,
+// envelope of the injection supports it clearly. A start placed from the I
+// wave says already that its whole seconds are not confirmed by V fronts.
+void placeWithWholeSeconds(const startsync::SyncChannel& v, const startsync::SyncChannel& i,
                            const FrontDetector& detector, IV_SynchronizedStart::Fields& fields,
                            int& ppsOffset, ProgressCallback& progress) {
     // The placement does not read the V samples; the vote does.
@@ -130,21 +130,19 @@ bool placeWithWholeSeconds(const startsync::SyncChannel& v, const startsync::Syn
     startsync::PairingClock clock;
     std::tie(fields.iStackSamples, fields.vStackSamples) =
         startsync::placeFrontsFromI(marks, i, detector, ppsOffset, progress, nullptr, &clock);
-    if (!clock.pps || fields.vStackSamples.size() < 2 || progress.IsCancelled())
-        return false;
-    if (clock.correction == HighPrecisionTime())
-        return false;
+    if (!clock.pps || fields.vStackSamples.size() < 2 || progress.IsCancelled() ||
+        clock.correction == HighPrecisionTime())
+        return;
     const int other = clock.correction > HighPrecisionTime() ? -1 : 1;
     const startsync::SecondsVote vote =
         startsync::voteWholeSeconds(v, i, clock.correction, fields.vStackSamples, {other});
     if (!vote.decided || vote.seconds == 0)
-        return false;
+        return;
     const HighPrecisionTime forced = clock.correction + HighPrecisionTime::s_second * vote.seconds;
     startsync::FrontPairs pairs =
         startsync::placeFrontsFromI(marks, i, detector, ppsOffset, progress, &forced, nullptr);
     if (pairs.first.size() >= 2)
         std::tie(fields.iStackSamples, fields.vStackSamples) = std::move(pairs);
-    return false;
 }
 
 } // namespace
@@ -205,7 +203,8 @@ IV_SynchronizedStart::Fields IV_SynchronizedStart::synchronizedFields(const VCha
     }
     if (useIWave) {
         Journal::debug() << "synchronizing using I Wave" << std::endl;
-        undecided = placeWithWholeSeconds(vSide, iSide, detector, fields, ppsOffset, progress);
+        undecided = false;
+        placeWithWholeSeconds(vSide, iSide, detector, fields, ppsOffset, progress);
         fields.noisy = true;
     }
     if (undecided)
