@@ -20,11 +20,14 @@ constexpr double s_v_threshold = 0.001;
 class FrontPairing {
 public:
     FrontPairing(const SyncChannel& v, const SyncChannel& i, const FrontDetector& detector,
-                 unsigned char candidates, int& ppsOffset, ProgressCallback& progress)
+                 unsigned char candidates, int& ppsOffset, ProgressCallback& progress,
+                 const HighPrecisionTime* forced)
         : m_v(v), m_i(i), m_detector(detector), m_candidates(candidates), m_pps_offset(ppsOffset),
-          m_progress(progress), m_tolerance(matchingTolerance(m_v, m_i, s_tolerance_samples)) {}
+          m_progress(progress), m_tolerance(matchingTolerance(m_v, m_i, s_tolerance_samples)),
+          m_forced(forced) {}
 
     FrontPairs run();
+    PairingClock clock() const { return {m_pps, m_dephasing + m_correction}; }
 
 private:
     enum class Pass { Paired, Again, End };
@@ -38,6 +41,7 @@ private:
     }
     Pass reconcileClocks();
     bool takeWholeSecondOffset();
+    void takeCorrection(const HighPrecisionTime& correction);
     void collect();
     bool advance();
     bool bridgeLostFronts(std::uint64_t iNext);
@@ -53,6 +57,7 @@ private:
     int& m_pps_offset;
     ProgressCallback& m_progress;
     HighPrecisionTime m_tolerance;
+    const HighPrecisionTime* m_forced;
 
     std::uint64_t m_v_position = 0;
     std::uint64_t m_i_position = 0;
@@ -64,6 +69,9 @@ private:
     // dephasing taken off the V front times.
     HighPrecisionTime m_correction;
     HighPrecisionTime m_dephasing;
+    // The V clock correction that brings the fronts of one switch together
+    // before the clocks are reconciled: the PPS dephasing at the V front.
+    HighPrecisionTime m_shift;
     bool m_pps = false;
     FrontPairs m_outputs;
 };
@@ -123,13 +131,17 @@ bool FrontPairing::detectPair() {
         return false;
     m_tv = m_v.timeOf(m_v_front);
     m_ti = m_i.timeOf(m_i_front);
+    // A V clock off by a part of a second puts the V front of a switch that
+    // far from its I front: the fronts are brought together on the clock
+    // that the PPS marks correct.
+    m_shift = m_forced ? *m_forced : markDephasing(m_v, m_v_front, m_i);
     return realignI() && realignV();
 }
 
 // An I front far before the V front is searched again near the V front.
 bool FrontPairing::realignI() {
-    if (m_ti + m_i.periodPart(13, 16) <= m_tv) {
-        const std::uint64_t index = m_i.indexOf(m_tv);
+    if (m_ti + m_i.periodPart(13, 16) <= m_tv - m_shift) {
+        const std::uint64_t index = m_i.indexOf(m_tv - m_shift);
         if (index >= m_i.end)
             return false;
         const std::uint64_t from = index - std::min(index, m_i.period() / 2);
@@ -138,7 +150,7 @@ bool FrontPairing::realignI() {
             return false;
         m_ti = m_i.timeOf(m_i_front);
     }
-    if (m_ti + m_i.periodPart(7, 16) < m_tv) {
+    if (m_ti + m_i.periodPart(7, 16) < m_tv - m_shift) {
         m_i_front = m_i.firstFront(
             m_detector, m_i_front + std::max<std::uint64_t>(1, 3 * m_i.period() / 8), m_progress);
         if (!holdsPair())
@@ -150,8 +162,8 @@ bool FrontPairing::realignI() {
 
 // A V front far before the I front is searched again near the I front.
 bool FrontPairing::realignV() {
-    if (m_tv + m_v.periodPart(13, 16) <= m_ti) {
-        const std::uint64_t index = m_v.indexOf(m_ti);
+    if (m_tv - m_shift + m_v.periodPart(13, 16) <= m_ti) {
+        const std::uint64_t index = m_v.indexOf(m_ti + m_shift);
         if (index >= m_v.end)
             return false;
         const std::uint64_t from = index - std::min(index, m_v.period() / 2);
@@ -160,7 +172,7 @@ bool FrontPairing::realignV() {
             return false;
         m_tv = m_v.timeOf(m_v_front);
     }
-    if (m_tv + m_v.periodPart(3, 16) < m_ti) {
+    if (m_tv - m_shift + m_v.periodPart(3, 16) < m_ti) {
         m_v_front = m_v.firstFront(
             m_detector, m_v_front + std::max<std::uint64_t>(1, 3 * m_v.period() / 8), m_progress);
         if (!holdsPair())
@@ -178,11 +190,10 @@ FrontPairing::Pass FrontPairing::reconcileClocks() {
     m_pps = vMark != s_no_front && m_i.firstMark(m_i_front, m_i_front + m_i.period()) != s_no_front;
     if (!m_pps) {
         m_correction = absDiff(m_tv, m_ti);
+    } else if (m_forced) {
+        takeCorrection(*m_forced);
     } else {
-        const HighPrecisionTime vMarkTime = m_v.timeOf(vMark);
-        const std::uint64_t iMark = m_i.markNearest(vMarkTime);
-        if (iMark != s_no_front)
-            m_dephasing = vMarkTime - m_i.timeOf(iMark);
+        m_dephasing = markDephasing(m_v, m_v_front, m_i);
         if (!m_dephasing.isEqual(HighPrecisionTime(), m_tolerance)) {
             Journal::debug() << "PPS dephasing of " << m_dephasing.toSeconds() << "s detected"
                              << std::endl;
@@ -192,6 +203,7 @@ FrontPairing::Pass FrontPairing::reconcileClocks() {
         }
         if (!takeWholeSecondOffset())
             return Pass::Again;
+        takeCorrection(m_dephasing + m_correction);
     }
     if (matches(m_tv, m_ti))
         return Pass::Paired;
@@ -228,6 +240,19 @@ bool FrontPairing::takeWholeSecondOffset() {
     }
     Journal::debug() << "ambiguous PPS offset of " << offset << "s detected" << std::endl;
     throw std::domain_error("ambiguous PPS offset");
+}
+
+// The V clock correction as whole seconds toward zero and a dephasing of
+// less than a second: a V clock whose PPS marks fall more than half a second
+// after the I recorder's pairs them with the I mark of the GPS second before
+// and makes up for it with a whole second, which is no offset of its clock.
+void FrontPairing::takeCorrection(const HighPrecisionTime& correction) {
+    const SplitCorrection split = splitCorrection(correction);
+    m_pps_offset = split.seconds;
+    m_correction = HighPrecisionTime::s_second * split.seconds;
+    m_dephasing = split.rest.isEqual(HighPrecisionTime(), m_tolerance) ? HighPrecisionTime()
+                                                                        : split.rest;
+    m_tv = m_v.timeOf(m_v_front) - m_dephasing;
 }
 
 void FrontPairing::collect() {
@@ -301,7 +326,17 @@ void FrontPairing::record() {
 
 FrontPairs pairFronts(const SyncChannel& v, const SyncChannel& i, const FrontDetector& detector,
                       unsigned char candidates, int& ppsOffset, ProgressCallback& progress) {
-    return FrontPairing(v, i, detector, candidates, ppsOffset, progress).run();
+    return pairFronts(v, i, detector, candidates, ppsOffset, progress, nullptr, nullptr);
+}
+
+FrontPairs pairFronts(const SyncChannel& v, const SyncChannel& i, const FrontDetector& detector,
+                      unsigned char candidates, int& ppsOffset, ProgressCallback& progress,
+                      const HighPrecisionTime* forced, PairingClock* clock) {
+    FrontPairing pairing(v, i, detector, candidates, ppsOffset, progress, forced);
+    FrontPairs pairs = pairing.run();
+    if (clock)
+        *clock = pairing.clock();
+    return pairs;
 }
 
 } // namespace startsync

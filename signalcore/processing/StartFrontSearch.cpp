@@ -143,6 +143,24 @@ std::uint64_t SearchSide::markNearest(const HighPrecisionTime& time) const {
     return firstMark(indexOf(time - halfSecond), end);
 }
 
+HighPrecisionTime markDephasing(const SearchSide& v, std::uint64_t vFront, const SearchSide& i) {
+    const std::uint64_t vMark = v.firstMark(vFront, vFront + v.period());
+    if (vMark == s_no_front)
+        return {};
+    const HighPrecisionTime vMarkTime = v.timeOf(vMark);
+    const std::uint64_t iMark = i.markNearest(vMarkTime);
+    return iMark == s_no_front ? HighPrecisionTime() : vMarkTime - i.timeOf(iMark);
+}
+
+SplitCorrection splitCorrection(const HighPrecisionTime& correction) {
+    constexpr std::int64_t second = 1'000'000'000;
+    const std::int64_t ns = correction.toNanoseconds();
+    SplitCorrection split;
+    split.seconds = static_cast<int>(ns / second);
+    split.rest = HighPrecisionTime::fromNanoseconds(ns % second);
+    return split;
+}
+
 HighPrecisionTime matchingTolerance(const SearchSide& v, const SearchSide& i, std::int64_t factor) {
     return std::max(v.sampleTime(), i.sampleTime()) * factor;
 }

@@ -76,6 +76,21 @@ private:
     double m_threshold = 0.0;
 };
 
+// The dephasing of the PPS marks near a V front: the time of the first V
+// mark within a period from `vFront` less the time of the I mark nearest to
+// it, so within half a second of zero; zero when either mark is missing.
+HighPrecisionTime markDephasing(const SearchSide& v, std::uint64_t vFront, const SearchSide& i);
+
+// A correction of the V clock split into its whole seconds, truncated
+// toward zero, and the rest, of the same sign and shorter than a second: a
+// V clock that is off by less than a second has no whole-second offset,
+// whichever GPS second its PPS marks were paired with.
+struct SplitCorrection {
+    int seconds = 0;
+    HighPrecisionTime rest;
+};
+SplitCorrection splitCorrection(const HighPrecisionTime& correction);
+
 // The matching tolerance: `factor` times the larger sample time.
 HighPrecisionTime matchingTolerance(const SearchSide& v, const SearchSide& i, std::int64_t factor);
 // Whether the time ranges of the two sides overlap.

@@ -17,13 +17,14 @@ constexpr double s_i_threshold = 0.005;
 class NoisyPlacement {
 public:
     NoisyPlacement(const SyncChannel& v, const SyncChannel& i, const FrontDetector& detector,
-                   ProgressCallback& progress)
-        : m_v(v), m_i(i), m_detector(detector), m_progress(progress),
-          m_v_origin(
-              std::trunc((v.startTime - i.startTime).toSeconds() / v.sampleTime.toSeconds())),
-          m_ratio(i.sampleTime.toSeconds() / v.sampleTime.toSeconds()) {}
+                   ProgressCallback& progress, const HighPrecisionTime* forced)
+        : m_v(v), m_i(i), m_detector(detector), m_progress(progress), m_forced(forced),
+          m_ratio(i.sampleTime.toSeconds() / v.sampleTime.toSeconds()) {
+        setCorrection(forced ? *forced : HighPrecisionTime());
+    }
 
     FrontPairs run();
+    PairingClock clock() const { return {m_pps, m_correction}; }
 
 private:
     // The V index of I index i; false when it lies before V sample 0.
@@ -32,12 +33,28 @@ private:
     bool placeFirst(std::uint64_t from);
     void reportDephasing() const;
     void collect();
+    // The V clock reads the time of an I sample plus `correction`.
+    void setCorrection(const HighPrecisionTime& correction) {
+        m_correction = correction;
+        m_v_origin = std::trunc((m_v_start - m_i_start - correction).toSeconds() /
+                                m_v.sampleTime().toSeconds());
+    }
+    // Whether both recorders mark their PPS within a period of the fronts.
+    bool marksAt(std::uint64_t vFront, std::uint64_t iFront) const {
+        return m_v.firstMark(vFront, vFront + m_v.period()) != s_no_front &&
+               m_i.firstMark(iFront, iFront + m_i.period()) != s_no_front;
+    }
 
     SearchSide m_v;
     SearchSide m_i;
     const FrontDetector& m_detector;
     ProgressCallback& m_progress;
-    double m_v_origin;
+    const HighPrecisionTime* m_forced;
+    HighPrecisionTime m_v_start = m_v.timeOf(0);
+    HighPrecisionTime m_i_start = m_i.timeOf(0);
+    HighPrecisionTime m_correction;
+    bool m_pps = false;
+    double m_v_origin = 0.0;
     double m_ratio;
     std::uint64_t m_i_front = 0;
     std::uint64_t m_v_front = 0;
@@ -56,6 +73,18 @@ FrontPairs NoisyPlacement::run() {
         return m_outputs;
     m_i.setThreshold(s_i_threshold);
     std::uint64_t from = m_i.first;
+    // A V clock off by a part of a second shows it in its PPS marks: the V
+    // fronts are placed on the V clock so corrected (the whole seconds of a
+    // forced correction come from another test).
+    if (placeFirst(from)) {
+        m_pps = marksAt(m_v_front, m_i_front);
+        if (m_pps && !m_forced) {
+            const HighPrecisionTime dephasing = markDephasing(m_v, m_v_front, m_i);
+            if (!dephasing.isEqual(HighPrecisionTime(),
+                                   matchingTolerance(m_v, m_i, s_tolerance_samples)))
+                setCorrection(dephasing);
+        }
+    }
     while (!m_progress.IsCancelled() && placeFirst(from)) {
         reportDephasing();
         collect();
@@ -90,17 +119,11 @@ bool NoisyPlacement::placeFirst(std::uint64_t from) {
     return false;
 }
 
-// The PPS marks are only compared here: the V fronts keep the places their
-// absolute times give them.
+// The dephasing that the PPS marks show at the first front placed.
 void NoisyPlacement::reportDephasing() const {
-    const std::uint64_t vMark = m_v.firstMark(m_v_front, m_v_front + m_v.period());
-    if (vMark == s_no_front || m_i.firstMark(m_i_front, m_i_front + m_i.period()) == s_no_front)
+    if (!marksAt(m_v_front, m_i_front))
         return;
-    const HighPrecisionTime vMarkTime = m_v.timeOf(vMark);
-    const std::uint64_t iMark = m_i.firstMark(m_i.indexOf(vMarkTime), m_i.end);
-    if (iMark == s_no_front)
-        return;
-    const HighPrecisionTime dephasing = vMarkTime - m_i.timeOf(iMark);
+    const HighPrecisionTime dephasing = markDephasing(m_v, m_v_front, m_i);
     if (!dephasing.isEqual(HighPrecisionTime(), matchingTolerance(m_v, m_i, s_tolerance_samples)))
         Journal::debug() << "PPS dephasing of " << dephasing.toSeconds() << "s detected"
                          << std::endl;
@@ -128,8 +151,19 @@ void NoisyPlacement::collect() {
 FrontPairs placeFrontsFromI(const SyncChannel& v, const SyncChannel& i,
                             const FrontDetector& detector, int& ppsOffset,
                             ProgressCallback& progress) {
+    return placeFrontsFromI(v, i, detector, ppsOffset, progress, nullptr, nullptr);
+}
+
+FrontPairs placeFrontsFromI(const SyncChannel& v, const SyncChannel& i,
+                            const FrontDetector& detector, int& ppsOffset,
+                            ProgressCallback& progress, const HighPrecisionTime* forced,
+                            PairingClock* clock) {
     ppsOffset = 0;
-    return NoisyPlacement(v, i, detector, progress).run();
+    NoisyPlacement placement(v, i, detector, progress, forced);
+    FrontPairs pairs = placement.run();
+    if (clock)
+        *clock = placement.clock();
+    return pairs;
 }
 
 } // namespace startsync

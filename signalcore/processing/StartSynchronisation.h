@@ -42,6 +42,23 @@ using FrontPairs = std::pair<std::vector<std::uint64_t>, std::vector<std::uint64
 FrontPairs pairFronts(const SyncChannel& v, const SyncChannel& i, const FrontDetector& detector,
                       unsigned char candidates, int& ppsOffset, ProgressCallback& progress);
 
+// How the pairing reconciled the clocks: whether both recorders marked
+// their PPS at the fronts paired, and then the correction of the V clock,
+// the V front time less the time of its I front (the PPS dephasing and the
+// whole-second offset together).
+struct PairingClock {
+    bool pps = false;
+    HighPrecisionTime correction;
+};
+
+// The same, telling how the clocks were reconciled. With `forced`, a pair
+// whose recorders both marked their PPS takes that V clock correction in
+// place of the one its marks and fronts suggest (the whole seconds that
+// another test decided); the PPS offset is then its whole seconds.
+FrontPairs pairFronts(const SyncChannel& v, const SyncChannel& i, const FrontDetector& detector,
+                      unsigned char candidates, int& ppsOffset, ProgressCallback& progress,
+                      const HighPrecisionTime* forced, PairingClock* clock);
+
 // The fronts of one channel alone (its PPS marks are not used): empty when
 // no run of more than three consecutive fronts is found.
 std::vector<std::uint64_t> findFronts(const SyncChannel& channel, const FrontDetector& detector,
@@ -54,5 +71,13 @@ std::vector<std::uint64_t> findFronts(const SyncChannel& channel, const FrontDet
 FrontPairs placeFrontsFromI(const SyncChannel& v, const SyncChannel& i,
                             const FrontDetector& detector, int& ppsOffset,
                             ProgressCallback& progress);
+
+// The same, the V fronts placed where the V clock, corrected by the PPS
+// dephasing at the first front (or by `forced` when given), reads the
+// times of the I fronts; `clock` tells the correction used.
+FrontPairs placeFrontsFromI(const SyncChannel& v, const SyncChannel& i,
+                            const FrontDetector& detector, int& ppsOffset,
+                            ProgressCallback& progress, const HighPrecisionTime* forced,
+                            PairingClock* clock);
 
 } // namespace startsync

@@ -8,6 +8,8 @@
 #include "signalcore/model/InjectionFrequencyList.h"
 #include "signalcore/processing/IV_SynchronizedStart.h"
 #include "signalcore/processing/StartConstructionSteps.h"
+#include "signalcore/processing/StartSynchronisation.h"
+#include "signalcore/processing/WholeSecondVote.h"
 
 #include <stdexcept>
 #include <tuple>
@@ -82,6 +84,67 @@ HighPrecisionTime detectPeriod(const VChannels& v, Window vWindow, const IV_Chan
     return iPeriod;
 }
 
+// The fronts paired on the V clock correction that the PPS marks and the
+// fronts found, or on that correction moved by the whole seconds that the
+// envelope of the injection supports when they are a multiple of half the
+// period, with which the fronts pair as well. True when those whole seconds
+// are undecided.
+bool pairWithWholeSeconds(const startsync::SyncChannel& v, const startsync::SyncChannel& i,
+                          const FrontDetector& detector, IV_SynchronizedStart::Fields& fields,
+                          int& ppsOffset, ProgressCallback& progress) {
+    startsync::PairingClock clock;
+    std::tie(fields.iStackSamples, fields.vStackSamples) = startsync::pairFronts(
+        v, i, detector, s_lost_front_candidates, ppsOffset, progress, nullptr, &clock);
+    if (!clock.pps || fields.iStackSamples.size() < 2 || progress.IsCancelled())
+        return false;
+    const startsync::SecondsVote vote = startsync::voteWholeSeconds(
+        v, i, clock.correction, fields.vStackSamples,
+        startsync::secondCandidates(fields.injection.getPeriod()));
+    if (!vote.decided || vote.seconds == 0)
+        return !vote.decided;
+    const HighPrecisionTime forced = clock.correction + HighPrecisionTime::s_second * vote.seconds;
+    int forcedOffset = 0;
+    startsync::FrontPairs pairs = startsync::pairFronts(v, i, detector, s_lost_front_candidates,
+                                                        forcedOffset, progress, &forced, nullptr);
+    if (pairs.first.size() < 2)
+        return true;
+    Journal::debug() << "whole seconds of the V clock moved by " << vote.seconds
+                     << "s on the envelope of the injection" << std::endl;
+    std::tie(fields.iStackSamples, fields.vStackSamples) = std::move(pairs);
+    ppsOffset = forcedOffset;
+    return false;
+}
+
+// The V fronts placed from the I fronts on the V clock corrected by the PPS
+// dephasing. Its marks are paired with the I marks of the nearest GPS
+// second; the other second, on the other side of zero, is taken when the
+// envelope of the injection supports it clearly. A start placed from the I
+// wave says already that its whole seconds are not confirmed by V fronts.
+void placeWithWholeSeconds(const startsync::SyncChannel& v, const startsync::SyncChannel& i,
+                           const FrontDetector& detector, IV_SynchronizedStart::Fields& fields,
+                           int& ppsOffset, ProgressCallback& progress) {
+    // The placement does not read the V samples; the vote does.
+    static const std::vector<double> s_no_samples;
+    const startsync::SyncChannel marks{s_no_samples, v.pps,       v.first, v.end,
+                                       v.startTime,  v.sampleTime, v.period};
+    startsync::PairingClock clock;
+    std::tie(fields.iStackSamples, fields.vStackSamples) =
+        startsync::placeFrontsFromI(marks, i, detector, ppsOffset, progress, nullptr, &clock);
+    if (!clock.pps || fields.vStackSamples.size() < 2 || progress.IsCancelled() ||
+        clock.correction == HighPrecisionTime())
+        return;
+    const int other = clock.correction > HighPrecisionTime() ? -1 : 1;
+    const startsync::SecondsVote vote =
+        startsync::voteWholeSeconds(v, i, clock.correction, fields.vStackSamples, {other});
+    if (!vote.decided || vote.seconds == 0)
+        return;
+    const HighPrecisionTime forced = clock.correction + HighPrecisionTime::s_second * vote.seconds;
+    startsync::FrontPairs pairs =
+        startsync::placeFrontsFromI(marks, i, detector, ppsOffset, progress, &forced, nullptr);
+    if (pairs.first.size() >= 2)
+        std::tie(fields.iStackSamples, fields.vStackSamples) = std::move(pairs);
+}
+
 } // namespace
 
 IV_SynchronizedStart::Fields IV_SynchronizedStart::synchronizedFields(const VChannels& v,
@@ -121,13 +184,15 @@ IV_SynchronizedStart::Fields IV_SynchronizedStart::synchronizedFields(const VCha
 
     const FrontDetector& detector = *options.frontDetector;
     int ppsOffset = 0;
+    const startsync::SyncChannel vSide{reference,   vStatus.getPPS(), vWindow.min, vWindow.max,
+                                       vStatus.getStartTime(), vDt,   pv};
+    const startsync::SyncChannel iSide{i->getData(),          iStatus.getPPS(), iWindow.min,
+                                       iWindow.max,           iStatus.getStartTime(), iDt,
+                                       pi};
+    bool undecided = false;
     if (!useIWave) {
         try {
-            std::tie(fields.iStackSamples, fields.vStackSamples) =
-                Init(reference, vStatus.getPPS(), vWindow.min, vWindow.max, vStatus.getStartTime(),
-                     vDt, pv, i->getData(), iStatus.getPPS(), iWindow.min, iWindow.max,
-                     iStatus.getStartTime(), iDt, pi, detector, s_lost_front_candidates, ppsOffset,
-                     progress);
+            undecided = pairWithWholeSeconds(vSide, iSide, detector, fields, ppsOffset, progress);
             useIWave = fields.iStackSamples.size() < 2;
         } catch (const std::domain_error&) {
             // The pairing's own refusals: the I wave alone still places the fronts.
@@ -138,12 +203,14 @@ IV_SynchronizedStart::Fields IV_SynchronizedStart::synchronizedFields(const VCha
     }
     if (useIWave) {
         Journal::debug() << "synchronizing using I Wave" << std::endl;
-        std::tie(fields.iStackSamples, fields.vStackSamples) =
-            InitNoisy(vStatus.getPPS(), vWindow.min, vWindow.max, vStatus.getStartTime(), vDt, pv,
-                      i->getData(), iStatus.getPPS(), iWindow.min, iWindow.max,
-                      iStatus.getStartTime(), iDt, pi, detector, ppsOffset, progress);
+        undecided = false;
+        placeWithWholeSeconds(vSide, iSide, detector, fields, ppsOffset, progress);
         fields.noisy = true;
     }
+    if (undecided)
+        Journal::warning() << "the whole seconds between the V and the I clocks are undecided: "
+                              "the V stacks may be whole seconds off"
+                           << std::endl;
     fields.ppsOffsetSeconds = ppsOffset;
     if (fields.iStackSamples.size() < 2)
         throw noFrontFound("I", vDt * static_cast<std::int64_t>(vWindow.max - vWindow.min));
@@ -152,7 +219,10 @@ IV_SynchronizedStart::Fields IV_SynchronizedStart::synchronizedFields(const VCha
     finishVChannels(v, fields, computeFFT);
     fields.iStartTime =
         iStatus.getStartTime() + iDt * static_cast<std::int64_t>(fields.iStackSamples.front());
-    fields.lostPPS = !(marksInFirstStacks(vStatus.getPPS(), fields.vStackSamples) &&
+    // A start whose clocks the PPS marks could not reconcile to the second
+    // says so as a start whose marks were lost.
+    fields.lostPPS = undecided ||
+                     !(marksInFirstStacks(vStatus.getPPS(), fields.vStackSamples) &&
                        marksInFirstStacks(iStatus.getPPS(), fields.iStackSamples));
     const Coarse coarse =
         coarsePass(fields.iData, fields.iStackSamples, i->getOverloads(), fields.nStack);

@@ -14,7 +14,9 @@ int votedPpsOffset(const SynchronizedStarts& starts, const VChannels& v);
 
 // When every start was synchronised from the I wave alone, the V start time
 // is moved by the clock error fitted on the V channels, and the move is
-// kept (and told) only when it lets some start synchronise; otherwise, with
+// kept (and told) only when it lets some start synchronise, or when some
+// start is placed from the I wave and the PPS marks of both recorders,
+// which disagreed before the move, agree once it is made; otherwise, with
 // two starts or more, it is moved by the voted PPS offset (told before the
 // move). The starts are synchronised again against the moved start time.
 // Nothing is done when I and V share one status.

@@ -32,6 +32,9 @@ public:
     void run(const Recording& v, const Recording& i, bool computeFFT);
 
 private:
+    // A V clock off by a part of a second shows it in its PPS marks at the
+    // first fronts: the V fronts are placed on the V clock so corrected.
+    void correctByMarks(std::uint64_t vFront, std::uint64_t iFront);
     // The V index of I index `i`: none before V sample 0, s_no_front past
     // the V range.
     std::optional<std::uint64_t> vIndexOf(std::uint64_t i) const;
@@ -47,6 +50,7 @@ private:
     Fields& m_fields;
     double m_ratio;
     double m_v_origin;
+    bool m_corrected = false;
 };
 
 void IWavePlacement::run(const Recording& v, const Recording& i, bool computeFFT) {
@@ -58,7 +62,11 @@ void IWavePlacement::run(const Recording& v, const Recording& i, bool computeFFT
     while (!m_progress.IsCancelled()) {
         if (!m_i.holdsPeriodFrom(iFront))
             throw std::domain_error("no I front found");
-        const std::uint64_t vFront = *vIndexOf(iFront);
+        std::uint64_t vFront = *vIndexOf(iFront);
+        if (!m_corrected && m_v.holdsPeriodFrom(vFront)) {
+            correctByMarks(vFront, iFront);
+            vFront = vIndexOf(iFront).value_or(s_no_front);
+        }
         if (!m_v.holdsPeriodFrom(vFront))
             throw std::domain_error("no V front found");
         startStacks(vFront, iFront);
@@ -75,6 +83,16 @@ void IWavePlacement::run(const Recording& v, const Recording& i, bool computeFFT
         // Too few half periods: search on after the last front walked.
         iFront = firstIFront(m_fields.iStackSamples.back() + m_i.half());
     }
+}
+
+void IWavePlacement::correctByMarks(std::uint64_t vFront, std::uint64_t iFront) {
+    m_corrected = true;
+    const PpsState pps = ppsAt(m_v, vFront, m_i, iFront,
+                               startsync::matchingTolerance(m_v, m_i, s_tolerance_samples));
+    if (pps.lost || pps.dephasing == HighPrecisionTime())
+        return;
+    m_v_origin = std::trunc((m_v.timeOf(0) - m_i.timeOf(0) - pps.dephasing).toSeconds() /
+                            m_v.sampleTime().toSeconds());
 }
 
 std::optional<std::uint64_t> IWavePlacement::vIndexOf(std::uint64_t i) const {

@@ -41,6 +41,7 @@ private:
                  const HighPrecisionTime& other, std::int64_t near, const char* noOverlap);
     Pass reconcileClocks();
     Pass takeWholeSeconds();
+    void takeCorrection(const HighPrecisionTime& correction);
     Pass retryFrom(std::uint64_t vPosition, std::uint64_t iPosition);
     void startStacks();
     bool nextFronts(std::uint64_t& vFront, std::uint64_t& iFront);
@@ -73,6 +74,9 @@ private:
     PerSide<HighPrecisionTime> m_time;
     // The offset expected between the V and the I front times.
     HighPrecisionTime m_expected;
+    // The V clock correction that brings the fronts of one switch together
+    // before the clocks are reconciled: the PPS dephasing at the V front.
+    HighPrecisionTime m_shift;
     PpsState m_pps;
     int m_pps_offset = 0;
 };
@@ -138,6 +142,10 @@ InjectionPairing::Pass InjectionPairing::detectFronts() {
         throw std::domain_error("no I front found");
     m_time.v = m_v.timeOf(m_front.v);
     m_time.i = m_i.timeOf(m_front.i);
+    // A V clock off by a part of a second puts the V front of a switch that
+    // far from its I front: the fronts are brought together on the clock
+    // that the PPS marks correct.
+    m_shift = startsync::markDephasing(m_v, m_front.v, m_i);
     return Pass::Paired;
 }
 
@@ -150,8 +158,8 @@ std::uint64_t InjectionPairing::refind(const SearchSide& side, std::uint64_t fro
 
 // The I front is brought to the V front, then the V front to the I front.
 void InjectionPairing::alignFronts() {
-    catchUp(m_i, m_front.i, m_time.i, m_time.v, 7, "i data does not overlap v data");
-    catchUp(m_v, m_front.v, m_time.v, m_time.i, 3, "v data does not overlap i data");
+    catchUp(m_i, m_front.i, m_time.i, m_time.v - m_shift, 7, "i data does not overlap v data");
+    catchUp(m_v, m_front.v, m_time.v, m_time.i + m_shift, 3, "v data does not overlap i data");
 }
 
 // A front 13/16 of a period or more before the other side's time is
@@ -192,6 +200,7 @@ InjectionPairing::Pass InjectionPairing::reconcileClocks() {
         const Pass seconds = takeWholeSeconds();
         if (seconds != Pass::Paired)
             return seconds;
+        takeCorrection(m_pps.dephasing + m_expected);
     }
     if (agree(m_time.v, m_time.i))
         return Pass::Paired;
@@ -225,6 +234,19 @@ InjectionPairing::Pass InjectionPairing::takeWholeSeconds() {
         throw std::domain_error("ambiguous PPS offset");
     }
     return retryFrom(m_front.v + m_v.half(), m_front.i + m_i.half());
+}
+
+// The V clock correction as whole seconds toward zero and a dephasing of
+// less than a second: a V clock whose PPS marks fall more than half a second
+// after the I recorder's pairs them with the I mark of the GPS second before
+// and makes up for it with a whole second, which is no offset of its clock.
+void InjectionPairing::takeCorrection(const HighPrecisionTime& correction) {
+    const startsync::SplitCorrection split = startsync::splitCorrection(correction);
+    m_pps_offset = split.seconds;
+    m_expected = HighPrecisionTime::s_second * split.seconds;
+    m_pps.dephasing = split.rest.isEqual(HighPrecisionTime(), m_tolerance) ? HighPrecisionTime()
+                                                                            : split.rest;
+    m_time.v = m_v.timeOf(m_front.v) - m_pps.dephasing;
 }
 
 void InjectionPairing::startStacks() {
