@@ -92,11 +92,13 @@ void Quadrupole::setN(ElectrodePtr electrode) {
 }
 
 double Quadrupole::factorK() const {
+    requireEveryElectrode();
     return CommonKit::geophy::factorK(electrode(ElectrodeName::A), electrode(ElectrodeName::B),
                                       electrode(ElectrodeName::M), electrode(ElectrodeName::N));
 }
 
 double Quadrupole::factorKRaw(bool fullSpace) const {
+    requireEveryElectrode();
     return CommonKit::geophy::factorKRaw(electrode(ElectrodeName::A), electrode(ElectrodeName::B),
                                          electrode(ElectrodeName::M), electrode(ElectrodeName::N),
                                          fullSpace);
@@ -121,4 +123,10 @@ const Electrode& Quadrupole::electrode(ElectrodeName name) const {
         throw std::logic_error("quadrupole electrode " + toStringElectrode(name) + " is not set");
     }
     return *slot;
+}
+
+void Quadrupole::requireEveryElectrode() const {
+    for (const ElectrodeName name : s_slots) {
+        electrode(name);
+    }
 }

@@ -50,6 +50,9 @@ public:
 
 private:
     const Electrode& electrode(ElectrodeName name) const;
+    // Throws for the first unset electrode in the order A, B, M, N, so that
+    // the message does not hang on the compiler's order of arguments.
+    void requireEveryElectrode() const;
 
     std::array<ElectrodePtr, 4> m_electrodes;
 };

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{Severity::info, "Nb stack : 1\n"},
                                 {Severity::warning,
                                  "=geometric factor of the quadrupole A- B- M- N- cannot be "
-                                 "computed (quadrupole electrode N is not set): K = 1 is used\n"},
+                                 "computed (quadrupole electrode A is not set): K = 1 is used\n"},
                                 {Severity::info, "R : 1.000000 Ohm"},
                                 {Severity::info, " (error : 5%)\n"}},
                                {},

@@ -34,7 +34,8 @@ bool carryOut(const StartupCommand& command, CMainFrame& frame) {
     return true;
 }
 
-int runFrame(ApplicationState& app, const StartupCommand& command) {
+int runFrame(ApplicationState& app, const StartupCommand& command,
+             const TerminationSignals& terminationSignals) {
     WindowPrompt prompt;
     BusyDialogProgressRunner progress;
     SystemExternalPrograms programs;
@@ -46,7 +47,7 @@ int runFrame(ApplicationState& app, const StartupCommand& command) {
     if (!carryOut(command, frame)) {
         return 1;
     }
-    return QApplication::exec();
+    return terminationSignals.runEventLoop();
 }
 
 } // namespace
@@ -64,7 +65,7 @@ int COmbrel2App::run(int argc, char** argv) {
     startApplication(state, commandLine);
     loadIconFont();
     usePlacemarkIcons(programFolder() / "map");
-    const int exitCode = runFrame(state, startupCommand(state.cmdInfo));
+    const int exitCode = runFrame(state, startupCommand(state.cmdInfo), terminationSignals);
     exitApplication(state);
     return exitCode;
 }

@@ -60,5 +60,10 @@ void TerminationSignals::onSignalled() {
     }
     Journal::warning() << "ending on signal " << static_cast<int>(signal) << " ("
                        << strsignal(signal) << ")" << std::endl;
-    QCoreApplication::exit(128 + signal);
+    m_exitCode = 128 + signal;
+    QCoreApplication::exit(m_exitCode);
+}
+
+int TerminationSignals::runEventLoop() const {
+    return m_exitCode != 0 ? m_exitCode : QCoreApplication::exec();
 }

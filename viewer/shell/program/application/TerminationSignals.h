@@ -18,10 +18,16 @@ public:
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
+    // Runs the application's event loop and returns its exit code. A signal
+    // that came before it, in a modal loop of the start-up (whose leaving
+    // does not reach a loop not yet entered), ends the program at once.
+    int runEventLoop() const;
+
 private:
     void onSignalled();
 
     QSocketNotifier* m_notifier = nullptr;
+    int m_exitCode = 0;
     struct sigaction m_formerTerm {};
     struct sigaction m_formerInt {};
 };

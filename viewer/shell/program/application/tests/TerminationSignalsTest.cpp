@@ -34,7 +34,7 @@ TEST_P(TerminationSignalsTest, EndsTheEventLoopWithTheSignalsExitCode) {
     const TerminationSignals catcher;
     const int signal = GetParam().signal;
     QTimer::singleShot(0, [signal] { std::raise(signal); });
-    EXPECT_EQ(QApplication::exec(), 128 + GetParam().signal);
+    EXPECT_EQ(catcher.runEventLoop(), 128 + GetParam().signal);
     const auto warnings = drainJournal(Journal::Severity::warning);
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_TRUE(warnings[0].starts_with("ending on signal " + std::to_string(GetParam().signal)))
@@ -54,6 +54,30 @@ TEST_P(TerminationSignalsTest, LeavesANestedLoopToo) {
     });
     EXPECT_EQ(QApplication::exec(), 128 + GetParam().signal);
     EXPECT_TRUE(nestedLeft);
+}
+
+// The start-up's questions run their loops before the application's loop is
+// entered: a signal there must still end the program, not be lost.
+TEST_P(TerminationSignalsTest, EndsAProgramSignalledBeforeItsEventLoop) {
+    const TerminationSignals catcher;
+    const int signal = GetParam().signal;
+    QEventLoop startupQuestion;
+    QTimer::singleShot(0, [signal] { std::raise(signal); });
+    startupQuestion.exec();
+    bool loopRan = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&loopRan] {
+        loopRan = true;
+        QCoreApplication::exit(0);
+    });
+    guard.start(0);
+    EXPECT_EQ(catcher.runEventLoop(), 128 + signal);
+    EXPECT_FALSE(loopRan);
+    // Entering the application's loop clears the exit still pending, for the
+    // tests that follow in this process.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 TEST_P(TerminationSignalsTest, GivesTheFormerHandlerBack) {
