@@ -1,5 +1,4 @@
 find_package(GTest REQUIRED)
-include(GoogleTest)
 
 # Every test program includes GoogleTest (and many GoogleMock): one header
 # precompiled from both serves every test program of a build. A precompiled
@@ -15,31 +14,46 @@ target_precompile_headers(TestPrecompiledHeader PRIVATE <gtest/gtest.h> <gmock/g
 # BROWSER: the tests start the embedded browser: their main skips the statics'
 # destructors at exit (testsupport/widgets/BrowserTestMain.cpp), and the
 # browser's helper processes are ended with each test (cmake/run-browser-test).
-# One GoogleTest executable per tested folder; every test case becomes a CTest
-# test. A label lets a build run a subset (the thread-sanitizer build runs the
-# tests labelled "concurrency"): the target <label>_tests builds the
-# executables of that label and only what they link.
+# One GoogleTest executable per tested folder. It runs as SUITE_TEST_SHARDS
+# CTest tests "<name>/shard-<i>", each one process running every
+# SUITE_TEST_SHARDS-th case (GoogleTest's own sharding): starting a test
+# program costs more than most of its cases, so a case per process would spend
+# most of a run starting processes. A failing shard's output names its cases;
+# `<name> --gtest_filter=...` runs one of them alone. A label lets a build run
+# a subset (the thread-sanitizer build runs the tests labelled "concurrency"):
+# the target <label>_tests builds the executables of that label and only what
+# they link.
+set(SUITE_TEST_SHARDS 8 CACHE STRING "CTest tests (GoogleTest shards) per test program")
+
 function(suite_add_tests name)
   cmake_parse_arguments(ARG "BROWSER" "LABEL;LABELS" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} TestSupport GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE -fPIC)
   target_precompile_headers(${name} REUSE_FROM TestPrecompiledHeader)
+  set(launcher)
   if(ARG_BROWSER)
     target_link_libraries(${name} PRIVATE BrowserTestMain)
-    set_target_properties(${name} PROPERTIES
-      CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/run-browser-test)
+    set(launcher ${PROJECT_SOURCE_DIR}/cmake/run-browser-test)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  set(properties TIMEOUT 600)
   set(label ${ARG_LABEL}${ARG_LABELS})
   if(label)
-    list(APPEND properties LABELS ${label})
     if(NOT TARGET ${label}_tests)
       add_custom_target(${label}_tests)
     endif()
     add_dependencies(${label}_tests ${name})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
+  math(EXPR last_shard "${SUITE_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last_shard})
+    set(test ${name}/shard-${shard})
+    add_test(NAME ${test} COMMAND ${launcher} $<TARGET_FILE:${name}>)
+    set_tests_properties(${test} PROPERTIES
+      TIMEOUT 1200
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${SUITE_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    if(label)
+      set_tests_properties(${test} PROPERTIES LABELS ${label})
+    endif()
+  endforeach()
 endfunction()
