@@ -1,4 +1,4 @@
-// Processing a whole project with 1, 2, 4 and 8 workers: 40 V starts of ten
+// Processing a whole project with 1, 2, 4 and 7 workers: 40 V starts of ten
 // channels (90 s at 100 Hz each, one injection sequence), each matched by
 // an I start of the same span, written by the Tarkel encoder and imported
 // once into a template project. Every iteration processes a fresh copy of
@@ -8,6 +8,9 @@
 // The fitters run on a team of one thread, so that the workers do not
 // oversubscribe the cores; oneTBB is limited to the worker count by a
 // global_control, and the pipeline keeps its default number of tokens.
+// BM_ProcessProjectSerially runs the same with one token (the serial run
+// of the stages, without pipeline). Each configuration is measured five
+// times; the medians are reported.
 //
 // Before the measurements, a run on one worker (after a first one that
 // warms the caches) times the serial stages (input, write, repack) apart
@@ -277,10 +280,15 @@ const ProjectUnderTest& projectUnderTest() {
     return project;
 }
 
-// Seconds per iteration of each measured worker count.
-std::map<int, double>& measuredSeconds() {
-    static std::map<int, double> seconds;
+// Seconds of each repetition of each measured worker count.
+std::map<int, std::vector<double>>& measuredSeconds() {
+    static std::map<int, std::vector<double>> seconds;
     return seconds;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 double amdahlBound(const StageTimes& stages, int workers) {
@@ -295,11 +303,11 @@ double pipelineBound(const StageTimes& stages, int workers) {
     return stages.total() / std::max(stages.serial(), stages.total() / workers);
 }
 
-// range(0) workers.
-void BM_ProcessProject(benchmark::State& state) {
+// Processes fresh copies of the project with `workers` threads and
+// `tokens` tokens in flight; the seconds per run.
+double processCopies(benchmark::State& state, int workers, unsigned tokens) {
     const ProjectUnderTest& prepared = projectUnderTest();
     FitterThreads::setTeamSize(1);
-    const int workers = static_cast<int>(state.range(0));
     const oneapi::tbb::global_control parallelism(
         oneapi::tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(workers));
     double checksum = 0.0;
@@ -313,7 +321,7 @@ void BM_ProcessProject(benchmark::State& state) {
             ProjectProcessor processor(project);
             processor.checkOverlap();
             QuietCallback callback;
-            processor.processData(ProjectProcessorOptions(), callback);
+            processor.processData(ProjectProcessorOptions(), callback, tokens);
         }
         seconds += secondsSince(begin);
         state.PauseTiming();
@@ -325,14 +333,26 @@ void BM_ProcessProject(benchmark::State& state) {
             break;
         }
     }
-    std::printf("%d worker(s): checksum %.17g\n", workers, checksum);
-    const double perIteration = seconds / static_cast<double>(state.iterations());
-    measuredSeconds()[workers] = perIteration;
-    if (const auto one = measuredSeconds().find(1); one != measuredSeconds().end())
-        state.counters["speedup"] = one->second / perIteration;
     state.counters["amdahl"] = amdahlBound(prepared.stages(), workers);
     state.counters["pipeline"] = pipelineBound(prepared.stages(), workers);
     state.counters["checksum"] = checksum;
+    return seconds / static_cast<double>(state.iterations());
+}
+
+// range(0) workers.
+void BM_ProcessProject(benchmark::State& state) {
+    const int workers = static_cast<int>(state.range(0));
+    const double perIteration =
+        processCopies(state, workers, ProjectProcessor::default_MTlevel);
+    measuredSeconds()[workers].push_back(perIteration);
+    if (const auto one = measuredSeconds().find(1); one != measuredSeconds().end())
+        state.counters["speedup"] = median(one->second) / perIteration;
+}
+
+void BM_ProcessProjectSerially(benchmark::State& state) {
+    const double perIteration = processCopies(state, 1, 1);
+    if (const auto one = measuredSeconds().find(1); one != measuredSeconds().end())
+        state.counters["speedup"] = median(one->second) / perIteration;
 }
 
 } // namespace
@@ -342,7 +362,16 @@ BENCHMARK(BM_ProcessProject)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
-    ->Arg(8)
-    ->Iterations(3)
+    ->Arg(7)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_ProcessProjectSerially)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -3,6 +3,7 @@
 #include "platform/h5/CompoundType.h"
 #include "platform/h5/LibraryCall.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -15,6 +16,29 @@ std::uint64_t multiplied(std::uint64_t a, std::uint64_t b) {
     if (b != 0 && a > std::numeric_limits<std::uint64_t>::max() / b)
         return std::numeric_limits<std::uint64_t>::max();
     return a * b;
+}
+
+// Whether a type holds strings or variable-length sequences anywhere, whose
+// stored elements HDF5 sizes otherwise than their types say.
+bool holdsStringsOrSequences(const DataType& type) {
+    for (const H5T_class_t typeClass : {H5T_STRING, H5T_VLEN}) {
+        if (checked<DataTypeException>("cannot inspect a type",
+                                       [&] { return H5Tdetect_class(type.id(), typeClass); }) > 0)
+            return true;
+    }
+    return false;
+}
+
+// The transfer of `count` rows between `memoryType` and the stored type,
+// with a conversion buffer no larger than the rows need; HDF5's default one
+// for rows that hold strings or sequences.
+DataTransferProperties transferOf(std::uint64_t count, const DataType& memoryType,
+                                  const DataType& storedType) {
+    DataTransferProperties transfer;
+    if (!holdsStringsOrSequences(memoryType) && !holdsStringsOrSequences(storedType))
+        transfer.setConversionBytes(
+            conversionBytesFor(count, std::max(memoryType.size(), storedType.size())));
+    return transfer;
 }
 
 // A record of one variable-length string member, as HDF5 reads and writes it.
@@ -127,8 +151,9 @@ void DataSet::readInto(std::uint64_t first, std::uint64_t count, const DataType&
     DataSpace selection = space();
     selection.selectRows(first, count);
     const DataSpace memory = DataSpace::fixedRows(count);
+    const DataTransferProperties transfer = transferOf(count, memoryType, storedType());
     checked<DataSetException>("cannot read rows of a dataset", [&] {
-        return H5Dread(id(), memoryType.id(), memory.id(), selection.id(), H5P_DEFAULT, buffer);
+        return H5Dread(id(), memoryType.id(), memory.id(), selection.id(), transfer.id(), buffer);
     });
 }
 
@@ -140,8 +165,10 @@ void DataSet::writeFrom(std::uint64_t first, std::uint64_t count, const DataType
     DataSpace selection = space();
     selection.selectRows(first, count);
     const DataSpace memory = DataSpace::fixedRows(count);
+    const DataTransferProperties transfer = transferOf(count, memoryType, storedType());
     checked<DataSetException>("cannot write rows of a dataset", [&] {
-        return H5Dwrite(id(), memoryType.id(), memory.id(), selection.id(), H5P_DEFAULT, buffer);
+        return H5Dwrite(id(), memoryType.id(), memory.id(), selection.id(), transfer.id(),
+                        buffer);
     });
 }
 

@@ -144,4 +144,26 @@ ChunkCache DataSetAccessProperties::chunkCache() const {
     return cache;
 }
 
+DataTransferProperties::DataTransferProperties() : Object(createList(H5P_DATASET_XFER)) {}
+
+void DataTransferProperties::setConversionBytes(std::size_t bytes) {
+    checked<PropertyException>("cannot set the conversion buffer", [&] {
+        return H5Pset_buffer(id(), bytes, nullptr, nullptr);
+    });
+}
+
+std::size_t DataTransferProperties::conversionBytes() const {
+    const auto lock = lockLibrary();
+    const std::size_t bytes = H5Pget_buffer(id(), nullptr, nullptr);
+    if (bytes == 0)
+        throw PropertyException(failureText("cannot read the conversion buffer"));
+    return bytes;
+}
+
+std::size_t conversionBytesFor(std::uint64_t rows, std::size_t elementSize) {
+    const std::size_t element = std::max<std::size_t>(elementSize, 1);
+    const std::uint64_t fitting = DataTransferProperties::s_default_conversion_bytes / element;
+    return std::max<std::size_t>(element, std::min(rows, fitting) * element);
+}
+
 } // namespace h5

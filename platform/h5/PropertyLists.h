@@ -101,4 +101,28 @@ public:
     ChunkCache chunkCache() const;
 };
 
+// How rows move between memory and a dataset. A read or write that converts
+// its rows does so through a conversion buffer and, for a compound of some
+// of the stored members, a background buffer of the same number of
+// elements, both allocated and cleared by HDF5 for every call; HDF5's
+// default is 1 MiB, larger than most transfers.
+class DataTransferProperties : public Object {
+public:
+    // HDF5's default size of the conversion buffer.
+    static constexpr std::size_t s_default_conversion_bytes = 1u << 20;
+
+    DataTransferProperties();
+    using Object::Object;
+
+    // HDF5 allocates buffers of `bytes` (at least one element of the larger
+    // of the two types of a transfer).
+    void setConversionBytes(std::size_t bytes);
+    std::size_t conversionBytes() const;
+};
+
+// The conversion buffer of a transfer of `rows` rows whose larger type has
+// `elementSize` bytes: the whole transfer, at most HDF5's default (a larger
+// one is converted piece by piece), at least one element.
+std::size_t conversionBytesFor(std::uint64_t rows, std::size_t elementSize);
+
 } // namespace h5

@@ -126,6 +126,63 @@ TEST_F(DataSetTest, AMemoryTypeOfSomeMembersConvertsByName) {
     EXPECT_EQ(read[0].missing, 0u);
 }
 
+// A write of one member over more rows than a conversion buffer holds
+// goes piece by piece and keeps the other member of every row.
+TEST_F(DataSetTest, AMemberWrittenOverMoreRowsThanTheConversionBufferKeepsTheOthers) {
+    constexpr std::uint64_t count = 3 * h5::DataTransferProperties::s_default_conversion_bytes / 16;
+    h5::DataSet dataSet = growable("d", true, 10'000);
+    dataSet.resize(count);
+    std::vector<Pair> rows(count);
+    for (std::uint64_t k = 0; k < count; ++k)
+        rows[k] = {k, 0.5 * static_cast<double>(k)};
+    dataSet.write<Pair>(0, rows, m_pair);
+    const h5::CompoundType idOnly({{"ID", h5::DataType::uint64(), 0}}, 8);
+    std::vector<IdOnly> ids(count);
+    for (std::uint64_t k = 0; k < count; ++k)
+        ids[k] = {count - k};
+    dataSet.write<IdOnly>(0, ids, idOnly);
+    const std::vector<Pair> read = dataSet.read<Pair>(0, count, m_pair);
+    for (const std::uint64_t k : {std::uint64_t{0}, count / 2, count - 1}) {
+        EXPECT_EQ(read[k].id, count - k) << "row " << k;
+        EXPECT_EQ(read[k].value, 0.5 * static_cast<double>(k)) << "row " << k;
+    }
+}
+
+// The conversion buffer of a transfer holds the transfer, at most HDF5's
+// default of 1 MiB, at least one element.
+struct ConversionCase {
+    const char* name;
+    std::uint64_t rows;
+    std::size_t elementSize;
+    std::size_t bytes;
+};
+
+class ConversionBytes : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(ConversionBytes, FitTheTransferWithinTheDefault) {
+    EXPECT_EQ(h5::conversionBytesFor(GetParam().rows, GetParam().elementSize), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfers, ConversionBytes,
+    testing::Values(ConversionCase{"OneRow", 1, 16, 16},
+                    ConversionCase{"ASmallColumn", 300, 8, 2400},
+                    ConversionCase{"JustTheDefault", 65'536, 16, 1u << 20},
+                    ConversionCase{"MoreThanTheDefault", 1'000'000, 16, 1u << 20},
+                    ConversionCase{"ElementsThatDoNotDivideTheDefault", 1'000'000, 24,
+                                   43'690 * 24},
+                    ConversionCase{"AnElementLargerThanTheDefault", 5, 3u << 20, 3u << 20},
+                    ConversionCase{"NoRows", 0, 8, 8},
+                    ConversionCase{"HugeRowCount", ~0ull, 8, 1u << 20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataTransferProperties, TheConversionBytesAreReadBack) {
+    h5::DataTransferProperties transfer;
+    EXPECT_EQ(transfer.conversionBytes(), h5::DataTransferProperties::s_default_conversion_bytes);
+    transfer.setConversionBytes(4096);
+    EXPECT_EQ(transfer.conversionBytes(), 4096u);
+}
+
 TEST_F(DataSetTest, RowsOutsideTheDataSetAreRefusedBeforeReading) {
     h5::DataSet dataSet = growable("d");
     dataSet.resize(3);

@@ -10,6 +10,7 @@
 #include "testsupport/recordings/PositiveStackTruth.h"
 #include "testsupport/recordings/StandardSurvey.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -88,12 +89,13 @@ void expectNearTruth(const recordings::SurveySetup& setup, const recordings::Tra
 // folder of their own.
 class GeneratedFiles {
 public:
-    GeneratedFiles()
-        : m_survey(s_plan), m_setup(m_survey.setup()),
+    explicit GeneratedFiles(const recordings::SurveyPlan& plan = s_plan)
+        : m_survey(plan), m_setup(m_survey.setup()),
           m_paths(m_survey.writeTarkelFiles(m_folder.path())) {}
 
     std::string iPath() const { return m_paths.at(0).string(); }
     std::string vPath() const { return m_paths.at(1).string(); }
+    std::vector<std::string> paths() const { return {m_paths.begin(), m_paths.end()}; }
 
     // A new project with the recordings imported through the real reader.
     std::shared_ptr<ProjectFile> projectOf(const std::vector<std::string>& paths) const {
@@ -203,6 +205,71 @@ TEST(ProcessingRecordings, TheProcessorFollowsTheIdsThatTheRepackGives) {
     EXPECT_EQ(association.getVMatch(), expected.getVMatch());
     EXPECT_EQ(association.getListChannels(), expected.getListChannels());
     files.expectStoredTruth(*project, true);
+}
+
+// The bits of every stored value of a result that the processing computes,
+// both polarities, in the order of the result ids.
+void appendBits(const std::vector<double>& from, std::vector<std::uint64_t>& to) {
+    for (const double value : from)
+        to.push_back(std::bit_cast<std::uint64_t>(value));
+}
+
+void appendPolarity(const IPResult& polarity, std::vector<std::uint64_t>& values) {
+    appendBits({polarity.getPolarizationVoltage(), polarity.getPolarizationVoltageError(),
+                polarity.getInjectedCurrent(), polarity.getInjectedCurrentError()},
+               values);
+    appendBits(polarity.getAsc().getMIp(), values);
+    appendBits(polarity.getAsc().getMIpError(), values);
+}
+
+struct StoredValues {
+    std::vector<std::uint64_t> ids;
+    std::vector<std::uint64_t> windows;
+    std::vector<std::uint64_t> values;
+
+    bool operator==(const StoredValues&) const = default;
+};
+
+StoredValues storedValues(ProjectFile& project) {
+    StoredValues stored;
+    for (const auto& [id, result] : project.getAllProjectResults()) {
+        stored.ids.push_back(id);
+        const std::vector<std::uint64_t>& tm = result->getTM();
+        stored.windows.insert(stored.windows.end(), tm.begin(), tm.end());
+        appendPolarity(result->getPosResult(), stored.values);
+        appendPolarity(result->getNegResult(), stored.values);
+    }
+    return stored;
+}
+
+// Four V units recording at once give four V starts against the one I
+// start: the stored results are the same, bit for bit, on one worker (the
+// serial run) and on pipelines of two and seven.
+TEST(ProcessingRecordings, TheStoredResultsAreTheSameOnAnyNumberOfWorkers) {
+    recordings::SurveyPlan plan = s_plan;
+    plan.voltageUnits.clear();
+    for (std::uint16_t unit = 0; unit < 4; ++unit)
+        plan.voltageUnits.push_back({.earths = {recordings::Earth{.resistance = 2.0 + unit},
+                                                recordings::Earth{.resistance = 1.0}},
+                                     .userSerial = static_cast<std::uint16_t>(4 + unit),
+                                     .serial = static_cast<std::uint16_t>(78 + unit)});
+    const GeneratedFiles files(plan);
+    std::vector<StoredValues> runs;
+    for (const unsigned workers : {1u, 2u, 7u}) {
+        const testsupport::TemporaryDirectory folder;
+        const auto project =
+            std::make_shared<ProjectFile>((folder.path() / "survey.h5").string(), false);
+        GeneratedFiles::importInto(*project, files.paths());
+        ProjectProcessor processor(project);
+        processor.checkOverlap();
+        ASSERT_EQ(processor.getIVOverlap().getNmatch(), 4u);
+        QuietCallback callback;
+        processor.processData(ProjectProcessorOptions(), callback, workers);
+        runs.push_back(storedValues(*project));
+    }
+    ASSERT_EQ(runs[0].ids.size(), 8u);
+    EXPECT_TRUE(runs[1] == runs[0]) << "two workers";
+    EXPECT_TRUE(runs[2] == runs[0]) << "seven workers";
 }
 
 } // namespace
