@@ -26,6 +26,8 @@
 // Counters: "speedup" (against the 1-worker configuration), "amdahl",
 // "pipeline" and "checksum".
 
+#include "bench/TenChannelRecordings.h"
+#include "bench/TimedStages.h"
 #include "commonkit/ProgressCallback.h"
 #include "projectstore/project/file/ProjectFile.h"
 #include "projectstore/project/objects/ProjectResults.h"
@@ -36,20 +38,16 @@
 #include "recorderloader/tarkel/IAB_VMN_File.h"
 #include "signalcore/filters/fitting/FitterThreads.h"
 #include "testsupport/TemporaryDirectory.h"
-#include "testsupport/recorderfiles/TarkelEncoder.h"
-#include "testsupport/recordings/Recordings.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <oneapi/tbb/global_control.h>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -58,72 +56,17 @@
 namespace {
 
 constexpr int s_starts = 40;
-constexpr int s_v_channels = 10;
-constexpr double s_period = 4.0;
 constexpr double s_first_switch = 3.0037;
 constexpr std::uint64_t s_samples_per_start = 9000; // 90 s at 100 Hz
 constexpr std::int64_t s_start_spacing = 120;       // seconds from start to start
 constexpr std::int64_t s_first_origin = 1'700'000'000;
 
-using Clock = std::chrono::steady_clock;
-
-// The ten V channels of one start, of different earths, with drift and noise.
-recordings::VoltageChannel voltageChannel(int k) {
-    recordings::VoltageChannel channel;
-    channel.number = static_cast<std::uint64_t>(k + 1);
-    channel.earth = {2.0 / (k + 1), 0.02 + 0.005 * k, 0.1 + 0.05 * k, 0.55 + 0.02 * k};
-    channel.disturbances.drift.polynomial = {40.0 * (k - 4), 0.01};
-    channel.disturbances.noiseSigma = 2.0;
-    channel.disturbances.noiseSeed = static_cast<std::uint64_t>(100 + k);
-    channel.mEast = 10.0 * k;
-    channel.nEast = 10.0 * k + 10.0;
-    return channel;
-}
-
-// Start `index` of both recorders: one sequence of whole periods, then a
-// silence before the end of the recording.
-recordings::SurveySetup startSetup(int index) {
-    recordings::SurveySetup setup;
-    setup.injection.origin = HighPrecisionTime(s_first_origin + index * s_start_spacing, 0);
-    setup.injection.waveform = recordings::Waveform::Factor4;
-    setup.injection.period = s_period;
-    setup.injection.sequences = {{s_first_switch, 18}};
-    setup.currentRecorder.start = setup.injection.origin;
-    setup.currentRecorder.sampleTime = HighPrecisionTime::s_hundredth;
-    setup.currentRecorder.sampleCount = s_samples_per_start;
-    setup.currentRecorder.serial = 77;
-    setup.currentDisturbances.noiseSigma = 1.0;
-    setup.voltageRecorder = setup.currentRecorder;
-    setup.voltageRecorder.serial = 78;
-    for (int k = 0; k < s_v_channels; ++k)
-        setup.channels.push_back(voltageChannel(k));
-    return setup;
-}
-
-// The unit's name of a recording: kind, user serial and serial, then its
-// start time (UTC, the encoder's gmt offset being 0).
-std::string recordingName(const std::string& kind, std::uint16_t serial, std::int64_t seconds,
-                          const std::string& extension) {
-    const std::time_t time = seconds;
-    std::tm utc{};
-    gmtime_r(&time, &utc);
-    char stamp[16];
-    std::strftime(stamp, sizeof stamp, "%y%m%d_%H%M%S", &utc);
-    return kind + "3-" + std::to_string(serial) + "@" + stamp + extension;
-}
+using timedstages::Clock;
 
 void writeStart(const std::filesystem::path& folder, int index, std::vector<std::string>& paths) {
-    const recordings::SurveySetup setup = startSetup(index);
-    const recordings::Survey survey = recordings::generate(setup);
-    const std::int64_t seconds = s_first_origin + index * s_start_spacing;
-    const std::string iPath = (folder / recordingName("ip", 77, seconds, ".iab")).string();
-    const std::string vPath = (folder / recordingName("vp", 78, seconds, ".vmn")).string();
-    testsupport::writeBinaryFile(
-        iPath, testsupport::encodeTarkelRecording(survey, setup.currentRecorder,
-                                                  testsupport::TarkelUnit::Current, {}));
-    testsupport::writeBinaryFile(
-        vPath, testsupport::encodeTarkelRecording(survey, setup.voltageRecorder,
-                                                  testsupport::TarkelUnit::Voltage, {}));
+    const auto [iPath, vPath] = tenchannels::writeRecordings(
+        folder, tenchannels::surveySetup(s_first_origin + index * s_start_spacing,
+                                         s_samples_per_start, s_first_switch, 18));
     paths.push_back(iPath);
     paths.push_back(vPath);
 }
@@ -152,9 +95,7 @@ double resultsChecksum(ProjectFile& project) {
     return sum;
 }
 
-double secondsSince(Clock::time_point begin) {
-    return std::chrono::duration<double>(Clock::now() - begin).count();
-}
+using timedstages::secondsSince;
 
 // The write stage erases the replaced results of every V channel it
 // writes, none on a first processing, and every erasing ends by the clean-up
@@ -230,29 +171,12 @@ private:
         const process_start_task process(&options, association.hasMultiTx(),
                                          VStartComputation::signalCore());
         write_start_task write(project, &options, &callback);
-        const ProcessingStages stages{.input = [&]() -> std::optional<start_processing_data> {
-                                          const Clock::time_point begin = Clock::now();
-                                          start_processing_data token = input();
-                                          m_stages.input += secondsSince(begin);
-                                          if (input.isEnd())
-                                              return std::nullopt;
-                                          return token;
-                                      },
-                                      .process =
-                                          [&](start_processing_data token) {
-                                              const Clock::time_point begin = Clock::now();
-                                              start_processed_data processed =
-                                                  process(std::move(token));
-                                              m_stages.process += secondsSince(begin);
-                                              return processed;
-                                          },
-                                      .write =
-                                          [&](start_processed_data token) {
-                                              const Clock::time_point begin = Clock::now();
-                                              write(std::move(token));
-                                              m_stages.write += secondsSince(begin);
-                                          }};
+        timedstages::StageTimes times;
+        const ProcessingStages stages = timedstages::timedStages(input, process, write, times);
         runProcessing(stages, 1, callback);
+        m_stages.input = times.input;
+        m_stages.process = times.process;
+        m_stages.write = times.write;
         const Clock::time_point begin = Clock::now();
         project->repackFile();
         m_stages.repack = secondsSince(begin);

@@ -76,6 +76,10 @@ RawChunk readRawChunk(const DataSet& dataSet, std::uint64_t firstRow) {
 
 namespace {
 
+// Elements shuffled together: as many as the first level cache holds for
+// the widest rows, each byte k of them written in one run.
+constexpr std::size_t s_shuffle_block = 64;
+
 // HDF5's shuffle: byte k of every element together, for k from 0. A chunk
 // of one-byte elements, or of one element, stays as it is.
 std::vector<std::uint8_t> shuffled(std::span<const std::uint8_t> chunk, std::size_t elementSize) {
@@ -83,10 +87,15 @@ std::vector<std::uint8_t> shuffled(std::span<const std::uint8_t> chunk, std::siz
     if (elementSize <= 1 || elements <= 1)
         return {chunk.begin(), chunk.end()};
     std::vector<std::uint8_t> bytes(chunk.size());
-    std::uint8_t* out = bytes.data();
-    for (std::size_t k = 0; k < elementSize; ++k)
-        for (std::size_t element = 0; element < elements; ++element)
-            *out++ = chunk[element * elementSize + k];
+    for (std::size_t first = 0; first < elements; first += s_shuffle_block) {
+        const std::size_t count = std::min(s_shuffle_block, elements - first);
+        const std::uint8_t* in = chunk.data() + first * elementSize;
+        for (std::size_t k = 0; k < elementSize; ++k) {
+            std::uint8_t* plane = bytes.data() + k * elements + first;
+            for (std::size_t element = 0; element < count; ++element)
+                plane[element] = in[element * elementSize + k];
+        }
+    }
     return bytes;
 }
 

@@ -30,25 +30,26 @@ bool ascendStrictly(const std::vector<std::uint64_t>& channels) {
 
 constexpr std::size_t s_cell = SignalCoreContainer::s_cell_size;
 
-// Elements [first, last) laid out as the rows of a SignalCoreContainer:
-// the PPS flag in the first byte of cell 0 (the rest of it zero), the k-th
-// channel of the map, in ascending index, in cell k + 1.
-std::vector<std::uint8_t>
-containerRows(const std::vector<bool>& pps,
-              const std::map<std::uint64_t, std::vector<double>>& channels, std::uint64_t first,
-              std::uint64_t last) {
+// Writes rows of a SignalCoreContainer, from element `first` of the columns
+// on: the PPS flag in the first byte of cell 0 (the rest of it zero), the
+// k-th channel of the map, in ascending index, in cell k + 1.
+RowFiller containerRows(const std::vector<bool>& pps,
+                        const std::map<std::uint64_t, std::vector<double>>& channels,
+                        std::uint64_t first) {
     std::vector<const double*> columns;
     for (const auto& [channel, values] : channels)
         columns.push_back(values.data() + first);
     const std::size_t rowBytes = (columns.size() + 1) * s_cell;
-    std::vector<std::uint8_t> rows((last - first) * rowBytes);
-    for (std::uint64_t row = 0; row < last - first; ++row) {
-        std::uint8_t* cells = rows.data() + row * rowBytes;
-        cells[0] = pps[first + row] ? 1 : 0;
-        for (std::size_t k = 0; k < columns.size(); ++k)
-            std::memcpy(cells + (k + 1) * s_cell, columns[k] + row, s_cell);
-    }
-    return rows;
+    return [&pps, columns, rowBytes, first](std::uint64_t row, std::span<std::uint8_t> out) {
+        const std::uint64_t count = out.size() / rowBytes;
+        for (std::uint64_t r = 0; r < count; ++r) {
+            std::uint8_t* cells = out.data() + r * rowBytes;
+            std::fill_n(cells, s_cell, std::uint8_t{0});
+            cells[0] = pps[first + row + r] ? 1 : 0;
+            for (std::size_t k = 0; k < columns.size(); ++k)
+                std::memcpy(cells + (k + 1) * s_cell, columns[k] + row + r, s_cell);
+        }
+    };
 }
 
 // Whether the channels are exactly 0, 1, ..., count - 1.
@@ -132,7 +133,7 @@ void ChannelDataTable::setData(const std::vector<bool>& pps,
     if (first > last || pps.size() < last || rowCount() != last - first)
         throw std::length_error("incorrect data length");
     checkChannelColumns(channels, getNchannel(), last);
-    writeRows(containerRows(pps, channels, first, last));
+    writeAllRows(writableDataSet(), containerRows(pps, channels, first), containerRowType());
 }
 
 void ChannelDataTable::setData(const SignalCoreContainer& container) {

@@ -50,13 +50,19 @@ void ChannelOverloadTable::setChannels(const std::map<std::uint64_t, std::vector
         throw std::length_error("incorrect data length");
     checkChannelColumns(channels, getNchannel(), last);
     const std::size_t width = channels.size();
-    std::vector<std::uint8_t> rows((last - first) * width);
-    std::size_t column = 0;
-    for (const auto& [channel, flags] : channels) {
-        for (std::uint64_t row = 0; row < last - first; ++row)
-            rows[row * width + column] = flags[first + row] ? 1 : 0;
-        ++column;
-    }
+    if (width == 0)
+        return;
+    std::vector<const std::vector<bool>*> columns;
+    for (const auto& [channel, flags] : channels)
+        columns.push_back(&flags);
+    const RowFiller rows = [&](std::uint64_t row, std::span<std::uint8_t> out) {
+        const std::uint64_t count = out.size() / width;
+        for (std::size_t k = 0; k < width; ++k) {
+            const std::vector<bool>& flags = *columns[k];
+            for (std::uint64_t r = 0; r < count; ++r)
+                out[r * width + k] = flags[first + row + r] ? 1 : 0;
+        }
+    };
     // Each stored member takes the byte of its channel, in whatever order
     // the members are stored; in ascending order this is the stored type.
     const std::vector<h5::CompoundMember> members =

@@ -13,12 +13,14 @@
 #include "projectstore/storage/ChannelOverloadTable.h"
 #include "projectstore/storage/TimeSeriesFiles.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <oneapi/tbb/global_control.h>
 #include <string>
 #include <vector>
@@ -195,5 +197,86 @@ TEST_F(OtherPipelineTest, ABlockThatIsNotEveryRowIsRefused) {
     EXPECT_THROW(writeAllRows(dataSet, rows, type), h5::DataTypeException);
     EXPECT_EQ(storedRows(dataSet), std::vector<std::uint8_t>(20, 0));
 }
+
+// Rows handed out by a filler a block at a time are stored as they are
+// filled, every row asked for exactly once, and no block larger than a
+// batch of 64 chunks (or of 64 Ki rows without chunks) is ever asked for:
+// the whole rows are never held at once.
+struct FilledCase {
+    const char* name;
+    ChunkedDataSetOptions options;
+    std::size_t threads;
+    std::uint64_t largestBlock;
+};
+
+class FilledRowsTest : public StartGroupTest<testing::TestWithParam<FilledCase>> {};
+
+h5::CompoundType filledRowType() {
+    return h5::CompoundType::naturallyAligned(
+        {{"pps", h5::DataType::boolean()}, {"chan_0", h5::DataType::float64()}});
+}
+
+// Row r: the PPS flag of r, then a hostile sample of r, padding zero.
+std::vector<std::uint8_t> filledRow(std::uint64_t row) {
+    std::vector<std::uint8_t> bytes(16, 0);
+    bytes[0] = row % 3 == 0 ? 1 : 0;
+    const double value = hostileSample(0, row);
+    std::memcpy(bytes.data() + 8, &value, 8);
+    return bytes;
+}
+
+TEST_P(FilledRowsTest, StoresEveryRowAsFilledABlockAtATime) {
+    const FilledCase& c = GetParam();
+    const oneapi::tbb::global_control threads(oneapi::tbb::global_control::max_allowed_parallelism,
+                                              c.threads);
+    const h5::CompoundType type = filledRowType();
+    h5::DataSet ours = createChunkedDataSet(m_start, "ours", type, c.options);
+    h5::DataSet twin = createChunkedDataSet(m_start, "twin", type, c.options);
+    const std::uint64_t rows = c.options.rows;
+    std::vector<std::uint8_t> expected;
+    for (std::uint64_t row = 0; row < rows; ++row) {
+        const std::vector<std::uint8_t> bytes = filledRow(row);
+        expected.insert(expected.end(), bytes.begin(), bytes.end());
+    }
+    std::mutex guard;
+    std::vector<int> asked(rows, 0);
+    std::uint64_t largest = 0;
+    writeAllRows(
+        ours,
+        [&](std::uint64_t first, std::span<std::uint8_t> out) {
+            const std::uint64_t count = out.size() / 16;
+            for (std::uint64_t r = 0; r < count; ++r)
+                std::memcpy(out.data() + r * 16, filledRow(first + r).data(), 16);
+            const std::lock_guard lock(guard);
+            largest = std::max(largest, count);
+            for (std::uint64_t r = first; r < first + count && r < rows; ++r)
+                ++asked[r];
+        },
+        type);
+    EXPECT_LE(largest, c.largestBlock);
+    EXPECT_EQ(asked, std::vector<int>(rows, 1));
+    EXPECT_EQ(storedRows(ours), expected);
+    twin.writeRowBlock(0, expected, type);
+    if (c.options.chunkRows != 0)
+        EXPECT_EQ(rawChunks(ours), rawChunks(twin));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FilledRowsTest,
+    testing::Values(
+        FilledCase{"ShuffleDeflateManyBatches",
+                   {.chunkRows = 100, .deflateLevel = 9, .rows = 13'050, .shuffle = true},
+                   4,
+                   100},
+        FilledCase{"ShuffleDeflateManyBatchesOneThread",
+                   {.chunkRows = 100, .deflateLevel = 9, .rows = 13'050, .shuffle = true},
+                   1,
+                   100},
+        FilledCase{"DeflateWithoutShuffle",
+                   {.chunkRows = 1000, .deflateLevel = 6, .rows = 200'500},
+                   4,
+                   65'000},
+        FilledCase{"Contiguous", {.rows = 150'000}, 4, 65'536}),
+    [](const testing::TestParamInfo<FilledCase>& info) { return std::string(info.param.name); });
 
 } // namespace
