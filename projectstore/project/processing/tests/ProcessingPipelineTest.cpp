@@ -600,6 +600,32 @@ TEST_P(PipelineOverwriteFailure, KeepsTheOldResults) {
 INSTANTIATE_TEST_SUITE_P(Levels, PipelineOverwriteFailure, testing::Values(1u, 4u),
                          [](const auto& info) { return "Mt" + std::to_string(info.param); });
 
+// A start's results are stored in one call: when the result of its second
+// V channel cannot be stored, none of the start's results is, and the old
+// results of both channels stay.
+TEST_P(PipelineOverwriteFailure, KeepsEveryChannelOfTheFailingStartAsItWas) {
+    PipelineProject files;
+    const std::uint64_t i = files.iStarts[0].channels[0];
+    const std::uint64_t first = files.vStarts[0].channels[0];
+    const std::uint64_t second = files.vStarts[0].channels[1];
+    const std::uint64_t oldFirst =
+        files.seed(first, i, 0.25, ResultComputationType::SoftwareComputed);
+    const std::uint64_t oldSecond =
+        files.seed(second, i, 0.5, ResultComputationType::SoftwareComputed);
+    StubComputation stub;
+    stub.unstorableVChannel = second;
+    RecordingCallback callback;
+    ProjectProcessorOptions options;
+    options.existing = ProjectProcessorOptions::Overwrite;
+    EXPECT_THROW(ProjectProcessing::processMatches(files.shared(), files.association(), options,
+                                                   callback, GetParam(), stub.computation()),
+                 std::runtime_error);
+    EXPECT_EQ(files.project().listResultByIVChan(first, i), (std::set<std::uint64_t>{oldFirst}));
+    EXPECT_EQ(files.project().listResultByIVChan(second, i),
+              (std::set<std::uint64_t>{oldSecond}));
+    EXPECT_NO_THROW(files.project().checkIntegrity());
+}
+
 // A pair of two groups is written twice; in Overwrite mode the second write
 // does not ask again to erase what the first one erased.
 TEST(PipelineOverwriteTwice, ErasesEachOldResultOnce) {
