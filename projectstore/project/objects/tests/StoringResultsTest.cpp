@@ -390,6 +390,15 @@ const std::vector<Refusal> s_refusals{
      Failure::Length, "incorrect stack data length", 2},
 };
 
+// Neither the open project nor the file reopened holds a result.
+void expectNothingStored(ResultProject& files) {
+    EXPECT_EQ(files.project().m_results->getKnownIdsN(), 0u);
+    EXPECT_TRUE(files.project().m_vector_data->memberNames().empty());
+    files.reopen();
+    EXPECT_EQ(files.project().m_results->getKnownIdsN(), 0u);
+    EXPECT_TRUE(files.project().m_vector_data->memberNames().empty());
+}
+
 class RefusedResultTest : public testing::TestWithParam<Refusal> {
 protected:
     ResultProject m_files;
@@ -402,11 +411,7 @@ TEST_P(RefusedResultTest, IsRefusedAndLeavesNothingBehind) {
     GetParam().change(result, project, m_other.project());
     EXPECT_EQ(failureOf([&] { project.addResult(shared(result)); }),
               std::pair(GetParam().failure, GetParam().message));
-    EXPECT_EQ(project.m_results->getKnownIdsN(), 0u);
-    EXPECT_TRUE(project.m_vector_data->memberNames().empty());
-    m_files.reopen();
-    EXPECT_EQ(m_files.project().m_results->getKnownIdsN(), 0u);
-    EXPECT_TRUE(m_files.project().m_vector_data->memberNames().empty());
+    expectNothingStored(m_files);
     EXPECT_EQ(m_files.project().addResult(shared(smallResult(m_files.project())))->getId(),
               GetParam().nextId);
 }
@@ -449,10 +454,12 @@ TEST(AddElectrodeTest, AnUnknownDeviceIsRefused) {
 namespace {
 
 // A start's results stored in one call: a generated one, a small one, and
-// a small one without I channel.
+// a small one without I channel (whose I stacks start at 0, as stored).
 std::vector<std::shared_ptr<const InjectionResult>> startResults(ResultProbe& project) {
-    return {shared(generatedResult(project)), shared(smallResult(project)),
-            shared(smallResult(project, false))};
+    ComputedInjectionResult withoutI = smallResult(project, false);
+    Access::setStacks(withoutI, {{0, StackPhase::Positive}, {4, StackPhase::Negative}},
+                      {{0, StackPhase::Positive}, {0, StackPhase::Negative}});
+    return {shared(generatedResult(project)), shared(smallResult(project)), shared(withoutI)};
 }
 
 TEST(StoringResultsTogetherTest, EveryResultReadsBackAfterReopening) {
@@ -547,11 +554,7 @@ TEST_P(RefusedAmongOthersTest, NoResultOfTheCallIsStored) {
         EXPECT_EQ(failureOf([&] { project.addResults(results, writer); }),
                   std::pair(GetParam().failure, GetParam().message));
     }
-    EXPECT_EQ(project.m_results->getKnownIdsN(), 0u);
-    EXPECT_TRUE(project.m_vector_data->memberNames().empty());
-    m_files.reopen();
-    EXPECT_EQ(m_files.project().m_results->getKnownIdsN(), 0u);
-    EXPECT_TRUE(m_files.project().m_vector_data->memberNames().empty());
+    expectNothingStored(m_files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, RefusedAmongOthersTest,
