@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -586,6 +587,10 @@ struct OverwriteFailureCase {
     std::size_t unstorable;
     unsigned mtLevel;
 };
+
+void PrintTo(const OverwriteFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PipelineOverwriteFailure : public testing::TestWithParam<OverwriteFailureCase> {};
 
