@@ -15,8 +15,8 @@
 // Before the measurements, a run on one worker (after a first one that
 // warms the caches) times the serial stages (input, write, repack) apart
 // from the parallel one, by the same stages run with timers around them,
-// and the mean cost of the orphan clean-up that ends the writing of every V
-// channel; the share s of the serial stages in that run gives the Amdahl
+// and the mean cost of the orphan clean-up that ends the writing of a start
+// that replaced results; the share s of the serial stages in that run gives the Amdahl
 // bound 1 / (s + (1 - s) / workers) of each configuration, and that of the
 // pipeline, which overlaps the serial stages with the processing. The
 // checksum of the stored results (R, Vp and the M windows of both
@@ -25,6 +25,12 @@
 //
 // Counters: "speedup" (against the 1-worker configuration), "amdahl",
 // "pipeline" and "checksum".
+//
+// BM_WriteStage times the write stage alone: the tokens of every start are
+// processed once, outside the timed part, on a fresh copy kept open; every
+// iteration then builds the write stage of a run that appends, writes all
+// the tokens into that project and ends the stage. Counter: "results" per
+// iteration.
 
 #include "bench/TenChannelRecordings.h"
 #include "bench/TimedStages.h"
@@ -97,9 +103,9 @@ double resultsChecksum(ProjectFile& project) {
 
 using timedstages::secondsSince;
 
-// The write stage erases the replaced results of every V channel it
-// writes, none on a first processing, and every erasing ends by the clean-up
-// of the orphaned channels: the mean seconds of one such empty erasing.
+// The write stage erases the replaced results of every start it writes,
+// none on a first processing, and every erasing ends by the clean-up of the
+// orphaned channels: the mean seconds of one such empty erasing.
 double orphanCleanUpSeconds(ProjectFile& project) {
     constexpr int repeats = 10;
     const Clock::time_point begin = Clock::now();
@@ -279,7 +285,67 @@ void BM_ProcessProjectSerially(benchmark::State& state) {
         state.counters["speedup"] = median(one->second) / perIteration;
 }
 
+// The processed tokens of every start of a fresh copy, which stays open.
+struct ProcessedProject {
+    std::shared_ptr<ProjectFile> project;
+    std::vector<start_processed_data> tokens;
+};
+
+ProcessedProject processStarts() {
+    FitterThreads::setTeamSize(1);
+    ProcessedProject processed{.project = projectUnderTest().freshCopy(), .tokens = {}};
+    ProjectProcessor processor(processed.project);
+    processor.checkOverlap();
+    const AssociatiedIV& association = processor.getIVOverlap();
+    const ProjectProcessorOptions options;
+    QuietCallback callback;
+    input_start_task input(processed.project, association, &callback, options.existing);
+    const process_start_task process(&options, association.hasMultiTx(),
+                                     VStartComputation::signalCore());
+    const ProcessingStages stages{.input = [&]() -> std::optional<start_processing_data> {
+                                      start_processing_data token = input();
+                                      if (input.isEnd())
+                                          return std::nullopt;
+                                      return token;
+                                  },
+                                  .process =
+                                      [&](start_processing_data token) {
+                                          return process(std::move(token));
+                                      },
+                                  .write =
+                                      [&](start_processed_data token) {
+                                          processed.tokens.push_back(std::move(token));
+                                      }};
+    runProcessing(stages, 1, callback);
+    return processed;
+}
+
+const ProcessedProject& processedProject() {
+    static const ProcessedProject processed = processStarts();
+    return processed;
+}
+
+void BM_WriteStage(benchmark::State& state) {
+    const ProcessedProject& processed = processedProject();
+    ProjectProcessorOptions options;
+    options.existing = ProjectProcessorOptions::Append;
+    QuietCallback callback;
+    std::uint64_t results = 0;
+    for (const start_processed_data& token : processed.tokens) {
+        for (const auto& [vChannelId, list] : token.results)
+            results += list.size();
+    }
+    for (auto _ : state) {
+        write_start_task write(processed.project, &options, &callback);
+        for (const start_processed_data& token : processed.tokens)
+            write(token);
+    }
+    state.counters["results"] = static_cast<double>(results);
+}
+
 } // namespace
+
+BENCHMARK(BM_WriteStage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_ProcessProject)
     ->ArgName("workers")

@@ -4,6 +4,7 @@
 #include "platform/h5/LibraryCall.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace h5 {
 namespace {
@@ -101,6 +102,20 @@ std::vector<std::pair<std::size_t, std::size_t>> CompoundType::memberBytes() con
             merged.push_back(range);
     }
     return merged;
+}
+
+std::vector<std::uint8_t> CompoundType::clearedRecords(const void* records,
+                                                      std::size_t count) const {
+    const std::size_t recordSize = size();
+    const auto held = memberBytes();
+    const auto* source = static_cast<const std::uint8_t*>(records);
+    std::vector<std::uint8_t> cleared(count * recordSize, 0);
+    for (std::size_t row = 0; row < count; ++row) {
+        for (const auto& [begin, end] : held)
+            std::memcpy(&cleared[row * recordSize + begin], &source[row * recordSize + begin],
+                        end - begin);
+    }
+    return cleared;
 }
 
 bool CompoundType::membersWithinRecord() const {

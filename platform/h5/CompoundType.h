@@ -3,6 +3,7 @@
 #include "platform/h5/DataType.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     // counted one by one), as ascending, disjoint [begin, end) ranges; the
     // bytes between them are padding.
     std::vector<std::pair<std::size_t, std::size_t>> memberBytes() const;
+    // `count` records laid out as this type, copied with every byte between
+    // their members 0, whatever the records held there.
+    std::vector<std::uint8_t> clearedRecords(const void* records, std::size_t count) const;
     // Whether every member, and every member of a nested compound, ends
     // inside its record (offset + size at most the record's size). A type
     // read from a damaged file may place a member beyond its record, and

@@ -178,19 +178,13 @@ void DataSet::writeRecords(std::uint64_t first, std::uint64_t count, const DataT
         writeFrom(first, count, memoryType, records);
         return;
     }
-    const std::size_t size = memoryType.size();
-    const auto held = CompoundType(memoryType).memberBytes();
-    if (held.size() == 1 && held.front() == std::pair<std::size_t, std::size_t>(0, size)) {
+    const CompoundType record(memoryType);
+    const auto held = record.memberBytes();
+    if (held.size() == 1 && held.front() == std::pair<std::size_t, std::size_t>(0, record.size())) {
         writeFrom(first, count, memoryType, records);
         return;
     }
-    const auto* source = static_cast<const std::uint8_t*>(records);
-    std::vector<std::uint8_t> cleared(count * size, 0);
-    for (std::uint64_t row = 0; row < count; ++row) {
-        for (const auto& [begin, end] : held)
-            std::memcpy(&cleared[row * size + begin], &source[row * size + begin], end - begin);
-    }
-    writeFrom(first, count, memoryType, cleared.data());
+    writeFrom(first, count, memoryType, record.clearedRecords(records, count).data());
 }
 
 void DataSet::readRowBlock(std::uint64_t first, std::span<std::uint8_t> rows,

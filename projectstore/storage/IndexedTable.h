@@ -95,17 +95,29 @@ protected:
     // above every stored ID would break the order of the rows: such a file
     // is refused with std::runtime_error "corrupted file".
     std::uint64_t appendRecord(Record& record) {
-        const std::uint64_t id = this->getNextId();
-        if (id <= m_known_ids.largest())
+        return appendRecords(std::span<Record>(&record, 1));
+    }
+
+    // Appends the records as new last rows under consecutive new IDs, in
+    // one extent change and one write, and returns the first ID; the
+    // checks are appendRecord's. No records take no ID.
+    std::uint64_t appendRecords(std::span<Record> records) {
+        if (records.empty())
+            return this->viewNextId();
+        const std::uint64_t first = this->getNextIds(records.size());
+        if (first <= m_known_ids.largest())
             throw std::runtime_error("corrupted file");
-        record.ID = id;
-        appendRows<Record>(m_data_set, Table::recordType(), std::span<const Record>(&record, 1));
-        m_known_ids.appendLargest(id);
-        if constexpr (s_caches_rows) {
-            if (m_cache.isOn())
-                m_cache.append(Table::cacheEntryOf(record));
+        for (std::size_t k = 0; k < records.size(); ++k)
+            records[k].ID = first + k;
+        appendRows<Record>(m_data_set, Table::recordType(), std::span<const Record>(records));
+        for (const Record& record : records) {
+            m_known_ids.appendLargest(record.ID);
+            if constexpr (s_caches_rows) {
+                if (m_cache.isOn())
+                    m_cache.append(Table::cacheEntryOf(record));
+            }
         }
-        return id;
+        return first;
     }
 
     // Overwrites the row of the record's ID.

@@ -18,25 +18,31 @@ constexpr std::uint64_t s_batch_chunks = 64;
 // Rows asked for at once from a dataset that HDF5 filters itself.
 constexpr std::uint64_t s_block_rows = 64 * 1024;
 
-// Chunk `index` of `rows` rows, filled, shuffled and deflated; a last chunk
-// cut short is completed with zeros.
-std::vector<std::uint8_t> deflatedChunk(const RowFiller& fill, std::uint64_t rows,
-                                        std::uint64_t index, std::uint64_t chunkRows,
-                                        std::size_t rowSize, int level) {
-    const std::uint64_t first = index * chunkRows;
-    const std::uint64_t count = std::min(chunkRows, rows - first);
-    std::vector<std::uint8_t> chunk(chunkRows * rowSize, 0);
-    fill(first, {chunk.data(), count * rowSize});
-    return h5::shuffleDeflate(chunk, rowSize, level);
+// One chunk of a dataset's rows, to be filled, shuffled and deflated.
+struct ChunkJob {
+    h5::DataSet* dataSet;
+    const RowFiller* fill;
+    std::uint64_t rows;
+    std::uint64_t firstRow;
+    std::uint64_t chunkRows;
+    std::size_t rowSize;
+    int level;
+};
+
+// The job's chunk, filled, shuffled and deflated; a last chunk cut short is
+// completed with zeros.
+std::vector<std::uint8_t> deflatedChunk(const ChunkJob& job) {
+    const std::uint64_t count = std::min(job.chunkRows, job.rows - job.firstRow);
+    std::vector<std::uint8_t> chunk(job.chunkRows * job.rowSize, 0);
+    (*job.fill)(job.firstRow, {chunk.data(), count * job.rowSize});
+    return h5::shuffleDeflate(chunk, job.rowSize, job.level);
 }
 
-// Chunks [batch, batch + count) of the rows, deflated by a team as large as
-// the parallelism allowed: member t takes every team-th chunk from t on. Each
-// chunk's bytes depend on the chunk alone, so the team changes nothing in them.
-std::vector<std::vector<std::uint8_t>> deflatedBatch(const RowFiller& fill, std::uint64_t rows,
-                                                     std::uint64_t batch, std::uint64_t count,
-                                                     std::uint64_t chunkRows, std::size_t rowSize,
-                                                     int level) {
+// The jobs of a batch, deflated by a team as large as the parallelism
+// allowed: member t takes every team-th job from t on. Each chunk's bytes
+// depend on the chunk alone, so the team changes nothing in them.
+std::vector<std::vector<std::uint8_t>> deflatedBatch(std::span<const ChunkJob> jobs) {
+    const std::uint64_t count = jobs.size();
     const std::uint64_t team =
         std::clamp<std::uint64_t>(oneapi::tbb::global_control::active_value(
                                       oneapi::tbb::global_control::max_allowed_parallelism),
@@ -44,7 +50,7 @@ std::vector<std::vector<std::uint8_t>> deflatedBatch(const RowFiller& fill, std:
     std::vector<std::vector<std::uint8_t>> deflated(count);
     const auto deflateShare = [&](std::uint64_t t) {
         for (std::uint64_t k = t; k < count; k += team)
-            deflated[k] = deflatedChunk(fill, rows, batch + k, chunkRows, rowSize, level);
+            deflated[k] = deflatedChunk(jobs[k]);
     };
     if (team == 1) {
         deflateShare(0);
@@ -70,24 +76,45 @@ std::vector<std::vector<std::uint8_t>> deflatedBatch(const RowFiller& fill, std:
     return deflated;
 }
 
-void writeDeflatedChunks(h5::DataSet& dataSet, const RowFiller& fill, std::uint64_t chunkRows,
-                         std::size_t rowSize, int level) {
-    const std::uint64_t rows = dataSet.rows();
-    const std::uint64_t chunks = (rows + chunkRows - 1) / chunkRows;
-    for (std::uint64_t batch = 0; batch < chunks; batch += s_batch_chunks) {
-        const std::uint64_t count = std::min(s_batch_chunks, chunks - batch);
-        const std::vector<std::vector<std::uint8_t>> deflated =
-            deflatedBatch(fill, rows, batch, count, chunkRows, rowSize, level);
-        for (std::uint64_t k = 0; k < count; ++k)
-            h5::writeRawChunk(dataSet, (batch + k) * chunkRows, deflated[k]);
+void writeDeflatedChunks(std::span<const ChunkJob> jobs) {
+    for (std::uint64_t batch = 0; batch < jobs.size(); batch += s_batch_chunks) {
+        const std::span<const ChunkJob> batchJobs =
+            jobs.subspan(batch, std::min<std::uint64_t>(s_batch_chunks, jobs.size() - batch));
+        const std::vector<std::vector<std::uint8_t>> deflated = deflatedBatch(batchJobs);
+        for (std::size_t k = 0; k < batchJobs.size(); ++k)
+            h5::writeRawChunk(*batchJobs[k].dataSet, batchJobs[k].firstRow, deflated[k]);
     }
+}
+
+// The deflate level at which the dataset's chunks are made here, none when
+// HDF5 has to convert or filter its rows itself.
+std::optional<int> ownDeflateLevel(h5::DataSet& dataSet, const h5::DataType& memoryType) {
+    const std::uint64_t chunkRows = dataSet.creationProperties().chunkRows();
+    if (chunkRows == 0 || !(memoryType == dataSet.storedType()))
+        return std::nullopt;
+    return h5::shuffleDeflateLevel(dataSet);
+}
+
+// Appends a job for every chunk of the dataset.
+void addChunkJobs(std::vector<ChunkJob>& jobs, h5::DataSet& dataSet, const RowFiller& fill,
+                  std::size_t rowSize, int level) {
+    const std::uint64_t rows = dataSet.rows();
+    const std::uint64_t chunkRows = dataSet.creationProperties().chunkRows();
+    for (std::uint64_t first = 0; first < rows; first += chunkRows)
+        jobs.push_back({.dataSet = &dataSet,
+                        .fill = &fill,
+                        .rows = rows,
+                        .firstRow = first,
+                        .chunkRows = chunkRows,
+                        .rowSize = rowSize,
+                        .level = level});
 }
 
 // Blocks of whole chunks (of s_block_rows rows without chunks), each filled
 // and written through HDF5.
-void writeRowBlocks(h5::DataSet& dataSet, const RowFiller& fill, std::uint64_t chunkRows,
-                    const h5::DataType& memoryType) {
+void writeRowBlocks(h5::DataSet& dataSet, const RowFiller& fill, const h5::DataType& memoryType) {
     const std::uint64_t rows = dataSet.rows();
+    const std::uint64_t chunkRows = dataSet.creationProperties().chunkRows();
     const std::size_t rowSize = memoryType.size();
     const std::uint64_t step =
         chunkRows == 0 ? s_block_rows
@@ -101,37 +128,64 @@ void writeRowBlocks(h5::DataSet& dataSet, const RowFiller& fill, std::uint64_t c
     }
 }
 
+void checkAllRows(const DataSetRows& block) {
+    const std::size_t rowSize = block.memoryType->size();
+    const std::uint64_t rows = block.dataSet->rows();
+    if (block.rows.size() % rowSize != 0 || block.rows.size() / rowSize != rows)
+        throw h5::DataTypeException("a block of " + std::to_string(block.rows.size()) +
+                                    " bytes is not the " + std::to_string(rows) + " rows of " +
+                                    std::to_string(rowSize) + " bytes of the dataset");
+}
+
+// Copies the block's rows from `first` on into `out`.
+RowFiller copyOf(const DataSetRows& block) {
+    const std::size_t rowSize = block.memoryType->size();
+    return [rows = block.rows, rowSize](std::uint64_t first, std::span<std::uint8_t> out) {
+        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(first * rowSize), out.size(),
+                    out.begin());
+    };
+}
+
 } // namespace
 
 void writeAllRows(h5::DataSet& dataSet, const RowFiller& fill, const h5::DataType& memoryType) {
     if (dataSet.rows() == 0)
         return;
-    const std::size_t rowSize = memoryType.size();
-    const std::uint64_t chunkRows = dataSet.creationProperties().chunkRows();
-    const std::optional<int> level = chunkRows == 0 || !(memoryType == dataSet.storedType())
-                                         ? std::nullopt
-                                         : h5::shuffleDeflateLevel(dataSet);
-    if (level)
-        writeDeflatedChunks(dataSet, fill, chunkRows, rowSize, *level);
-    else
-        writeRowBlocks(dataSet, fill, chunkRows, memoryType);
+    const std::optional<int> level = ownDeflateLevel(dataSet, memoryType);
+    if (!level) {
+        writeRowBlocks(dataSet, fill, memoryType);
+        return;
+    }
+    std::vector<ChunkJob> jobs;
+    addChunkJobs(jobs, dataSet, fill, memoryType.size(), *level);
+    writeDeflatedChunks(jobs);
 }
 
 void writeAllRows(h5::DataSet& dataSet, std::span<const std::uint8_t> rows,
                   const h5::DataType& memoryType) {
-    if (rows.empty())
-        return;
-    const std::size_t rowSize = memoryType.size();
-    if (rows.size() % rowSize != 0 || rows.size() / rowSize != dataSet.rows())
-        throw h5::DataTypeException("a block of " + std::to_string(rows.size()) +
-                                    " bytes is not the " + std::to_string(dataSet.rows()) +
-                                    " rows of " + std::to_string(rowSize) +
-                                    " bytes of the dataset");
-    writeAllRows(
-        dataSet,
-        [&](std::uint64_t first, std::span<std::uint8_t> out) {
-            std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(first * rowSize), out.size(),
-                        out.begin());
-        },
-        memoryType);
+    const DataSetRows block{.dataSet = &dataSet, .rows = rows, .memoryType = &memoryType};
+    writeAllRows(std::span<const DataSetRows>(&block, 1));
+}
+
+void writeAllRows(std::span<const DataSetRows> blocks) {
+    std::vector<const DataSetRows*> filled;
+    for (const DataSetRows& block : blocks) {
+        if (block.rows.empty())
+            continue;
+        checkAllRows(block);
+        filled.push_back(&block);
+    }
+    std::vector<RowFiller> fillers;
+    fillers.reserve(filled.size());
+    std::vector<ChunkJob> jobs;
+    for (const DataSetRows* block : filled) {
+        const std::optional<int> level = ownDeflateLevel(*block->dataSet, *block->memoryType);
+        if (!level) {
+            block->dataSet->writeRowBlock(0, block->rows, *block->memoryType);
+            continue;
+        }
+        fillers.push_back(copyOf(*block));
+        addChunkJobs(jobs, *block->dataSet, fillers.back(), block->memoryType->size(), *level);
+    }
+    writeDeflatedChunks(jobs);
 }

@@ -28,3 +28,16 @@ void writeAllRows(h5::DataSet& dataSet, const RowFiller& fill, const h5::DataTyp
 // DataTypeException.
 void writeAllRows(h5::DataSet& dataSet, std::span<const std::uint8_t> rows,
                   const h5::DataType& memoryType);
+
+// Every row of one dataset, laid out as `memoryType`.
+struct DataSetRows {
+    h5::DataSet* dataSet = nullptr;
+    std::span<const std::uint8_t> rows;
+    const h5::DataType* memoryType = nullptr;
+};
+
+// writeAllRows for several datasets at once: the chunks of all of them are
+// deflated together, so that many small datasets keep every core busy, and
+// stored dataset by dataset in row order. Every block is checked before
+// anything is written.
+void writeAllRows(std::span<const DataSetRows> blocks);

@@ -21,6 +21,13 @@ void undoStep(const std::function<void()>& step) {
 
 } // namespace
 
+ResultRecordTypes::ResultRecordTypes(const h5::Location& location)
+    : m_types(ResultDataGroupFiles::openRecordType<Project_Curve_t>(location),
+              ResultDataGroupFiles::openRecordType<Project_Polarization_t>(location),
+              ResultDataGroupFiles::openRecordType<Project_Stack_t>(location),
+              ResultDataGroupFiles::openRecordType<Project_stack_sample_t>(location),
+              ResultDataGroupFiles::openRecordType<Project_Filter_t>(location)) {}
+
 ChunkedDataSetOptions ResultDataGroupFiles::subTableOptions(std::uint64_t rows) {
     return {.chunkRows = std::min(s_chunk_rows, rows),
             .deflateLevel = s_deflate_level,
@@ -71,17 +78,97 @@ void ResultDataGroupFiles::writeNewGroup(ResultDataGroup& result,
     group.createAttribute<std::string>(G::s_seq_file_attribute, setup.seqFile);
 }
 
-ResultDataGroup ResultDataGroupFiles::createGroup(h5::Location& vectorData, std::uint64_t resultId,
-                                                  const ResultDataGroupSetup& setup) {
+template <class Table>
+std::shared_ptr<Table>
+ResultDataGroupFiles::filledSubTable(h5::Group& group, const char* name,
+                                     const std::vector<typename Table::Row>& rows,
+                                     const ResultRecordTypes& types,
+                                     std::vector<PendingRows>& pending) {
+    if (rows.empty())
+        return nullptr;
+    const auto& type = types.of<typename Table::Row>();
+    auto table =
+        std::make_shared<Table>(createSubTable<Table>(group, name, rows.size(), type.stored));
+    pending.push_back({.dataSet = table->writableDataSet(),
+                       .rows = type.memory.clearedRecords(rows.data(), rows.size()),
+                       .memoryType = &type.memory});
+    return table;
+}
+
+std::shared_ptr<FilterTable> ResultDataGroupFiles::filledFilters(h5::Group& group,
+                                                                 const char* name,
+                                                                 const FilterList& filters,
+                                                                 const ResultRecordTypes& types) {
+    if (filters.empty())
+        return nullptr;
+    auto table = std::make_shared<FilterTable>(createSubTable<FilterTable>(
+        group, name, filters.size(), types.of<Project_Filter_t>().stored));
+    table->setFilters(filters);
+    return table;
+}
+
+void ResultDataGroupFiles::writeFilledGroup(ResultDataGroup& result,
+                                            const ResultDataContents& contents,
+                                            const ResultRecordTypes& types,
+                                            std::vector<PendingRows>& pending) {
+    using G = ResultDataGroup;
+    h5::Group& group = result.m_group;
+    group.createAttribute<std::uint64_t>(G::s_version_attribute, 0);
+    result.m_filters = filledFilters(group, G::s_filters_name, contents.filters, types);
+    result.m_post_filters =
+        filledFilters(group, G::s_post_filters_name, contents.postFilters, types);
+    if (contents.vStack.empty())
+        group.createAttribute<std::uint64_t>(G::s_stack_samples_v_attribute, 0);
+    if (contents.iStack.empty())
+        group.createAttribute<std::uint64_t>(G::s_stack_samples_i_attribute, 0);
+    result.m_polarization = filledSubTable<PolarizationTable>(
+        group, G::s_polarization_name, contents.polarization, types, pending);
+    result.m_curves =
+        filledSubTable<CurveTable>(group, G::s_curves_name, contents.curves, types, pending);
+    if (contents.stamps.empty()) {
+        group.createAttribute<std::uint64_t>(G::s_positive_stacks_attribute, 0);
+        group.createAttribute<std::uint64_t>(G::s_negative_stacks_attribute, 0);
+    }
+    group.createAttribute<std::string>(G::s_ps_extractor_attribute, contents.psExtractor);
+    group.createAttribute<std::string>(G::s_front_detector_attribute, contents.frontDetector);
+    group.createAttribute<std::string>(G::s_orig_file_attribute, contents.origFile);
+    group.createAttribute<std::string>(G::s_seq_file_attribute, contents.seqFile);
+    result.m_v_stack =
+        filledSubTable<StackTable>(group, G::s_v_stack_name, contents.vStack, types, pending);
+    result.m_i_stack =
+        filledSubTable<StackTable>(group, G::s_i_stack_name, contents.iStack, types, pending);
+    result.m_stack_samples = filledSubTable<StackSampleTable>(group, G::s_stack_samples_name,
+                                                              contents.stamps, types, pending);
+}
+
+template <class Write>
+ResultDataGroup ResultDataGroupFiles::createGroupWith(h5::Location& vectorData,
+                                                      std::uint64_t resultId, const Write& write) {
     const std::string name = std::to_string(resultId);
     ResultDataGroup result(vectorData.createGroup(name));
     try {
-        writeNewGroup(result, setup);
+        write(result);
     } catch (...) {
         undoStep([&] { vectorData.unlink(name); });
         throw;
     }
     return result;
+}
+
+ResultDataGroup ResultDataGroupFiles::createGroup(h5::Location& vectorData, std::uint64_t resultId,
+                                                  const ResultDataGroupSetup& setup) {
+    return createGroupWith(vectorData, resultId,
+                           [&](ResultDataGroup& result) { writeNewGroup(result, setup); });
+}
+
+ResultDataGroup ResultDataGroupFiles::createFilledGroup(h5::Location& vectorData,
+                                                        std::uint64_t resultId,
+                                                        const ResultDataContents& contents,
+                                                        const ResultRecordTypes& types,
+                                                        std::vector<PendingRows>& pending) {
+    return createGroupWith(vectorData, resultId, [&](ResultDataGroup& result) {
+        writeFilledGroup(result, contents, types, pending);
+    });
 }
 
 ResultDataGroup ResultDataGroupFiles::openGroup(const h5::Location& vectorData,
@@ -130,6 +217,16 @@ ResultDataGroup createResultDataGroup(h5::Location& vectorData, std::uint64_t re
 
 ResultDataGroup openResultDataGroup(const h5::Location& vectorData, std::uint64_t resultId) {
     return ResultDataGroupFiles::openGroup(vectorData, resultId);
+}
+
+void writeDataGroupRows(ResultDataGroup& group, const ResultDataRows& rows) {
+    group.setFilters(rows.filters);
+    group.setPostFilters(rows.postFilters);
+    group.setStack(true, rows.vStack);
+    group.setStack(false, rows.iStack);
+    group.setPolarization(rows.polarization);
+    group.setCurves(rows.curves);
+    group.setStackSamples(rows.stamps);
 }
 
 void completeNewSubDataSet(h5::Group& group, const std::string& name,

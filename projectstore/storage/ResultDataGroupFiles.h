@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,62 @@ struct ResultDataGroupSetup {
     std::string seqFile;
 };
 
+// The rows of every sub-dataset of a result's data group; none: the
+// sub-dataset is absent.
+struct ResultDataRows {
+    FilterList filters;
+    FilterList postFilters;
+    std::vector<Project_Stack_t> vStack;
+    std::vector<Project_Stack_t> iStack;
+    std::vector<Project_Polarization_t> polarization;
+    std::vector<Project_Curve_t> curves;
+    std::vector<Project_stack_sample_t> stamps;
+};
+
+// The whole vector data of a new result, as its data group holds it once
+// written: its rows and its strings.
+struct ResultDataContents : ResultDataRows {
+    std::string psExtractor;
+    std::string frontDetector;
+    std::string origFile;
+    std::string seqFile;
+};
+
+// A record type of a result's sub-datasets, opened: the committed type of
+// /global that its rows are stored under, checked, and the memory type of
+// its whole records.
+template <class Record> struct OpenRecordType {
+    h5::DataType stored;
+    h5::CompoundType memory;
+};
+
+// The record types of every sub-dataset of a result, opened and checked
+// once and kept open as long as the object lives.
+class ResultRecordTypes {
+public:
+    // The types of /global of the file of `location`; std::runtime_error
+    // "corrupted file" as ResultDataGroupFiles::createSubTable refuses one.
+    explicit ResultRecordTypes(const h5::Location& location);
+
+    template <class Record> const OpenRecordType<Record>& of() const {
+        return std::get<OpenRecordType<Record>>(m_types);
+    }
+
+private:
+    std::tuple<OpenRecordType<Project_Curve_t>, OpenRecordType<Project_Polarization_t>,
+               OpenRecordType<Project_Stack_t>, OpenRecordType<Project_stack_sample_t>,
+               OpenRecordType<Project_Filter_t>>
+        m_types;
+};
+
+// The rows of a sub-dataset just created, laid out as its memory type and
+// waiting to be written.
+struct PendingRows {
+    h5::DataSet dataSet;
+    std::vector<std::uint8_t> rows;
+    const h5::DataType* memoryType = nullptr;
+};
+
 // Creating and opening a result's data group and its sub-datasets; the
 // creators and openers below are built on these. The sub-table classes name
 // this class their friend.
@@ -48,11 +105,25 @@ public:
     // anything is created (std::runtime_error "corrupted file").
     template <class Table>
     static Table createSubTable(h5::Group& group, const std::string& name, std::uint64_t rows) {
-        using RecordType = typename Table::RecordType;
-        const h5::DataType type =
-            group.committedType(std::string("/global/") + RecordType::s_committed_name);
-        checkStoredRecord(type, RecordType::build(), true);
-        return Table(createChunkedDataSet(group, name, type, subTableOptions(rows)));
+        return createSubTable<Table>(group, name, rows,
+                                     openRecordType<typename Table::Row>(group).stored);
+    }
+    // The same under a committed type opened and checked by openRecordType.
+    template <class Table>
+    static Table createSubTable(h5::Group& group, const std::string& name, std::uint64_t rows,
+                                const h5::DataType& checkedType) {
+        return Table(createChunkedDataSet(group, name, checkedType, subTableOptions(rows)));
+    }
+
+    // The committed type of the record in /global of the file of
+    // `location`, checked as createSubTable checks it.
+    template <class Record> static OpenRecordType<Record> openRecordType(const h5::Location& location) {
+        using RecordType = ResultRecordType<Record>;
+        h5::DataType stored =
+            location.committedType(std::string("/global/") + RecordType::s_committed_name);
+        h5::CompoundType memory = RecordType::build();
+        checkStoredRecord(stored, memory, true);
+        return {std::move(stored), std::move(memory)};
     }
 
     // The sub-dataset opened with the chunk cache off. Rows that lack a
@@ -76,6 +147,17 @@ public:
     // after the group was made removes it again.
     static ResultDataGroup createGroup(h5::Location& vectorData, std::uint64_t resultId,
                                        const ResultDataGroupSetup& setup);
+    // The group of a new result holding its whole contents, under the
+    // types given: the attributes of createGroup, but "StackNSampleV",
+    // "StackNSampleI", "NStackPos" and "NStackNeg" (0) only in place of an
+    // absent stack or stamps, every sub-dataset that has rows, and the
+    // filters written. The rows of the other sub-datasets are left in
+    // `pending` for the caller to write. A failure after the group was made
+    // removes it again.
+    static ResultDataGroup createFilledGroup(h5::Location& vectorData, std::uint64_t resultId,
+                                             const ResultDataContents& contents,
+                                             const ResultRecordTypes& types,
+                                             std::vector<PendingRows>& pending);
     // The group of the result with the sub-datasets it holds; a "version"
     // other than 0 is refused (std::invalid_argument).
     static ResultDataGroup openGroup(const h5::Location& vectorData, std::uint64_t resultId);
@@ -84,6 +166,19 @@ private:
     static ChunkedDataSetOptions subTableOptions(std::uint64_t rows);
     static h5::DataSetAccessProperties noChunkCache();
     static void writeNewGroup(ResultDataGroup& group, const ResultDataGroupSetup& setup);
+    static void writeFilledGroup(ResultDataGroup& group, const ResultDataContents& contents,
+                                 const ResultRecordTypes& types, std::vector<PendingRows>& pending);
+    template <class Write>
+    static ResultDataGroup createGroupWith(h5::Location& vectorData, std::uint64_t resultId,
+                                           const Write& write);
+    template <class Table>
+    static std::shared_ptr<Table> filledSubTable(h5::Group& group, const char* name,
+                                                 const std::vector<typename Table::Row>& rows,
+                                                 const ResultRecordTypes& types,
+                                                 std::vector<PendingRows>& pending);
+    static std::shared_ptr<FilterTable> filledFilters(h5::Group& group, const char* name,
+                                                      const FilterList& filters,
+                                                      const ResultRecordTypes& types);
     template <class Table>
     static void openIfPresent(const h5::Group& group, const char* name,
                               std::shared_ptr<Table>& table);
@@ -104,6 +199,10 @@ template <class Table> Table openResultSubTable(const h5::Group& group, const st
 ResultDataGroup createResultDataGroup(h5::Location& vectorData, std::uint64_t resultId,
                                       const ResultDataGroupSetup& setup);
 ResultDataGroup openResultDataGroup(const h5::Location& vectorData, std::uint64_t resultId);
+
+// Writes every list of `rows` into the result's new data group, through
+// the group's setters.
+void writeDataGroupRows(ResultDataGroup& group, const ResultDataRows& rows);
 
 // Completes the sub-dataset `name` just created in the group: `fill` writes
 // it, then the scalar u64 count attributes that it replaces are deleted.

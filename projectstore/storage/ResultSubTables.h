@@ -59,6 +59,7 @@ std::string curveErrorColumn(bool positive, bool ascending);
 // A sub-dataset whose rows are Record.
 template <class Record> class ResultSubTable : public DataSetTable {
 public:
+    using Row = Record;
     using RecordType = ResultRecordType<Record>;
 
 protected:

@@ -16,6 +16,15 @@ Project_Result_t ResultTable::getResult(std::uint64_t id) const {
     return dataSet().read<Project_Result_t>(getIdIndex(id), 1, recordType()).front();
 }
 
+std::vector<std::uint64_t> ResultTable::appendResults(std::vector<Project_Result_t>& results) {
+    appendRecords(results);
+    std::vector<std::uint64_t> ids;
+    ids.reserve(results.size());
+    for (const Project_Result_t& result : results)
+        ids.push_back(result.ID);
+    return ids;
+}
+
 std::vector<Project_Result_t> ResultTable::getResults(const std::set<std::uint64_t>& ids) const {
     return readResults(ids, [this](std::uint64_t first, std::uint64_t count) {
         return dataSet().read<Project_Result_t>(first, count, recordType());

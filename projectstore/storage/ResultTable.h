@@ -40,6 +40,9 @@ public:
     // Appends the result under a new ID and returns it; the caller's record
     // keeps its own ID.
     std::uint64_t appendResult(Project_Result_t result) { return appendRecord(result); }
+    // Appends the results under consecutive new IDs in one write, each
+    // record taking its ID, and returns the IDs in the records' order.
+    std::vector<std::uint64_t> appendResults(std::vector<Project_Result_t>& results);
     // Overwrites the row of the result's ID.
     void writeResult(const Project_Result_t& result) { writeRecord(result); }
     void deleteResult(const std::set<std::uint64_t>& ids) { deleteRecords(ids); }

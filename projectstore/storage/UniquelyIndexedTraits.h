@@ -25,12 +25,17 @@ public:
     // appended, so an id whose append then fails is lost, never given
     // twice. A counter at the largest value cannot advance: the file is
     // refused.
-    std::uint64_t getNextId() {
+    std::uint64_t getNextId() { return getNextIds(1); }
+
+    // The first of `count` consecutive ids for the next records, "next_id"
+    // advancing past all of them at once as getNextId does past one; a
+    // counter that cannot advance so far refuses the file.
+    std::uint64_t getNextIds(std::uint64_t count) {
         h5::Attribute attribute = dataSet().attribute(name());
         const auto next = attribute.read<std::uint64_t>();
-        if (next == std::numeric_limits<std::uint64_t>::max())
+        if (next > std::numeric_limits<std::uint64_t>::max() - count)
             throw std::runtime_error("corrupted file");
-        attribute.write<std::uint64_t>(next + 1);
+        attribute.write<std::uint64_t>(next + count);
         return next;
     }
 

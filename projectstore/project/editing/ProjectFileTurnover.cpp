@@ -124,7 +124,7 @@ std::uint64_t ProjectFile::storeRisingIPCompanion(const RisingIPCompanion& compa
         }
     }();
     try {
-        writeDataGroupContents(group, companion);
+        writeDataGroupRows(group, companion);
     } catch (...) {
         removeUnfinishedResult(id);
         throw;

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,7 @@ class InjectionResult;
 class ProjectBareInjectionResult;
 class ProjectInjectionResult;
 class ResultDataGroup;
+class ResultDataWriter;
 // Writing imported records.
 struct ImportedRecords;
 struct StartSamples;
@@ -283,6 +285,19 @@ public:
     // std::invalid_argument "cannot store an empty result".
     std::shared_ptr<ProjectInjectionResult>
     addResult(const std::shared_ptr<const InjectionResult>& result);
+    // The writer of new results' data groups, to be kept for a series of
+    // addResults, as a run's write stage keeps it.
+    ResultDataWriter openResultDataWriter() const;
+    // Stores the results as addResult stores each, in their order, and
+    // returns their objects in that order: the rows in one append to the
+    // result table, the data groups in one write through `writer`, opened
+    // on this file. All or nothing: the channels and the stacks of every
+    // result are checked before anything is written, and a failure after
+    // the append (data of lengths that do not go together, say) removes the
+    // rows and data groups of all the new ids again.
+    std::vector<std::shared_ptr<ProjectInjectionResult>>
+    addResults(std::span<const std::shared_ptr<const InjectionResult>> results,
+               ResultDataWriter& writer);
     // A new electrode of the device, numbered after the device's highest
     // number, with every position 0; std::runtime_error "cannot add
     // electrode to unknown device".

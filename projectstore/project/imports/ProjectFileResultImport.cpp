@@ -164,5 +164,5 @@ void ProjectFile::storeImportedResult(const ResultRecordData& data, ImportedReco
     const std::uint64_t id = m_results->appendResult(data.row);
     records.results.insert(id);
     ResultDataGroup group = createResultDataGroup(*m_vector_data, id, data.setup);
-    writeDataGroupContents(group, data);
+    writeDataGroupRows(group, data);
 }

@@ -5,11 +5,15 @@
 #include "projectstore/project/objects/ProjectResults.h"
 #include "projectstore/project/objects/StackStamps.h"
 #include "projectstore/storage/ResultDataGroupFiles.h"
+#include "projectstore/storage/ResultDataWriter.h"
+#include "projectstore/storage/ResultRowAssembly.h"
 #include "signalcore/model/InjectionResult.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,11 +26,6 @@ bareChannelOf(const std::shared_ptr<BareIV_Channel>& channel) {
     if (const auto full = std::dynamic_pointer_cast<ProjectIV_Channel>(channel))
         return full->getBare();
     return nullptr;
-}
-
-std::uint64_t stacksOfPhase(const std::vector<Project_stack_sample_t>& stamps, StackPhase phase) {
-    return static_cast<std::uint64_t>(
-        std::ranges::count(stamps, phase, &Project_stack_sample_t::phase));
 }
 
 Project_Result_Phase_t phaseRecordOf(const BareIPPartialResult& part) {
@@ -98,50 +97,60 @@ std::vector<std::uint64_t> windowTimesOf(const InjectionResult& result) {
     return tm.empty() ? std::vector<std::uint64_t>() : std::vector(tm.begin() + 1, tm.end());
 }
 
-ResultDataGroupSetup setupOf(const InjectionResult& result,
-                             const std::vector<Project_stack_sample_t>& stamps) {
-    return {.filters = result.getDataFilters().size(),
-            .stackSamplesV = result.getVStackData().size(),
-            .stackSamplesI = result.getIStackData().size(),
-            .polarizationRows = windowTimesOf(result).size(),
-            .curveRows = result.getPosResult().getAsc().getCurve().size(),
-            .psExtractor = result.getPSExtractor(),
-            .frontDetector = result.getFrontDetectorName(),
-            .positiveStacks = stacksOfPhase(stamps, StackPhase::Positive),
-            .negativeStacks = stacksOfPhase(stamps, StackPhase::Negative),
-            .postFilters = result.getPostProcessingFilters().size(),
-            .origFile = result.getOrigFile(),
-            .seqFile = result.getSeqFile()};
+std::vector<Project_Stack_t> stackRowsOf(const std::vector<double>& values,
+                                         const std::vector<double>& errors) {
+    ResultRowAssembly<Project_Stack_t> rows(values.size(), false);
+    rows.setColumn(values, &Project_Stack_t::value, StackTable::s_data_length_message);
+    rows.setColumn(errors, &Project_Stack_t::error, StackTable::s_data_length_message);
+    return rows.takeRows();
 }
 
-void writePhase(ResultDataGroup& group, bool positive, bool ascending,
-                const IPPartialResult& part) {
-    group.setCurveValue(positive, ascending, part.getCurve());
-    group.setCurveError(positive, ascending, part.getCurveError());
-    group.setPolarizationValue(positive, ascending, part.getMIp());
-    group.setPolarizationError(positive, ascending, part.getMIpError());
-}
-
-// The data group of a new result, created and written whole.
-std::shared_ptr<ResultDataGroup>
-createResultData(h5::Group& vectorData, std::uint64_t id, const InjectionResult& result,
-                 const std::vector<Project_stack_sample_t>& stamps) {
-    auto group = std::make_shared<ResultDataGroup>(
-        createResultDataGroup(vectorData, id, setupOf(result, stamps)));
-    group->setFilters(result.getDataFilters());
-    group->setPostFilters(result.getPostProcessingFilters());
-    group->setStackValue(true, result.getVStackData());
-    group->setStackError(true, result.getVStackError());
-    group->setStackValue(false, result.getIStackData());
-    group->setStackError(false, result.getIStackError());
-    group->setPolarizationTime(windowTimesOf(result));
+// The curves and the polarization of the result, their columns taken in
+// the order of the negative polarity first, of the descending phase first.
+void addCurveRows(const InjectionResult& result, ResultDataContents& contents) {
+    const std::vector<std::uint64_t> windowTimes = windowTimesOf(result);
+    ResultRowAssembly<Project_Polarization_t> windows(windowTimes.size(), true);
+    windows.setColumn(windowTimes, &Project_Polarization_t::time,
+                      PolarizationTable::s_data_length_message);
+    ResultRowAssembly<Project_Curve_t> curves(result.getPosResult().getAsc().getCurve().size(),
+                                              true);
     for (const bool positive : {false, true}) {
         const IPResult& polarity = positive ? result.getPosResult() : result.getNegResult();
-        writePhase(*group, positive, false, polarity.getDesc());
-        writePhase(*group, positive, true, polarity.getAsc());
+        for (const bool ascending : {false, true}) {
+            const IPPartialResult& part = ascending ? polarity.getAsc() : polarity.getDesc();
+            curves.setColumn(part.getCurve(), curveValueMember<Project_Curve_t>(positive, ascending),
+                             CurveTable::s_data_length_message);
+            curves.setColumn(part.getCurveError(),
+                             curveErrorMember<Project_Curve_t>(positive, ascending),
+                             CurveTable::s_error_length_message);
+            windows.setColumn(part.getMIp(),
+                              curveValueMember<Project_Polarization_t>(positive, ascending),
+                              PolarizationTable::s_data_length_message);
+            windows.setColumn(part.getMIpError(),
+                              curveErrorMember<Project_Polarization_t>(positive, ascending),
+                              PolarizationTable::s_error_length_message);
+        }
     }
-    group->setStackSamples(stamps);
-    return group;
+    contents.polarization = windows.takeRows();
+    contents.curves = curves.takeRows();
+}
+
+// The whole data group of a new result; std::length_error, with the message
+// of the group's setter, for vectors of lengths that do not go together.
+ResultDataContents contentsOf(const InjectionResult& result,
+                              std::vector<Project_stack_sample_t> stamps) {
+    ResultDataContents contents;
+    contents.filters = result.getDataFilters();
+    contents.postFilters = result.getPostProcessingFilters();
+    contents.vStack = stackRowsOf(result.getVStackData(), result.getVStackError());
+    contents.iStack = stackRowsOf(result.getIStackData(), result.getIStackError());
+    contents.stamps = std::move(stamps);
+    contents.psExtractor = result.getPSExtractor();
+    contents.frontDetector = result.getFrontDetectorName();
+    contents.origFile = result.getOrigFile();
+    contents.seqFile = result.getSeqFile();
+    addCurveRows(result, contents);
+    return contents;
 }
 
 } // namespace
@@ -160,21 +169,46 @@ ProjectFile::storedChannelOf(const std::shared_ptr<BareIV_Channel>& channel) {
 
 std::shared_ptr<ProjectInjectionResult>
 ProjectFile::addResult(const std::shared_ptr<const InjectionResult>& result) {
-    if (!result)
-        throw std::invalid_argument("cannot store an empty result");
-    const std::shared_ptr<ProjectBareIV_Channel> vChannel = storedChannelOf(result->getVChan());
-    const std::shared_ptr<BareIV_Channel> iSource = result->getIChan();
-    const std::shared_ptr<ProjectBareIV_Channel> iChannel =
-        iSource ? storedChannelOf(iSource) : nullptr;
-    const std::vector<Project_stack_sample_t> stamps = pairedStackStamps(
-        result->getStackSamplesV(), result->getStackSamplesI(), iChannel != nullptr);
-    const std::uint64_t id = m_results->appendResult(recordOf(*result, *vChannel, iChannel.get()));
+    ResultDataWriter writer = openResultDataWriter();
+    return addResults(std::span(&result, 1), writer).front();
+}
+
+ResultDataWriter ProjectFile::openResultDataWriter() const {
+    return ResultDataWriter(*m_vector_data);
+}
+
+std::vector<std::shared_ptr<ProjectInjectionResult>>
+ProjectFile::addResults(std::span<const std::shared_ptr<const InjectionResult>> results,
+                        ResultDataWriter& writer) {
+    std::vector<Project_Result_t> records;
+    std::vector<std::vector<Project_stack_sample_t>> stamps;
+    for (const std::shared_ptr<const InjectionResult>& result : results) {
+        if (!result)
+            throw std::invalid_argument("cannot store an empty result");
+        const std::shared_ptr<ProjectBareIV_Channel> vChannel =
+            storedChannelOf(result->getVChan());
+        const std::shared_ptr<BareIV_Channel> iSource = result->getIChan();
+        const std::shared_ptr<ProjectBareIV_Channel> iChannel =
+            iSource ? storedChannelOf(iSource) : nullptr;
+        stamps.push_back(pairedStackStamps(result->getStackSamplesV(),
+                                           result->getStackSamplesI(), iChannel != nullptr));
+        records.push_back(recordOf(*result, *vChannel, iChannel.get()));
+    }
+    const std::vector<std::uint64_t> ids = m_results->appendResults(records);
+    std::vector<std::shared_ptr<ProjectInjectionResult>> stored;
     try {
-        return getProjectResult(id, createResultData(*m_vector_data, id, *result, stamps));
+        std::vector<ResultDataContents> contents;
+        for (std::size_t k = 0; k < results.size(); ++k)
+            contents.push_back(contentsOf(*results[k], std::move(stamps[k])));
+        const std::vector<std::shared_ptr<ResultDataGroup>> groups = writer.write(ids, contents);
+        for (std::size_t k = 0; k < ids.size(); ++k)
+            stored.push_back(getProjectResult(ids[k], groups[k]));
     } catch (...) {
-        removeUnfinishedResult(id);
+        for (const std::uint64_t id : ids)
+            removeUnfinishedResult(id);
         throw;
     }
+    return stored;
 }
 
 void ProjectFile::removeUnfinishedResult(std::uint64_t id) noexcept {

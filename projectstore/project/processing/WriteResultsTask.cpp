@@ -13,8 +13,8 @@
 write_start_task::write_start_task(std::shared_ptr<ProjectFile> file,
                                    const ProjectProcessorOptions* options,
                                    ProjectProcessorProcessCallback* callback)
-    : m_file(std::move(file)), m_snapshot(m_file->getChansIdToResultId()), m_options(options),
-      m_callback(callback) {}
+    : m_file(std::move(file)), m_writer(m_file->openResultDataWriter()),
+      m_snapshot(m_file->getChansIdToResultId()), m_options(options), m_callback(callback) {}
 
 void write_start_task::operator()(start_processed_data token) {
     if (token.shift != 0) {
@@ -22,12 +22,22 @@ void write_start_task::operator()(start_processed_data token) {
         if (m_options->saveStartTimeOffsets)
             token.vStart->save();
     }
+    std::vector<std::shared_ptr<const InjectionResult>> stored;
+    std::set<std::uint64_t> erase;
     for (const auto& [vChannelId, results] : token.results)
-        writeChannel(token.iChannelId, vChannelId, results);
+        planChannel(token.iChannelId, vChannelId, results, stored, erase);
+    m_file->addResults(stored, m_writer);
+    // Erasing nothing orphans nothing: the clean-up runs after an erase only.
+    if (erase.empty())
+        return;
+    m_file->eraseResult(erase);
+    m_erased.insert(erase.begin(), erase.end());
 }
 
-void write_start_task::writeChannel(std::uint64_t iChannelId, std::uint64_t vChannelId,
-                                    const Processor::ResultList& results) {
+void write_start_task::planChannel(std::uint64_t iChannelId, std::uint64_t vChannelId,
+                                   const Processor::ResultList& results,
+                                   std::vector<std::shared_ptr<const InjectionResult>>& stored,
+                                   std::set<std::uint64_t>& erase) {
     if (results.empty()) {
         m_callback->errorVChannel(iChannelId, vChannelId);
         return;
@@ -37,13 +47,9 @@ void write_start_task::writeChannel(std::uint64_t iChannelId, std::uint64_t vCha
     for (const auto& result : results) {
         m_callback->processedVChannel(result);
         if (plan.store || plan.erase.empty())
-            m_file->addResult(result);
+            stored.push_back(result);
     }
-    // Erasing nothing orphans nothing: the clean-up runs after an erase only.
-    if (plan.erase.empty())
-        return;
-    m_file->eraseResult(plan.erase);
-    m_erased.insert(plan.erase.begin(), plan.erase.end());
+    erase.insert(plan.erase.begin(), plan.erase.end());
 }
 
 std::set<std::uint64_t> write_start_task::storedFor(std::uint64_t iChannelId,

@@ -2,27 +2,34 @@
 
 #include "projectstore/project/processing/ProcessingTokens.h"
 #include "projectstore/project/processing/ProjectProcessorOptions.h"
+#include "projectstore/storage/ResultDataWriter.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 class ProjectFile;
 class ProjectProcessorProcessCallback;
 
 // The write stage: reports a moved V start time (and saves the start when
 // the options ask for it), then for each V channel of the token, in
-// ascending id, reports every result and stores it, or reports the channel
-// when it gave none. The results stored for the pair when the task was
-// built are kept or replaced by `existing`: the new results are stored
-// first and the replaced ones erased only then, so that a failing store
-// loses nothing. Results stored during the run are never erased by it, and
-// a pair written twice (it belongs to two groups) erases each old result
-// once. The orphans' clean-up of an erase runs only when the write erases
-// something. The V starts processed alone are written by the same task: their
-// tokens carry the I channel id all ones, under which the stored results
-// without I channel are listed.
+// ascending id, reports every result, or reports the channel when it gave
+// none; the results to store of all the channels are then stored in one
+// call. The results stored for a pair when the task was built are kept or
+// replaced by `existing`: the new results of the token are stored first
+// and the replaced ones erased only then, in one erase, so that a failing
+// store loses nothing. Results stored during the run are never erased by
+// it, and a pair written twice (it belongs to two groups) erases each old
+// result once. The orphans' clean-up of an erase runs only when the write
+// erases something. The V starts processed alone are written by the same
+// task: their tokens carry the I channel id all ones, under which the
+// stored results without I channel are listed.
+//
+// The task is the run's write stage: the writer of the result data groups
+// is opened when it is built and closed when it ends, whether the run ends
+// or fails.
 class write_start_task {
 public:
     write_start_task(std::shared_ptr<ProjectFile> file, const ProjectProcessorOptions* options,
@@ -34,12 +41,17 @@ public:
     void operator()(start_processed_data token);
 
 private:
-    void writeChannel(std::uint64_t iChannelId, std::uint64_t vChannelId,
-                      const Processor::ResultList& results);
+    // Reports the channel's results and adds those to store to `stored`,
+    // the results they replace to `erase`.
+    void planChannel(std::uint64_t iChannelId, std::uint64_t vChannelId,
+                     const Processor::ResultList& results,
+                     std::vector<std::shared_ptr<const InjectionResult>>& stored,
+                     std::set<std::uint64_t>& erase);
     // The results of the snapshot for the pair that the run did not erase.
     std::set<std::uint64_t> storedFor(std::uint64_t iChannelId, std::uint64_t vChannelId) const;
 
     std::shared_ptr<ProjectFile> m_file;
+    ResultDataWriter m_writer;
     // I channel id -> V channel id -> result ids, when the task was built.
     std::map<std::uint64_t, std::map<std::uint64_t, std::set<std::uint64_t>>> m_snapshot;
     std::set<std::uint64_t> m_erased;

@@ -167,6 +167,77 @@ INSTANTIATE_TEST_SUITE_P(
         DeflateCase{"TenChannelsManyBatchesOneThread", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 70'500, 1}),
     [](const testing::TestParamInfo<DeflateCase>& info) { return std::string(info.param.name); });
 
+// Several datasets written at once, their chunks deflated together across
+// batches that mix the datasets.
+struct ManyDataSetsCase {
+    const char* name;
+    std::vector<std::uint64_t> rows;
+    std::size_t threads;
+};
+
+class ManyDataSetsTest : public StartGroupTest<testing::TestWithParam<ManyDataSetsCase>> {
+protected:
+    const h5::CompoundType m_type = h5::CompoundType::naturallyAligned(
+        {{"pps", h5::DataType::boolean()}, {"chan_0", h5::DataType::float64()}});
+
+    h5::DataSet create(const std::string& name, std::uint64_t rows) {
+        return createChunkedDataSet(m_start, name, m_type,
+                                    {.chunkRows = std::min<std::uint64_t>(100, rows),
+                                     .deflateLevel = 9,
+                                     .rows = rows,
+                                     .shuffle = true});
+    }
+
+    // Rows of hostile samples, the padding bytes 0.
+    std::vector<std::uint8_t> rowsOf(std::uint64_t channel, std::uint64_t count) const {
+        std::vector<std::uint8_t> rows(count * m_type.size(), 0);
+        for (std::uint64_t k = 0; k < count; ++k) {
+            rows[k * m_type.size()] = k % 3 == 0 ? 1 : 0;
+            const double sample = hostileSample(channel, k);
+            std::memcpy(&rows[k * m_type.size() + 8], &sample, sizeof sample);
+        }
+        return rows;
+    }
+};
+
+TEST_P(ManyDataSetsTest, EveryDataSetStoresTheChunksThatHdf5WouldStore) {
+    const ManyDataSetsCase& c = GetParam();
+    const oneapi::tbb::global_control threads(oneapi::tbb::global_control::max_allowed_parallelism,
+                                              c.threads);
+    std::vector<h5::DataSet> ours;
+    std::vector<std::vector<std::uint8_t>> rows;
+    std::vector<DataSetRows> blocks;
+    for (std::size_t k = 0; k < c.rows.size(); ++k) {
+        ours.push_back(create("ours" + std::to_string(k), c.rows[k]));
+        rows.push_back(rowsOf(k, c.rows[k]));
+    }
+    for (std::size_t k = 0; k < c.rows.size(); ++k)
+        blocks.push_back({.dataSet = &ours[k], .rows = rows[k], .memoryType = &m_type});
+    writeAllRows(blocks);
+    for (std::size_t k = 0; k < c.rows.size(); ++k) {
+        SCOPED_TRACE("dataset " + std::to_string(k));
+        h5::DataSet twin = create("twin" + std::to_string(k), c.rows[k]);
+        twin.writeRowBlock(0, rows[k], m_type);
+        EXPECT_EQ(storedRows(ours[k]), rows[k]);
+        const auto chunks = rawChunks(ours[k]);
+        EXPECT_EQ(chunks.size(), (c.rows[k] + 99) / 100);
+        EXPECT_EQ(chunks, rawChunks(twin));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Batches, ManyDataSetsTest,
+    testing::Values(ManyDataSetsCase{"OneRowEach", {1, 1, 1}, 4},
+                    ManyDataSetsCase{"FewerChunksThanABatch", {250, 999, 100}, 4},
+                    ManyDataSetsCase{"ChunksOfABatchFromManyDataSets", {2501, 999, 1, 3000}, 4},
+                    ManyDataSetsCase{"ChunksOfABatchFromManyDataSetsOneThread",
+                                     {2501, 999, 1, 3000},
+                                     1},
+                    ManyDataSetsCase{"EmptyBlocksAmongThem", {0, 120, 0, 7}, 4}),
+    [](const testing::TestParamInfo<ManyDataSetsCase>& info) {
+        return std::string(info.param.name);
+    });
+
 // A dataset whose pipeline the writer does not reproduce is filtered by
 // HDF5 as before.
 class OtherPipelineTest : public StartGroupTest<> {};
@@ -278,5 +349,21 @@ INSTANTIATE_TEST_SUITE_P(
                    65'000},
         FilledCase{"Contiguous", {.rows = 150'000}, 4, 65'536}),
     [](const testing::TestParamInfo<FilledCase>& info) { return std::string(info.param.name); });
+
+TEST_F(OtherPipelineTest, ABadBlockAmongManyWritesNone) {
+    const h5::CompoundType type =
+        h5::CompoundType::naturallyAligned({{"pps", h5::DataType::boolean()}});
+    const ChunkedDataSetOptions options{
+        .chunkRows = 10, .deflateLevel = 9, .rows = 20, .shuffle = true};
+    h5::DataSet good = createChunkedDataSet(m_start, "good", type, options);
+    h5::DataSet bad = createChunkedDataSet(m_start, "bad", type, options);
+    const std::vector<std::uint8_t> goodRows(20, 1);
+    const std::vector<std::uint8_t> badRows(21, 1);
+    const std::vector<DataSetRows> blocks{{.dataSet = &good, .rows = goodRows, .memoryType = &type},
+                                          {.dataSet = &bad, .rows = badRows, .memoryType = &type}};
+    EXPECT_THROW(writeAllRows(blocks), h5::DataTypeException);
+    EXPECT_EQ(storedRows(good), std::vector<std::uint8_t>(20, 0));
+    EXPECT_EQ(storedRows(bad), std::vector<std::uint8_t>(20, 0));
+}
 
 } // namespace

@@ -297,6 +297,59 @@ INSTANTIATE_TEST_SUITE_P(
                     UnknownIdCase{"AllOnes", s_all_ones}),
     [](const testing::TestParamInfo<UnknownIdCase>& info) { return std::string(info.param.name); });
 
+struct AppendCase {
+    const char* name;
+    std::uint64_t before;
+    std::uint64_t appended;
+};
+
+class AppendResultsTest : public ResultTableTest,
+                          public testing::WithParamInterface<AppendCase> {};
+
+TEST_P(AppendResultsTest, AppendsUnderConsecutiveNewIdsInOneGrowth) {
+    const AppendCase& c = GetParam();
+    appendNumbered(c.before);
+    std::vector<Project_Result_t> results;
+    for (std::uint64_t k = 0; k < c.appended; ++k)
+        results.push_back(channelsResult(500 + k, 7));
+    const std::vector<std::uint64_t> ids = m_table.appendResults(results);
+
+    std::vector<std::uint64_t> expected;
+    for (std::uint64_t k = 1; k <= c.appended; ++k)
+        expected.push_back(c.before + k);
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(idsOf(results), expected);
+    EXPECT_EQ(m_table.viewNextId(), c.before + c.appended + 1);
+    EXPECT_EQ(m_table.getKnownIdsN(), c.before + c.appended);
+    const auto rows = storedRows<Project_Result_t>(m_table.dataSet(), ResultTable::recordType());
+    ASSERT_EQ(rows.size(), c.before + c.appended);
+    for (std::uint64_t k = 0; k < c.appended; ++k) {
+        const Project_Result_t& row = rows[c.before + k];
+        EXPECT_EQ(row.ID, c.before + k + 1) << "row " << c.before + k;
+        EXPECT_EQ(row.VchanID, 500 + k) << "row " << c.before + k;
+        EXPECT_EQ(row.IchanID, 7u) << "row " << c.before + k;
+        EXPECT_TRUE(sameBytes(m_table.getResult(c.before + k + 1), row)) << "row " << c.before + k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Appends, AppendResultsTest,
+    testing::Values(AppendCase{"OneIntoAnEmptyTable", 0, 1},
+                    AppendCase{"ManyIntoAnEmptyTable", 0, 5},
+                    AppendCase{"ManyAfterStoredRows", 3, 4}, AppendCase{"NoneAtAll", 2, 0}),
+    [](const testing::TestParamInfo<AppendCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ResultTableTest, ACounterThatCannotGiveEveryIdRefusesTheFile) {
+    appendNumbered(2);
+    m_table.setNextId(s_all_ones - 1);
+    std::vector<Project_Result_t> results{channelsResult(1, 2), channelsResult(3, 4)};
+    expectMessage<std::runtime_error>([&] { m_table.appendResults(results); },
+                                      "corrupted file");
+    EXPECT_EQ(m_table.viewNextId(), s_all_ones - 1);
+    EXPECT_EQ(m_table.getKnownIds(), (Ids{1, 2}));
+    EXPECT_EQ(m_table.dataSet().rows(), 2u);
+}
+
 TEST(ResultTableReadOnlyTest, FailedChangesLeaveTheRowsAsTheyWere) {
     testsupport::TemporaryDirectory folder;
     const std::filesystem::path path = folder.path() / "results.h5";
@@ -310,6 +363,11 @@ TEST(ResultTableReadOnlyTest, FailedChangesLeaveTheRowsAsTheyWere) {
     ResultTable table = openResultTable(file, "results");
     const std::vector<std::pair<const char*, std::function<void()>>> calls{
         {"appendResult", [&] { table.appendResult(channelsResult(1, 2)); }},
+        {"appendResults",
+         [&] {
+             std::vector<Project_Result_t> results{channelsResult(1, 2), channelsResult(3, 4)};
+             table.appendResults(results);
+         }},
         {"writeResult", [&] { table.writeResult({.ID = 2, .VchanID = 1}); }},
         {"deleteResult set",
          [&] {

@@ -4,6 +4,7 @@
 #include "projectstore/project/objects/ProjectResults.h"
 #include "projectstore/project/tests/DistinctResult.h"
 #include "projectstore/project/tests/ResultTestProject.h"
+#include "projectstore/storage/ResultDataWriter.h"
 #include "signalcore/model/ComputedInjectionResult.h"
 #include "signalcore/model/tests/ResultWiring.h"
 #include "signalcore/processing/tests/GeneratedStart.h"
@@ -389,6 +390,15 @@ const std::vector<Refusal> s_refusals{
      Failure::Length, "incorrect stack data length", 2},
 };
 
+// Neither the open project nor the file reopened holds a result.
+void expectNothingStored(ResultProject& files) {
+    EXPECT_EQ(files.project().m_results->getKnownIdsN(), 0u);
+    EXPECT_TRUE(files.project().m_vector_data->memberNames().empty());
+    files.reopen();
+    EXPECT_EQ(files.project().m_results->getKnownIdsN(), 0u);
+    EXPECT_TRUE(files.project().m_vector_data->memberNames().empty());
+}
+
 class RefusedResultTest : public testing::TestWithParam<Refusal> {
 protected:
     ResultProject m_files;
@@ -401,11 +411,7 @@ TEST_P(RefusedResultTest, IsRefusedAndLeavesNothingBehind) {
     GetParam().change(result, project, m_other.project());
     EXPECT_EQ(failureOf([&] { project.addResult(shared(result)); }),
               std::pair(GetParam().failure, GetParam().message));
-    EXPECT_EQ(project.m_results->getKnownIdsN(), 0u);
-    EXPECT_TRUE(project.m_vector_data->memberNames().empty());
-    m_files.reopen();
-    EXPECT_EQ(m_files.project().m_results->getKnownIdsN(), 0u);
-    EXPECT_TRUE(m_files.project().m_vector_data->memberNames().empty());
+    expectNothingStored(m_files);
     EXPECT_EQ(m_files.project().addResult(shared(smallResult(m_files.project())))->getId(),
               GetParam().nextId);
 }
@@ -442,5 +448,119 @@ TEST(AddElectrodeTest, AnUnknownDeviceIsRefused) {
                                       "cannot add electrode to unknown device");
     EXPECT_EQ(project.m_electrodes->getKnownIds().size(), 6u);
 }
+
+} // namespace
+
+namespace {
+
+// A start's results stored in one call: a generated one, a small one, and
+// a small one without I channel (whose I stacks start at 0, as stored).
+std::vector<std::shared_ptr<const InjectionResult>> startResults(ResultProbe& project) {
+    ComputedInjectionResult withoutI = smallResult(project, false);
+    Access::setStacks(withoutI, {{0, StackPhase::Positive}, {4, StackPhase::Negative}},
+                      {{0, StackPhase::Positive}, {0, StackPhase::Negative}});
+    return {shared(generatedResult(project)), shared(smallResult(project)), shared(withoutI)};
+}
+
+TEST(StoringResultsTogetherTest, EveryResultReadsBackAfterReopening) {
+    ResultProject files;
+    const std::vector<std::shared_ptr<const InjectionResult>> results =
+        startResults(files.project());
+    std::vector<std::uint64_t> ids;
+    {
+        ResultDataWriter writer = files.project().openResultDataWriter();
+        for (const auto& stored : files.project().addResults(results, writer)) {
+            ids.push_back(stored->getId());
+            EXPECT_EQ(files.project().getProjectResult(stored->getId()), stored);
+        }
+    }
+    EXPECT_EQ(ids, (std::vector<std::uint64_t>{1, 2, 3}));
+    files.reopen();
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        SCOPED_TRACE("result " + std::to_string(k));
+        expectSameResult(*results[k], *files.project().getProjectResult(ids[k]));
+    }
+    EXPECT_EQ(files.project().getProjectResult(ids[2])->getIChan(), nullptr);
+}
+
+TEST(StoringResultsTogetherTest, OneWriterServesManyCalls) {
+    ResultProject files;
+    ResultProbe& project = files.project();
+    ResultDataWriter writer = project.openResultDataWriter();
+    const auto first = project.addResults(startResults(project), writer);
+    const auto second = project.addResults(startResults(project), writer);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second.front()->getId(), 4u);
+    expectSameResult(*first.back(), *second.back());
+    EXPECT_TRUE(project.addResults({}, writer).empty());
+    EXPECT_EQ(project.m_results->getKnownIdsN(), 6u);
+}
+
+// A start's results of which one is refused: none is stored.
+struct RefusedAmongOthers {
+    std::string name;
+    std::size_t spoilt;
+    std::function<void(ComputedInjectionResult&, ResultProbe& project, ResultProbe& other)> change;
+    Failure failure;
+    std::string message;
+};
+
+void PrintTo(const RefusedAmongOthers& refusal, std::ostream* os) {
+    *os << refusal.name;
+}
+
+const std::vector<RefusedAmongOthers> s_refused_among_others{
+    {"FirstOfAnotherProject", 0,
+     [](ComputedInjectionResult& r, ResultProbe& p, ResultProbe& other) {
+         Access::setChannels(r, other.getProjectBareChannel(ids::vChannel),
+                             p.getProjectBareChannel(ids::iChannel));
+     },
+     Failure::Runtime, s_other_file},
+    {"LastWithFewerIStacks", 2,
+     [](ComputedInjectionResult& r, ResultProbe&, ResultProbe&) {
+         Access::setStacks(r, {{0, StackPhase::Positive}, {4, StackPhase::Negative}},
+                           {{1, StackPhase::Positive}});
+     },
+     Failure::Logic, "need to have same number of stacks for I and V"},
+    {"MiddleWithCurvesOfTwoLengths", 1,
+     [](ComputedInjectionResult& r, ResultProbe&, ResultProbe&) {
+         Access::negativeAscendingCurve(r).push_back(1.0);
+     },
+     Failure::Length, "incorrect curve data length"},
+    {"LastWithAStackErrorOfAnotherLength", 2,
+     [](ComputedInjectionResult& r, ResultProbe&, ResultProbe&) {
+         Access::vStackError(r).push_back(1.0);
+     },
+     Failure::Length, "incorrect stack data length"},
+};
+
+class RefusedAmongOthersTest : public testing::TestWithParam<RefusedAmongOthers> {
+protected:
+    ResultProject m_files;
+    ResultProject m_other;
+};
+
+TEST_P(RefusedAmongOthersTest, NoResultOfTheCallIsStored) {
+    ResultProbe& project = m_files.project();
+    std::vector<std::shared_ptr<const InjectionResult>> results;
+    for (std::size_t k = 0; k < 3; ++k) {
+        ComputedInjectionResult result = smallResult(project);
+        if (k == GetParam().spoilt)
+            GetParam().change(result, project, m_other.project());
+        results.push_back(shared(result));
+    }
+    {
+        ResultDataWriter writer = project.openResultDataWriter();
+        EXPECT_EQ(failureOf([&] { project.addResults(results, writer); }),
+                  std::pair(GetParam().failure, GetParam().message));
+    }
+    expectNothingStored(m_files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, RefusedAmongOthersTest,
+                         testing::ValuesIn(s_refused_among_others),
+                         [](const testing::TestParamInfo<RefusedAmongOthers>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -576,29 +577,54 @@ TEST(PipelineExistingAlone, SkipsTheVChannelsWithAResultWithoutIChannel) {
     EXPECT_EQ(files.project().listResults().size(), 2u + 10u);
 }
 
-// In Overwrite mode the new results are stored before the old ones go: a
-// result that cannot be stored leaves the old ones in place.
-class PipelineOverwriteFailure : public testing::TestWithParam<unsigned> {};
+// In Overwrite mode the new results are stored before the old ones go, a
+// start's results in one call: a result that cannot be stored leaves the
+// old ones of every channel of its start in place, those of the channels
+// before it included.
+struct OverwriteFailureCase {
+    std::string name;
+    // The V channel of the first V start whose result cannot be stored.
+    std::size_t unstorable;
+    unsigned mtLevel;
+};
+
+void PrintTo(const OverwriteFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PipelineOverwriteFailure : public testing::TestWithParam<OverwriteFailureCase> {};
 
 TEST_P(PipelineOverwriteFailure, KeepsTheOldResults) {
+    const OverwriteFailureCase& c = GetParam();
     PipelineProject files;
     const std::uint64_t i = files.iStarts[0].channels[0];
-    const std::uint64_t v = files.vStarts[0].channels[0];
-    const std::uint64_t old = files.seed(v, i, 0.25, ResultComputationType::SoftwareComputed);
+    const std::vector<std::uint64_t>& channels = files.vStarts[0].channels;
+    const std::uint64_t oldFirst =
+        files.seed(channels[0], i, 0.25, ResultComputationType::SoftwareComputed);
+    const std::uint64_t oldSecond =
+        files.seed(channels[1], i, 0.5, ResultComputationType::SoftwareComputed);
     StubComputation stub;
-    stub.unstorableVChannel = v;
+    stub.unstorableVChannel = channels[c.unstorable];
     RecordingCallback callback;
     ProjectProcessorOptions options;
     options.existing = ProjectProcessorOptions::Overwrite;
     EXPECT_THROW(ProjectProcessing::processMatches(files.shared(), files.association(), options,
-                                                   callback, GetParam(), stub.computation()),
+                                                   callback, c.mtLevel, stub.computation()),
                  std::runtime_error);
-    EXPECT_EQ(files.project().listResultByIVChan(v, i), (std::set<std::uint64_t>{old}));
+    EXPECT_EQ(files.project().listResultByIVChan(channels[0], i),
+              (std::set<std::uint64_t>{oldFirst}));
+    EXPECT_EQ(files.project().listResultByIVChan(channels[1], i),
+              (std::set<std::uint64_t>{oldSecond}));
     EXPECT_NO_THROW(files.project().checkIntegrity());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PipelineOverwriteFailure, testing::Values(1u, 4u),
-                         [](const auto& info) { return "Mt" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Channels, PipelineOverwriteFailure,
+    testing::Values(OverwriteFailureCase{"FirstChannelMt1", 0, 1},
+                    OverwriteFailureCase{"FirstChannelMt4", 0, 4},
+                    OverwriteFailureCase{"SecondChannelMt1", 1, 1},
+                    OverwriteFailureCase{"SecondChannelMt4", 1, 4}),
+    [](const auto& info) { return info.param.name; });
 
 // A pair of two groups is written twice; in Overwrite mode the second write
 // does not ask again to erase what the first one erased.

@@ -1,0 +1,28 @@
+#include "projectstore/storage/ResultDataWriter.h"
+
+#include "projectstore/storage/ParallelDeflate.h"
+
+#include <stdexcept>
+#include <utility>
+
+ResultDataWriter::ResultDataWriter(h5::Group vectorData)
+    : m_vector_data(std::move(vectorData)), m_types(m_vector_data) {}
+
+std::vector<std::shared_ptr<ResultDataGroup>>
+ResultDataWriter::write(std::span<const std::uint64_t> ids,
+                        std::span<const ResultDataContents> contents) {
+    if (ids.size() != contents.size())
+        throw std::invalid_argument("every new result data group needs its id");
+    std::vector<PendingRows> pending;
+    std::vector<std::shared_ptr<ResultDataGroup>> groups;
+    groups.reserve(ids.size());
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        groups.push_back(std::make_shared<ResultDataGroup>(ResultDataGroupFiles::createFilledGroup(
+            m_vector_data, ids[k], contents[k], m_types, pending)));
+    std::vector<DataSetRows> blocks;
+    blocks.reserve(pending.size());
+    for (PendingRows& rows : pending)
+        blocks.push_back({.dataSet = &rows.dataSet, .rows = rows.rows, .memoryType = rows.memoryType});
+    writeAllRows(blocks);
+    return groups;
+}

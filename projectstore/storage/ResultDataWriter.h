@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/h5/Group.h"
+#include "projectstore/storage/ResultDataGroup.h"
+#include "projectstore/storage/ResultDataGroupFiles.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+// Writes the data groups of new results into the vector data group for as
+// long as it lives (a run's write stage, say): the record types of /global
+// are opened and checked once, when it is built, and closed with it.
+class ResultDataWriter {
+public:
+    // std::runtime_error "corrupted file" for a record type of /global that
+    // is no record of its sub-dataset.
+    explicit ResultDataWriter(h5::Group vectorData);
+
+    // Creates the group of ids[k] holding contents[k], for every k, and
+    // returns them in that order. The chunks of all their sub-datasets but
+    // the filters are deflated together on all cores and stored past the
+    // filter pipeline, as the bytes that the pipeline would store (see
+    // ParallelDeflate.h). A failure leaves the groups made so far to the
+    // caller, who removes them; ids and contents of different counts are
+    // refused with std::invalid_argument before anything is made.
+    std::vector<std::shared_ptr<ResultDataGroup>>
+    write(std::span<const std::uint64_t> ids, std::span<const ResultDataContents> contents);
+
+private:
+    h5::Group m_vector_data;
+    ResultRecordTypes m_types;
+};
