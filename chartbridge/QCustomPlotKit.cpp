@@ -189,6 +189,10 @@ void QCustomPlotKit::setLegendSubsets(const std::vector<unsigned>& subsets) {
     m_settings.legend = subsets;
 }
 
+void QCustomPlotKit::setLegendPlacement(LegendPlacement placement) {
+    m_settings.legendPlacement = placement;
+}
+
 void QCustomPlotKit::setTitles(const std::string& title, const std::string& subtitle) {
     m_settings.title = title;
     m_settings.subtitle = subtitle;

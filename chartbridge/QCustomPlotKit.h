@@ -44,6 +44,7 @@ public:
     void setSubsetLineType(unsigned subset, LineType type) override;
     void setChartMethod(PlottingMethod method) override;
     void setLegendSubsets(const std::vector<unsigned>& subsets) override;
+    void setLegendPlacement(LegendPlacement placement) override;
     void setTitles(const std::string& title, const std::string& subtitle) override;
     void setXLabel(const std::string& label) override;
     void setYAxis(unsigned axis, const std::string& label, PackedColor color) override;
