@@ -519,3 +519,28 @@ INSTANTIATE_TEST_SUITE_P(
                     LegendCase{"AbovePlotsUnderTheTitle", chart::LegendPlacement::abovePlots,
                                "Waves", false}),
     [](const testing::TestParamInfo<LegendCase>& info) { return std::string(info.param.name); });
+
+// On stacked value axes too low for five labels each, the labels of every
+// axis keep a label's height between them.
+TEST_F(RenderedChart, TickLabelsOfLowAxesDoNotOverlap) {
+    window.resize(640, 160);
+    chart.OnSize(640, 160);
+    chart.setNSubsets(3);
+    chart.setNPoints(2);
+    for (unsigned subset = 0; subset < 3; ++subset) {
+        chart.fillGraph(std::vector<double>{0, 10}, std::vector<double>{-1000.0, 1000.0}, subset);
+    }
+    chart.setAxises({1, 1, 1}, {1.0F, 1.0F, 1.0F});
+    render();
+    ASSERT_EQ(plot->axisRectCount(), 3);
+    for (int rect = 0; rect < 3; ++rect) {
+        QCPAxis& axis = *plot->axisRect(rect)->axis(QCPAxis::atLeft);
+        const int labelHeight = QFontMetrics(axis.tickLabelFont()).height();
+        const QVector<double> ticks = axis.tickVector();
+        for (int tick = 1; tick < ticks.size(); ++tick) {
+            EXPECT_GE(std::abs(axis.coordToPixel(ticks[tick]) - axis.coordToPixel(ticks[tick - 1])),
+                      labelHeight)
+                << "axis " << rect << " ticks " << ticks[tick - 1] << " and " << ticks[tick];
+        }
+    }
+}
