@@ -63,6 +63,7 @@ public:
     virtual void setChartMethod(PlottingMethod method) = 0;
     // The subsets in the legend, in order; none hides it.
     virtual void setLegendSubsets(const std::vector<unsigned>& subsets) = 0;
+    virtual void setLegendPlacement(LegendPlacement placement) = 0;
 
     virtual void setTitles(const std::string& title, const std::string& subtitle) = 0;
     virtual void setXLabel(const std::string& label) = 0;

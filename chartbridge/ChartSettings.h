@@ -29,6 +29,7 @@ struct ChartSettings {
     std::map<unsigned, SubsetStyle> subsetStyles;
     PlottingMethod chartMethod = PlottingMethod::line;
     std::vector<unsigned> legend;
+    LegendPlacement legendPlacement = LegendPlacement::insideTopRight;
 
     std::string title;
     std::string subtitle;

@@ -45,6 +45,14 @@ enum class GraphType : int {
     threeDimensional = 1,
 };
 
+// Where the legend is drawn: in the top right corner of the top plot area,
+// over the curves there, or in a row of its own above the plot areas, its
+// entries side by side.
+enum class LegendPlacement : int {
+    insideTopRight = 0,
+    abovePlots = 1,
+};
+
 // How a subset is drawn; any other value draws lines.
 enum class PlottingMethod : int {
     line = 0,

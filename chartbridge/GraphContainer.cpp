@@ -237,6 +237,10 @@ void GraphContainer::setLegend(unsigned subset, bool show) {
     kit().setLegendSubsets(m_legend);
 }
 
+void GraphContainer::setLegendPlacement(chart::LegendPlacement placement) {
+    kit().setLegendPlacement(placement);
+}
+
 void GraphContainer::setLineType(LineType lineType, unsigned subset) {
     checkSubset(subset);
     kit().setSubsetLineType(subset, lineType);

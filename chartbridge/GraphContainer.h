@@ -85,6 +85,7 @@ public:
     // A thin solid line, and for the point method the point type.
     void setPlottingMethod(PlottingMethod method, unsigned subset, PointType pointType);
     void setLegend(unsigned subset, bool show);
+    void setLegendPlacement(chart::LegendPlacement placement);
     void setLineType(LineType lineType, unsigned subset);
     void setPlottingMethodAllSubset(PlottingMethod method);
 

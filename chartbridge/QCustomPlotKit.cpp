@@ -1,6 +1,7 @@
 #include "chartbridge/QCustomPlotKit.h"
 
 #include "chartbridge/QCustomPlotScene.h"
+#include "chartbridge/TickCount.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -56,7 +57,29 @@ QCustomPlotKit::QCustomPlotKit(const ChartWindow& window) : m_plot(new QCustomPl
     m_plot->setGeometry(window.rectangle);
     m_plot->setAutoAddPlottableToLegend(false);
     connectUserActions();
+    // A resize lays the chart out again: the next replot draws the counts
+    // that fit the new heights.
+    QObject::connect(m_plot, &QCustomPlot::afterLayout, m_plot, [this] {
+        if (fitTickCounts()) {
+            m_tick_counts_changed = true;
+            m_plot->replot(QCustomPlot::rpQueuedReplot);
+        }
+    });
     m_plot->setVisible(true);
+}
+
+bool QCustomPlotKit::fitTickCounts() {
+    bool changed = false;
+    for (QCPAxisRect* rect : m_rects) {
+        QCPAxis& axis = *rect->axis(QCPAxis::atLeft);
+        const int count =
+            tickCountFor(rect->rect().height(), QFontMetrics(axis.tickLabelFont()).height());
+        if (axis.ticker()->tickCount() != count) {
+            axis.ticker()->setTickCount(count);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 QCustomPlotKit::~QCustomPlotKit() {
@@ -187,6 +210,10 @@ void QCustomPlotKit::setChartMethod(PlottingMethod method) {
 
 void QCustomPlotKit::setLegendSubsets(const std::vector<unsigned>& subsets) {
     m_settings.legend = subsets;
+}
+
+void QCustomPlotKit::setLegendPlacement(LegendPlacement placement) {
+    m_settings.legendPlacement = placement;
 }
 
 void QCustomPlotKit::setTitles(const std::string& title, const std::string& subtitle) {
@@ -323,7 +350,13 @@ void QCustomPlotKit::redraw() {
     }
     m_rects = buildScene(plot(), m_settings, m_series);
     applyRanges(zoomed);
+    // The ticks are laid out with the counts of the layout before; a new
+    // scene draws again with those of its own heights.
+    m_tick_counts_changed = false;
     plot().replot();
+    if (m_tick_counts_changed) {
+        plot().replot();
+    }
 }
 
 void QCustomPlotKit::reset() {

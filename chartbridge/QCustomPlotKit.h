@@ -44,6 +44,7 @@ public:
     void setSubsetLineType(unsigned subset, LineType type) override;
     void setChartMethod(PlottingMethod method) override;
     void setLegendSubsets(const std::vector<unsigned>& subsets) override;
+    void setLegendPlacement(LegendPlacement placement) override;
     void setTitles(const std::string& title, const std::string& subtitle) override;
     void setXLabel(const std::string& label) override;
     void setYAxis(unsigned axis, const std::string& label, PackedColor color) override;
@@ -78,6 +79,9 @@ public:
 private:
     QCustomPlot& plot() const;
     void connectUserActions();
+    // Fewer ticks on a value axis too low for five labels; whether a count
+    // changed.
+    bool fitTickCounts();
     // Tells the listener once the event that caused it is over.
     void notifyLater(unsigned code);
     // Also lets the graphs drawn last go of their points.
@@ -92,6 +96,8 @@ private:
     ChartSettings m_settings;
     std::vector<SubsetSeries> m_series;
     std::vector<QCPAxisRect*> m_rects;
+    // Whether a layout gave a value axis another tick count.
+    bool m_tick_counts_changed = false;
     std::optional<std::pair<double, double>> m_x_range;
     bool m_user_zoomed = false;
     AppLanguage m_language = AppLanguage::English;

@@ -132,19 +132,32 @@ void addSubsets(QCustomPlot& plot, const std::vector<QCPAxisRect*>& rects,
     }
 }
 
-void addLegend(QCPAxisRect& rect, const ChartSettings& settings,
+// The legend goes in the top right corner of the top plot area, or into a
+// row of its own inserted above the plot areas at that row.
+void addLegend(QCustomPlot& plot, int row, QCPAxisRect& top, const ChartSettings& settings,
                const std::map<unsigned, QCPGraph*>& graphs) {
     if (settings.legend.empty()) {
         return;
     }
     auto* legend = new QCPLegend;
-    rect.insetLayout()->addElement(legend, Qt::AlignTop | Qt::AlignRight);
+    if (settings.legendPlacement == LegendPlacement::abovePlots) {
+        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+        plot.plotLayout()->insertRow(row);
+        plot.plotLayout()->addElement(row, 0, legend);
+        plot.plotLayout()->setRowStretchFactor(row, 0.01);
+    } else {
+        top.insetLayout()->addElement(legend, Qt::AlignTop | Qt::AlignRight);
+    }
     legend->setLayer("legend");
     for (const unsigned subset : settings.legend) {
         const auto graph = graphs.find(subset);
         if (graph != graphs.end()) {
             graph->second->addToLegend(legend);
         }
+    }
+    // A row of its own keeps the height of its entries in a low chart.
+    if (settings.legendPlacement == LegendPlacement::abovePlots) {
+        legend->setMinimumSize(0, legend->minimumOuterSizeHint().height());
     }
 }
 
@@ -284,9 +297,9 @@ std::vector<QCPAxisRect*> buildScene(QCustomPlot& plot, const ChartSettings& set
     const std::vector<QCPAxisRect*> rects = addAxisRects(plot, settings, firstRow, margins);
     std::map<unsigned, QCPGraph*> graphs;
     addSubsets(plot, rects, settings, series, graphs);
-    addLegend(*rects.front(), settings, graphs);
     addContour(plot, *rects.front(), firstRow, settings, margins);
     addAnnotations(plot, rects, settings);
+    addLegend(plot, firstRow, *rects.front(), settings, graphs);
     return rects;
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -447,3 +448,99 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<std::tuple<HostileCase, std::size_t>>& info) {
         return std::get<0>(info.param).name + "Of" + std::to_string(std::get<1>(info.param));
     });
+
+namespace {
+
+struct LegendCase {
+    const char* name;
+    chart::LegendPlacement placement;
+    std::string title;
+    // Whether the legend lies in the top plot area, over its curves.
+    bool overTheCurves;
+};
+
+class LegendPlacements : public RenderedChart, public testing::WithParamInterface<LegendCase> {
+protected:
+    // Two stacked axes, each curve running across the whole width, and a
+    // legend of both.
+    void drawTwoCurves() {
+        chart.setNSubsets(2);
+        chart.setNPoints(2);
+        const std::vector<double> x{0, 10};
+        const std::array<const char*, 2> labels{"V (mV)", "I (mA)"};
+        for (unsigned subset = 0; subset < labels.size(); ++subset) {
+            chart.fillGraph(x, std::vector<double>{subset * 1.0, 1.0 - subset}, subset);
+            chart.setLabel(labels[subset], subset);
+            chart.setLegend(subset, true);
+        }
+        chart.setAxises({1, 1}, {0.5F, 0.5F});
+        chart.setTitle(GetParam().title, "");
+        chart.setLegendPlacement(GetParam().placement);
+        render();
+    }
+};
+
+} // namespace
+
+TEST_P(LegendPlacements, LegendLiesInItsPlaceWithItsEntries) {
+    drawTwoCurves();
+    const QList<QCPLegend*> legends = plot->findChildren<QCPLegend*>();
+    ASSERT_EQ(legends.size(), 1);
+    const QCPLegend& legend = *legends.front();
+    ASSERT_EQ(plot->axisRectCount(), 2);
+    ASSERT_EQ(legend.itemCount(), 2);
+    const QRect top = plot->axisRect(0)->rect();
+    const QRect box = legend.outerRect();
+    if (GetParam().overTheCurves) {
+        EXPECT_TRUE(box.intersects(top));
+        EXPECT_GT(box.center().x(), top.center().x());
+        EXPECT_LT(box.center().y(), top.center().y());
+        return;
+    }
+    for (int rect = 0; rect < plot->axisRectCount(); ++rect) {
+        EXPECT_FALSE(box.intersects(plot->axisRect(rect)->outerRect())) << "axis rect " << rect;
+    }
+    EXPECT_LE(box.bottom(), top.top());
+    EXPECT_GE(box.height(), legend.item(0)->minimumOuterSizeHint().height());
+    // The entries side by side, in one row.
+    EXPECT_EQ(legend.item(0)->outerRect().top(), legend.item(1)->outerRect().top());
+    EXPECT_LT(legend.item(0)->outerRect().right(), legend.item(1)->outerRect().left());
+    if (!GetParam().title.empty()) {
+        const QList<QCPTextElement*> titles = plot->findChildren<QCPTextElement*>();
+        ASSERT_EQ(titles.size(), 1);
+        EXPECT_LE(titles.front()->outerRect().bottom(), box.top());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, LegendPlacements,
+    testing::Values(LegendCase{"InsideTopRight", chart::LegendPlacement::insideTopRight, "", true},
+                    LegendCase{"AbovePlots", chart::LegendPlacement::abovePlots, "", false},
+                    LegendCase{"AbovePlotsUnderTheTitle", chart::LegendPlacement::abovePlots,
+                               "Waves", false}),
+    [](const testing::TestParamInfo<LegendCase>& info) { return std::string(info.param.name); });
+
+// On stacked value axes too low for five labels each, the labels of every
+// axis keep a label's height between them.
+TEST_F(RenderedChart, TickLabelsOfLowAxesDoNotOverlap) {
+    window.resize(640, 160);
+    chart.OnSize(640, 160);
+    chart.setNSubsets(3);
+    chart.setNPoints(2);
+    for (unsigned subset = 0; subset < 3; ++subset) {
+        chart.fillGraph(std::vector<double>{0, 10}, std::vector<double>{-1000.0, 1000.0}, subset);
+    }
+    chart.setAxises({1, 1, 1}, {1.0F, 1.0F, 1.0F});
+    render();
+    ASSERT_EQ(plot->axisRectCount(), 3);
+    for (int rect = 0; rect < 3; ++rect) {
+        QCPAxis& axis = *plot->axisRect(rect)->axis(QCPAxis::atLeft);
+        const int labelHeight = QFontMetrics(axis.tickLabelFont()).height();
+        const QVector<double> ticks = axis.tickVector();
+        for (int tick = 1; tick < ticks.size(); ++tick) {
+            EXPECT_GE(std::abs(axis.coordToPixel(ticks[tick]) - axis.coordToPixel(ticks[tick - 1])),
+                      labelHeight)
+                << "axis " << rect << " ticks " << ticks[tick - 1] << " and " << ticks[tick];
+        }
+    }
+}

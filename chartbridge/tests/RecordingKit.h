@@ -80,6 +80,9 @@ public:
         settings.legend = subsets;
         calls.push_back("legend");
     }
+    void setLegendPlacement(chart::LegendPlacement placement) override {
+        settings.legendPlacement = placement;
+    }
     void setTitles(const std::string& title, const std::string& subtitle) override {
         settings.title = title;
         settings.subtitle = subtitle;

@@ -54,6 +54,16 @@ QComboBox* placedCombo(QWidget* parent, int x, int y, int width) {
     return placed(new QComboBox(parent), x, y, width, 13);
 }
 
+// A group box's title takes the top of the box: its rows start this many
+// dialog units below the box's top.
+constexpr int s_box_title_height = 13;
+
+// Places a group box at the rectangle; returns the top of its first row.
+int placedGroupBox(const char* title, QWidget* parent, int x, int y, int width, int height) {
+    placed(new QGroupBox(title, parent), x, y, width, height);
+    return y + s_box_title_height;
+}
+
 QLabel* rightAlignedLabel(const char* text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -142,67 +152,73 @@ void Parameters::buildControls() {
 }
 
 void Parameters::buildConfigurationRow() {
-    placed(new QGroupBox("Traited configuration", this), 7, 7, 363, 30);
-    m_config = placedCombo(this, 14, 17, 114);
+    const int row = placedGroupBox("Traited configuration", this, 7, 7, 363, 32);
+    m_config = placedCombo(this, 14, row, 110);
     m_config->setEditable(true);
     m_config->setInsertPolicy(QComboBox::NoInsert);
-    m_save = placed(new QPushButton("Save configuration", this), 132, 17, 110, 14);
-    m_delete = placed(new QPushButton("Delete configuration", this), 243, 17, 127, 14);
+    m_save = placed(new QPushButton("Save configuration", this), 127, row, 110, 14);
+    m_delete = placed(new QPushButton("Delete configuration", this), 238, row, 125, 14);
 }
 
 void Parameters::buildProcessGroup() {
-    placed(new QGroupBox("Process", this), 7, 40, 363, 106);
-    // The rows start below the box's title; the labels end where the lists
-    // begin and the longest one, "Polarization compute", stays inside the box.
-    m_frontDetectorLabel = placed(rightAlignedLabel("Front detector", this), 12, 55, 86, 8);
-    m_frontDetector = placedCombo(this, 100, 53, 123);
-    placed(rightAlignedLabel("SP Extractor", this), 12, 70, 86, 8);
-    m_spExtractor = placedCombo(this, 100, 68, 123);
-    placed(rightAlignedLabel("Skip data", this), 12, 85, 86, 8);
-    m_skippedData = placedCombo(this, 100, 83, 123);
-    placed(rightAlignedLabel("Statistics", this), 12, 100, 86, 8);
-    m_statistics = placedCombo(this, 100, 98, 123);
-    m_polarizationLabel = placed(rightAlignedLabel("Polarization compute", this), 12, 115, 86, 8);
-    m_polarization = placedCombo(this, 100, 113, 123);
-    m_synchroOnI = placed(new QRadioButton("Synchro on I", this), 23, 130, 57, 10);
-    m_synchroOnV = placed(new QRadioButton("Synchro on V", this), 91, 130, 58, 10);
+    const int top = placedGroupBox("Process", this, 7, 40, 363, 106);
+    // The labels end where the lists begin and the longest one,
+    // "Polarization compute", stays inside the box.
+    m_frontDetectorLabel = placed(rightAlignedLabel("Front detector", this), 12, top + 2, 86, 8);
+    m_frontDetector = placedCombo(this, 100, top, 123);
+    placed(rightAlignedLabel("SP Extractor", this), 12, top + 17, 86, 8);
+    m_spExtractor = placedCombo(this, 100, top + 15, 123);
+    placed(rightAlignedLabel("Skip data", this), 12, top + 32, 86, 8);
+    m_skippedData = placedCombo(this, 100, top + 30, 123);
+    placed(rightAlignedLabel("Statistics", this), 12, top + 47, 86, 8);
+    m_statistics = placedCombo(this, 100, top + 45, 123);
+    m_polarizationLabel =
+        placed(rightAlignedLabel("Polarization compute", this), 12, top + 62, 86, 8);
+    m_polarization = placedCombo(this, 100, top + 60, 123);
+    m_synchroOnI = placed(new QRadioButton("Synchro on I", this), 23, top + 77, 57, 10);
+    m_synchroOnV = placed(new QRadioButton("Synchro on V", this), 91, top + 77, 58, 10);
     auto* synchronisation = new QButtonGroup(this);
     synchronisation->addButton(m_synchroOnI);
     synchronisation->addButton(m_synchroOnV);
-    m_filters = placed(new QPushButton("Filters...", this), 162, 128, 61, 14);
+    m_filters = placed(new QPushButton("Filters...", this), 162, top + 75, 61, 14);
+    buildWindowsGroup();
+}
 
-    placed(new QGroupBox("Chargeability windows", this), 231, 52, 130, 85);
+void Parameters::buildWindowsGroup() {
+    const int top = placedGroupBox("Chargeability windows", this, 231, 52, 134, 85);
     const std::array<const char*, InjectionPeriodData::s_windowing_count> titles = {
         "Arithmetic", "Semi logarithmic", "Logarithmic", "Cole-Cole", "Programmable windows..."};
-    const std::array<int, InjectionPeriodData::s_windowing_count> rows = {65, 81, 95, 108, 122};
     auto* windows = new QButtonGroup(this);
     for (std::size_t index = 0; index < m_windows.size(); ++index) {
-        m_windows[index] = placed(new QRadioButton(titles[index], this), 240, rows[index], 115, 10);
+        const int row = top + static_cast<int>(index) * 14;
+        m_windows[index] = placed(new QRadioButton(titles[index], this), 240, row, 115, 10);
         windows->addButton(m_windows[index]);
     }
 }
 
 void Parameters::buildOptionsGroup() {
-    placed(new QGroupBox("Options", this), 7, 146, 363, 76);
+    const int top = placedGroupBox("Options", this, 7, 146, 363, 76);
     m_applyCaCbFromI =
-        placed(new QCheckBox("Apply A and B positions from I", this), 16, 159, 207, 10);
-    m_antiSpikes = placed(new QCheckBox("Anti spikes", this), 237, 157, 120, 10);
-    m_manualTime = placed(new QCheckBox("Manual time", this), 16, 175, 86, 10);
-    m_timeLabel = placed(rightAlignedLabel("Time", this), 102, 175, 49, 8);
-    m_injectionTime = placedCombo(this, 155, 173, 61);
-    m_injectionTypeLabel = placed(rightAlignedLabel("Injection type", this), 221, 174, 60, 8);
-    m_injectionType = placedCombo(this, 285, 173, 73);
-    m_risingIpCorrection = placed(new QCheckBox("Rising IP correction", this), 16, 191, 77, 10);
-    m_defaultGlobalGrid =
-        placed(new QCheckBox("If not defined use default global grid", this), 16, 206, 131, 10);
+        placed(new QCheckBox("Apply A and B positions from I", this), 16, top, 207, 10);
+    m_antiSpikes = placed(new QCheckBox("Anti spikes", this), 237, top, 120, 10);
+    m_manualTime = placed(new QCheckBox("Manual time", this), 16, top + 16, 86, 10);
+    m_timeLabel = placed(rightAlignedLabel("Time", this), 102, top + 16, 49, 8);
+    m_injectionTime = placedCombo(this, 155, top + 14, 61);
+    m_injectionTypeLabel = placed(rightAlignedLabel("Injection type", this), 221, top + 15, 60, 8);
+    m_injectionType = placedCombo(this, 285, top + 14, 73);
+    m_risingIpCorrection =
+        placed(new QCheckBox("Rising IP correction", this), 16, top + 32, 77, 10);
+    m_defaultGlobalGrid = placed(new QCheckBox("If not defined use default global grid", this), 16,
+                                 top + 47, 131, 10);
 }
 
 void Parameters::buildPathGroup() {
-    placed(new QGroupBox("Path", this), 7, 227, 363, 40);
-    placed(new QLabel("Dornel", this), 16, 243, 22, 8);
-    m_dornelPath = placed(new QLineEdit(this), 46, 241, 300, 14);
-    auto* browse = placed(new QToolButton(this), 347, 241, 14, 14);
+    const int top = placedGroupBox("Path", this, 7, 227, 363, 40);
+    placed(new QLabel("Dornel", this), 16, top + 3, 22, 8);
+    m_dornelPath = placed(new QLineEdit(this), 46, top + 1, 300, 14);
+    auto* browse = new QToolButton(this);
     browse->setText("...");
+    placed(browse, 347, top + 1, 14, 14);
     connect(browse, &QToolButton::clicked, this, &Parameters::onBrowseDornel);
 }
 

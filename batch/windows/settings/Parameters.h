@@ -58,6 +58,7 @@ private:
     void buildControls();
     void buildConfigurationRow();
     void buildProcessGroup();
+    void buildWindowsGroup();
     void buildOptionsGroup();
     void buildPathGroup();
     void connectHandlers();

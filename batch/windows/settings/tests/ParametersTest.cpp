@@ -10,6 +10,7 @@
 #include "testsupport/widgets/OffscreenApplication.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -30,6 +31,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -368,6 +370,52 @@ std::string describe(const QWidget& widget) {
            std::to_string(r.height());
 }
 
+const QGroupBox* boxTitled(const QDialog& dialog, const char* title) {
+    for (const QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
+        if (box->title() == title) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+// The visible controls whose centres lie in the box and in no box inside it.
+std::vector<const QWidget*> controlsOf(const QDialog& dialog, const QGroupBox& outer) {
+    const QList<QGroupBox*> boxes = dialog.findChildren<QGroupBox*>();
+    const auto inInnerBox = [&](const QPoint& point) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const QGroupBox* box) {
+            return box != &outer && outer.geometry().contains(box->geometry()) &&
+                   box->geometry().contains(point);
+        });
+    };
+    std::vector<const QWidget*> controls;
+    for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QPoint centre = control->geometry().center();
+        if (control->isVisible() && !qobject_cast<const QGroupBox*>(control) &&
+            outer.geometry().contains(centre) && !inInnerBox(centre)) {
+            controls.push_back(control);
+        }
+    }
+    return controls;
+}
+
+// Expects every control of the box inside the area its title and frame
+// leave, with its labels and buttons showing their texts whole; returns the
+// number of controls.
+int expectControlsInside(const QDialog& dialog, const QGroupBox& box) {
+    const QRect contents = contentsOf(box);
+    const std::vector<const QWidget*> controls = controlsOf(dialog, box);
+    for (const QWidget* control : controls) {
+        EXPECT_TRUE(contents.contains(control->geometry()))
+            << describe(*control) << " leaves the box \"" << box.title().toStdString()
+            << "\", whose controls belong in " << contents.x() << "," << contents.y() << " "
+            << contents.width() << "x" << contents.height();
+        if (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control))
+            EXPECT_GE(control->width(), control->sizeHint().width()) << describe(*control);
+    }
+    return static_cast<int>(controls.size());
+}
+
 // The controls of the Process box (those of its Chargeability windows box
 // aside) lie inside it, below its title, and its labels and buttons show
 // their texts whole, in both modes.
@@ -377,37 +425,53 @@ TEST_P(ParametersLayout, ProcessControlsLieInsideTheirBoxAndShowTheirTexts) {
     openDialog(GetParam());
     m_dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
-    const QGroupBox* process = nullptr;
-    const QGroupBox* windows = nullptr;
-    for (const QGroupBox* box : m_dialog->findChildren<QGroupBox*>()) {
-        if (box->title() == "Process")
-            process = box;
-        if (box->title() == "Chargeability windows")
-            windows = box;
-    }
+    const QGroupBox* process = boxTitled(*m_dialog, "Process");
     ASSERT_NE(process, nullptr);
-    ASSERT_NE(windows, nullptr);
-    const QRect contents = contentsOf(*process);
-    int checked = 0;
-    for (const QWidget* control : m_dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QPoint centre = control->geometry().center();
-        if (!control->isVisible() || qobject_cast<const QGroupBox*>(control) ||
-            !process->geometry().contains(centre) || windows->geometry().contains(centre))
-            continue;
-        ++checked;
-        EXPECT_TRUE(contents.contains(control->geometry()))
-            << describe(*control) << " leaves the box, whose controls belong in " << contents.x()
-            << "," << contents.y() << " " << contents.width() << "x" << contents.height();
-        if (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control))
-            EXPECT_GE(control->width(), control->sizeHint().width()) << describe(*control);
-    }
-    EXPECT_EQ(checked, GetParam() ? 13 : 7);
+    ASSERT_NE(boxTitled(*m_dialog, "Chargeability windows"), nullptr);
+    EXPECT_EQ(expectControlsInside(*m_dialog, *process), GetParam() ? 13 : 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ParametersLayout, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "Extended" : "Standard";
                          });
+
+struct BoxCase {
+    const char* name;
+    const char* title;
+    bool extended;
+    // Whether "Manual time" is ticked, which shows its time and injection
+    // type rows.
+    bool manualTime;
+    int controls;
+};
+
+class BoxRows : public ParametersTest, public testing::WithParamInterface<BoxCase> {};
+
+// Every box's rows, its first one too, lie inside it below its title, and
+// show their texts whole.
+TEST_P(BoxRows, LieInsideTheBoxBelowItsTitle) {
+    openDialog(GetParam().extended);
+    for (QCheckBox* check : m_dialog->findChildren<QCheckBox*>()) {
+        if (check->text() == "Manual time" && check->isChecked() != GetParam().manualTime) {
+            check->click();
+        }
+    }
+    m_dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    const QGroupBox* box = boxTitled(*m_dialog, GetParam().title);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(expectControlsInside(*m_dialog, *box), GetParam().controls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxRows,
+    testing::Values(BoxCase{"TraitedConfiguration", "Traited configuration", false, false, 3},
+                    BoxCase{"ChargeabilityWindows", "Chargeability windows", false, false, 5},
+                    BoxCase{"Options", "Options", false, false, 5},
+                    BoxCase{"OptionsWithManualTime", "Options", false, true, 9},
+                    BoxCase{"Path", "Path", false, false, 3}),
+    [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ParametersTest, PictureOfTheExtendedMode) {
     openDialog(true);

@@ -51,6 +51,9 @@ void GraphView::createChart() {
     setLanguage(language);
     setXaxis(m_frame.enabledDateTimeMode ? graphText<50>(language)
                                          : graphText<14>(language) + " (s)");
+    // The curves run across the whole width up to their last points, where
+    // a legend inside the plot areas would cover them.
+    setLegendPlacement(chart::LegendPlacement::abovePlots);
     setupGraph();
     setHZoomWindow(true);
     showAnnotation(true, true);

@@ -16,12 +16,12 @@ class COmbrel2Doc;
 class FrameState;
 
 // The wave chart of a project window: the I and V channels of the selection
-// on stacked axes over one time axis, with the window markers of the current
-// channels, the split lines and removed segments of the split tool and the
-// rectangles of the rejected stacks. The owner sets the four layout members
-// and calls setupGraph whenever one changes, which drops every curve and
-// annotation. A Ctrl+click inside an axis while the document's split window
-// is shown adds a split there.
+// on stacked axes over one time axis under their legend, with the window
+// markers of the current channels, the split lines and removed segments of
+// the split tool and the rectangles of the rejected stacks. The owner sets
+// the four layout members and calls setupGraph whenever one changes, which
+// drops every curve and annotation. A Ctrl+click inside an axis while the
+// document's split window is shown adds a split there.
 class GraphView : public QWidget, public GraphContainer, private AnnotationSink {
     Q_OBJECT
 

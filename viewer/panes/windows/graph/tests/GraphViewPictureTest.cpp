@@ -171,3 +171,62 @@ TEST_F(GraphViewPicture, SingleSpikeInTwoMillionPointsShows) {
     EXPECT_TRUE(shows(image, pixelOf(0, spike * 0.001, 950), vWave));
     EXPECT_TRUE(shows(image, pixelOf(0, spike * 0.001, 500), vWave));
 }
+
+namespace {
+
+// The chart's size in the project window at the first-run size of the main
+// window, 1280x820, and maximised on a larger screen.
+struct ChartSize {
+    const char* name;
+    int width;
+    int height;
+};
+
+class WaveChartLegend : public GraphViewPicture, public testing::WithParamInterface<ChartSize> {};
+
+// The fixture's first V channel alone with the I channel, as a project
+// starts with one V recording.
+IVGraphData oneIAndOneV() {
+    IVGraphData data = fixture();
+    data.nVCurves = 1;
+    for (auto* curves : {&data.vTime, &data.vWave, &data.vSp, &data.vPps}) {
+        curves->erase(1);
+    }
+    data.vTitle.erase(1);
+    return data;
+}
+
+} // namespace
+
+// Whatever the size of the chart, its legend leaves the plot areas to the
+// curves: the last points of the waves, at the right end, show.
+TEST_P(WaveChartLegend, LeavesTheCurvesToTheirLastPoints) {
+    const ChartSize& size = GetParam();
+    view = std::make_unique<GraphView>(*document, context.frame);
+    view->OnSize(size.width, size.height);
+    plotGraphData(*view, oneIAndOneV());
+    const QImage image = render(std::string("wave-chart-legend-") + size.name + ".png");
+
+    const QList<QCPLegend*> legends = plot().findChildren<QCPLegend*>();
+    ASSERT_EQ(legends.size(), 1);
+    const QRect legend = legends.front()->outerRect();
+    // Tall enough for its entries' texts.
+    ASSERT_GT(legends.front()->itemCount(), 0);
+    EXPECT_GE(legend.height(), legends.front()->item(0)->minimumOuterSizeHint().height());
+    for (int axis = 0; axis < plot().axisRectCount(); ++axis) {
+        EXPECT_FALSE(legend.intersects(plot().axisRect(axis)->rect()))
+            << "the legend covers the plot area of axis " << axis;
+    }
+    const Rgb vWave{128, 0, 0}, iWave{0, 0, 128}, iPps{0, 128, 0}, vPps{0, 64, 0};
+    const double last = 99;
+    EXPECT_TRUE(shows(image, pixelOf(0, last, 0), iPps) || shows(image, pixelOf(0, last, 0), vPps));
+    EXPECT_TRUE(shows(image, pixelOf(1, last, 50), iWave));
+    EXPECT_TRUE(shows(image, pixelOf(2, last, 100), vWave));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WaveChartLegend,
+                         testing::Values(ChartSize{"FirstRun", 870, 190},
+                                         ChartSize{"Maximised", 1500, 450}),
+                         [](const testing::TestParamInfo<ChartSize>& info) {
+                             return std::string(info.param.name);
+                         });
