@@ -63,21 +63,31 @@ struct Shown {
 class SpectrumWorkerTest : public testing::Test {
 protected:
     SpectrumWorkerTest() { drainJournal(); }
+    ~SpectrumWorkerTest() override { releaseBlocked(); }
 
-    // A computation of the points at x that waits for `go` and tells the
-    // thread it ran on.
-    SpectrumWorker::Computation blocked(double x, std::shared_future<void> go,
-                                        std::promise<std::thread::id>* ranOn = nullptr) {
-        return [x, go, ranOn] {
-            if (ranOn != nullptr)
-                ranOn->set_value(std::this_thread::get_id());
-            go.wait();
-            return pointsAt(x);
-        };
+    // Requests the points at 1, computed once releaseBlocked is called, and
+    // returns when the worker has begun.
+    void requestBlocked() {
+        worker.request([this] {
+            m_running.set_value();
+            m_go.wait();
+            return pointsAt(1.0);
+        });
+        m_running.get_future().wait();
+    }
+    void releaseBlocked() {
+        if (!m_released)
+            m_release.set_value();
+        m_released = true;
     }
 
     TaskQueue queue;
     std::vector<Shown> shown;
+    std::promise<void> m_running;
+    std::promise<void> m_release;
+    std::shared_future<void> m_go = m_release.get_future().share();
+    bool m_released = false;
+    // Last: its thread is joined before anything it uses goes.
     SpectrumWorker worker{[this](std::function<void()> task) { queue.post(std::move(task)); },
                           [this](const CurvePoints& points) {
                               shown.push_back({points.x, std::this_thread::get_id()});
@@ -110,11 +120,7 @@ class SpectrumSupersedeTest : public SpectrumWorkerTest,
                               public testing::WithParamInterface<SupersedeCase> {};
 
 TEST_P(SpectrumSupersedeTest, OnlyTheLatestRequestIsShown) {
-    std::promise<void> go;
-    std::promise<std::thread::id> firstRunning;
-    std::future<std::thread::id> running = firstRunning.get_future();
-    worker.request(blocked(1.0, go.get_future().share(), &firstRunning));
-    running.wait();
+    requestBlocked();
     std::vector<int> computed;
     std::mutex computedMutex;
     for (int later = 1; later <= GetParam().laterRequests; ++later) {
@@ -124,7 +130,7 @@ TEST_P(SpectrumSupersedeTest, OnlyTheLatestRequestIsShown) {
             return pointsAt(1.0 + later);
         });
     }
-    go.set_value();
+    releaseBlocked();
     ASSERT_TRUE(queue.runTasks(GetParam().laterRequests == 0 ? 1 : 2));
     const int last = GetParam().laterRequests;
     ASSERT_EQ(shown.size(), 1u);
@@ -140,14 +146,10 @@ INSTANTIATE_TEST_SUITE_P(Requests, SpectrumSupersedeTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(SpectrumWorkerTest, ACancelledRequestShowsNothing) {
-    std::promise<void> go;
-    std::promise<std::thread::id> firstRunning;
-    std::future<std::thread::id> running = firstRunning.get_future();
-    worker.request(blocked(1.0, go.get_future().share(), &firstRunning));
-    running.wait();
+    requestBlocked();
     worker.cancel();
     EXPECT_FALSE(worker.isPending());
-    go.set_value();
+    releaseBlocked();
     ASSERT_TRUE(queue.runTasks(1));
     EXPECT_TRUE(shown.empty());
 }
