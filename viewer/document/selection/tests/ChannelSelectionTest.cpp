@@ -197,8 +197,9 @@ TEST_F(SurveyDocumentTest, EveryChannelOfTheVRowsIsHeld) {
     document->addVChannel(vChannels().at(2));
     document->holdSelectedChannels();
     const std::weak_ptr<ProjectIV_Channel> added = document->getVChannel(vChannels().at(2));
-    EXPECT_FALSE(added.expired());
-    EXPECT_EQ(added.lock()->getData().size(), viewerprojects::s_samples_per_start);
+    const std::shared_ptr<ProjectIV_Channel> held = added.lock();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->getData().size(), viewerprojects::s_samples_per_start);
 }
 
 // --- Display GMT offset ------------------------------------------------------------
