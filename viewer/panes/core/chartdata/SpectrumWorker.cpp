@@ -40,7 +40,8 @@ void SpectrumWorker::run() {
         m_wake.wait(lock, [this] { return m_stopping || m_next.has_value(); });
         if (m_stopping)
             return;
-        auto [ticket, computation] = std::move(*m_next);
+        const std::uint64_t ticket = m_next->first;
+        const Computation computation = std::move(m_next->second);
         m_next.reset();
         lock.unlock();
         CurvePoints points;
