@@ -105,6 +105,37 @@ void ChannelDataTable::getPPS(std::vector<bool>& pps) const {
     pps = readFlagColumn(s_pps);
 }
 
+ChannelDataTable::Samples
+ChannelDataTable::getPPSAndChannels(const std::set<std::uint64_t>& channels) const {
+    for (const std::uint64_t channel : channels)
+        checkChannel(channel);
+    std::vector<std::string> names = channelMemberNames(channels);
+    names.insert(names.begin(), s_pps);
+    const h5::CompoundType type = rowType(names);
+    const std::vector<h5::CompoundMember> members = type.members();
+    const std::size_t rowBytes = type.size();
+    dataSet().checkReadable(0, rowCount(), rowBytes);
+    std::vector<std::uint8_t> flags(rowCount());
+    Samples samples;
+    std::vector<double*> columns;
+    for (const std::uint64_t channel : channels) {
+        std::vector<double>& column = samples.channels[channel];
+        column.resize(rowCount());
+        columns.push_back(column.data());
+    }
+    forEachRowBlock(type, [&](std::uint64_t first, const std::uint8_t* rows, std::uint64_t count) {
+        for (std::uint64_t row = 0; row < count; ++row) {
+            const std::uint8_t* cells = rows + row * rowBytes;
+            flags[first + row] = cells[members[0].offset];
+            for (std::size_t k = 0; k < columns.size(); ++k)
+                std::memcpy(columns[k] + first + row, cells + members[k + 1].offset,
+                            sizeof(double));
+        }
+    });
+    samples.pps.assign(flags.begin(), flags.end());
+    return samples;
+}
+
 std::string ChannelDataTable::getOrigFile() const {
     return dataSet().attribute(s_original_file).read<std::string>();
 }

@@ -40,6 +40,15 @@ public:
     std::map<std::uint64_t, std::vector<double>>
     getChannels(const std::set<std::uint64_t>& channels) const;
     void getPPS(std::vector<bool>& pps) const;
+    // The PPS flags and the samples of each of the channels, all from one
+    // pass over the dataset, each value as getPPS and getChannel give it;
+    // std::out_of_range "out of range channel" for a channel that the
+    // dataset lacks, before anything is read.
+    struct Samples {
+        std::vector<bool> pps;
+        std::map<std::uint64_t, std::vector<double>> channels;
+    };
+    Samples getPPSAndChannels(const std::set<std::uint64_t>& channels) const;
     // The recording file the samples came from ("OriginalFile").
     std::string getOrigFile() const;
 

@@ -10,7 +10,7 @@ namespace viewerprojects {
 namespace {
 
 constexpr double s_first_front = 1.0037; // seconds into each I start
-constexpr unsigned s_periods_per_start = 14;
+constexpr std::int64_t s_samples_per_second = 100;
 constexpr double s_dipole_length = 20.0;
 
 // V channel c: a 20 m dipole from 20·c m east, over an earth whose
@@ -32,15 +32,22 @@ recordings::VoltageChannel voltageChannel(std::size_t c, std::size_t start) {
     return channel;
 }
 
+std::int64_t startSpacing(const SurveyOptions& options) {
+    return 2 * options.startSeconds;
+}
+
 // One injection over every start, its time origin at the first I start.
 recordings::Injection injectionOf(const SurveyOptions& options) {
     recordings::Injection injection;
     injection.origin = HighPrecisionTime(options.startTime, 0);
     injection.period = s_period;
     injection.current = s_current;
+    const auto periods =
+        static_cast<unsigned>(std::floor(static_cast<double>(options.startSeconds - 2) / s_period));
     for (std::size_t k = 0; k < options.startCount; ++k)
         injection.sequences.push_back(
-            {static_cast<double>(k) * s_start_spacing + s_first_front, s_periods_per_start});
+            {static_cast<double>(k) * static_cast<double>(startSpacing(options)) + s_first_front,
+             periods});
     return injection;
 }
 
@@ -48,9 +55,10 @@ recordings::SurveySetup setupOf(const SurveyOptions& options, std::size_t start)
     recordings::SurveySetup setup;
     setup.injection = injectionOf(options);
     const std::int64_t iStart =
-        options.startTime + static_cast<std::int64_t>(start) * s_start_spacing;
+        options.startTime + static_cast<std::int64_t>(start) * startSpacing(options);
     setup.currentRecorder.start = HighPrecisionTime(iStart, 0);
-    setup.currentRecorder.sampleCount = s_samples_per_start;
+    setup.currentRecorder.sampleCount =
+        static_cast<std::uint64_t>(options.startSeconds * s_samples_per_second);
     setup.currentRecorder.userSerial = s_i_user_serial;
     setup.currentRecorder.serial = options.iSerial;
     setup.currentDisturbances.noiseSigma = 0.5;
@@ -74,8 +82,8 @@ const GeneratedStart& startOf(const SurveyRecordings& survey, std::size_t start)
 } // namespace
 
 SurveyRecordings generateSurveyRecordings(const SurveyOptions& options) {
-    if (options.startCount < 1 || options.startCount > 2)
-        throw std::invalid_argument("a generated survey has 1 or 2 starts per device");
+    if (options.startCount < 1 || options.startSeconds < 3)
+        throw std::invalid_argument("a generated survey has a start of 3 s or more per device");
     SurveyRecordings survey{options, {}};
     for (std::size_t k = 0; k < options.startCount; ++k) {
         recordings::SurveySetup setup = setupOf(options, k);

@@ -3,10 +3,10 @@
 // The survey behind every test project of the viewer, made by the generator
 // of recordings: an I device (user serial 3, serial 77) and a V device (user
 // serial 4, serial 78, three channels) on one line, each with one or two
-// starts of 60 s sampled every 10 ms, PPS every second, a factor-4 square
-// current of 1000 A with a period of 4 s from 1 s into each start, and a
-// Cole-Cole earth of its own under each V channel. Every run gives the same
-// samples.
+// starts of 60 s (or as many and as long as the options say) sampled every
+// 10 ms, PPS every second, a factor-4 square current of 1000 A with a period
+// of 4 s from 1 s into each start, and a Cole-Cole earth of its own under
+// each V channel. Every run gives the same samples.
 //
 //   viewerprojects::SurveyOptions options;
 //   options.startCount = 2;
@@ -50,8 +50,13 @@ struct SurveyOptions {
     // hours, as the units store hours).
     int iGmtOffset = 0;
     int vGmtOffset = 0;
-    // Starts of each device: 1 or 2.
+    // Starts of each device: at least 1.
     std::size_t startCount = 1;
+    // The length of every start, a whole number of seconds; a start begins
+    // twice that length after the previous one of its device, and its
+    // current runs in whole periods from 1 s in until 2 s before its end at
+    // the latest.
+    std::int64_t startSeconds = s_start_seconds;
     // Whether the project holds the results of every synchronised pair.
     bool withResults = false;
     // The serials of the two units (user serials s_i_user_serial and

@@ -222,7 +222,8 @@ public:
     std::shared_ptr<ProjectIV_Channel> getProjectChannel(std::uint64_t id);
     // The channels of the ids, as getProjectChannel gives them; the samples
     // and overload flags of those not held already are read with one pass
-    // over each start's "data" and "overload", not one per channel.
+    // over each start's "data" and "overload", not one per channel, and the
+    // start's PPS flags, unless its status is held, with that same pass.
     std::map<std::uint64_t, std::shared_ptr<ProjectIV_Channel>>
     getProjectChannels(const std::set<std::uint64_t>& ids);
 
@@ -252,7 +253,8 @@ private:
     void cleanupMemBareStatus();
     void cleanupMemStatus();
     void cleanupMemElectrodes();
-    // Builds the channels of one start from one read of its datasets.
+    // Builds the channels of one start, and its status when it is not held,
+    // from one read of each of its datasets.
     void readStartChannels(
         std::uint64_t statusId,
         const std::map<std::uint64_t, std::shared_ptr<ProjectBareIV_Channel>>& byIndex,

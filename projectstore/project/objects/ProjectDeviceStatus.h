@@ -160,6 +160,9 @@ public:
     // Reads the whole PPS column of the start's time series; the project is
     // not kept.
     ProjectDeviceStatus(std::shared_ptr<ProjectBareDeviceStatus> bare, ProjectFile& project);
+    // The same with the PPS flags read already, as ProjectFile reads them
+    // with the samples of the start's channels.
+    ProjectDeviceStatus(std::shared_ptr<ProjectBareDeviceStatus> bare, std::vector<bool> pps);
     virtual ~ProjectDeviceStatus() = default;
 
     const std::vector<bool>& getPPS() const override { return m_pps; }

@@ -75,13 +75,19 @@ void ProjectFile::readStartChannels(
     std::set<std::uint64_t> indices;
     for (const auto& [index, bare] : byIndex)
         indices.insert(index);
-    auto samples = getDataTable(statusId)->getChannels(indices);
+    ChannelDataTable::Samples samples = getDataTable(statusId)->getPPSAndChannels(indices);
     auto flags = getOverloadTable(statusId)->getChannels(indices);
+    // Held while the channels are built, which take it from the cache.
+    const std::shared_ptr<ProjectDeviceStatus> status = m_status_cache.getOrBuild(statusId, [&] {
+        return std::make_shared<ProjectDeviceStatus>(getProjectBareStatus(statusId),
+                                                     std::move(samples.pps));
+    });
+    cleanupMemStatus();
     for (const auto& entry : byIndex) {
         const std::uint64_t id = entry.second->getID();
         channels.emplace(id, m_channel_cache.getOrBuild(id, [&] {
             return std::make_shared<ProjectIV_Channel>(entry.second, *this,
-                                                       std::move(samples.at(entry.first)),
+                                                       std::move(samples.channels.at(entry.first)),
                                                        std::move(flags.at(entry.first)));
         }));
     }

@@ -1,7 +1,8 @@
 // Reading several channels of a start in one pass: the samples and flags of
-// every channel asked for, bit for bit as each is written (and as reading it
-// alone gives), whatever the stored member order, the number of chunks and
-// blocks, and the values (NaN payloads, infinities, signed zeros).
+// every channel asked for (and the start's PPS flags with the samples), bit
+// for bit as each is written (and as reading it alone gives), whatever the
+// stored member order, the number of chunks and blocks, and the values (NaN
+// payloads, infinities, signed zeros).
 
 #include "TimeSeriesTestFiles.h"
 #include "platform/h5/Exceptions.h"
@@ -77,6 +78,7 @@ protected:
             data.setChannel(channel, values);
             overload.setChannel(channel, flags(channel, c.rows));
         }
+        data.setPPS(ppsFlags(c.rows));
     }
 };
 
@@ -92,6 +94,21 @@ TEST_P(ChannelsTogetherTest, GivesEachChannelBitForBitAsWrittenAndAsReadAlone) {
         std::vector<double> alone;
         data.getChannel(channel, alone);
         EXPECT_EQ(read, bitsOf(alone));
+    }
+}
+
+TEST_P(ChannelsTogetherTest, GivesThePpsWithTheChannelsBitForBitAsEachReadAlone) {
+    const TogetherCase& c = GetParam();
+    const ChannelDataTable data = openChannelDataTable(m_start, "data");
+    const ChannelDataTable::Samples samples = data.getPPSAndChannels(c.read);
+    EXPECT_EQ(samples.pps, ppsFlags(c.rows));
+    ASSERT_EQ(samples.channels.size(), c.read.size());
+    for (const std::uint64_t channel : c.read) {
+        SCOPED_TRACE(channel);
+        EXPECT_EQ(bitsOf(samples.channels.at(channel)), expectedBits(channel, c.rows));
+        std::vector<double> alone;
+        data.getChannel(channel, alone);
+        EXPECT_EQ(bitsOf(samples.channels.at(channel)), bitsOf(alone));
     }
 }
 
@@ -129,6 +146,8 @@ TEST_F(ChannelsTogetherFailureTest, AnAbsentChannelIsRefusedBeforeAnythingIsRead
                   openChannelDataTable(m_start, "data").getChannels({0, 2});
               }),
               std::make_pair(s_range, s_out_of_range));
+    EXPECT_EQ(thrownBy([&] { openChannelDataTable(m_start, "data").getPPSAndChannels({2}); }),
+              std::make_pair(s_range, s_out_of_range));
     EXPECT_EQ(thrownBy([&] { openChannelOverloadTable(m_start, "overload").getChannels({3}); }),
               std::make_pair(s_range, s_out_of_range));
 }
@@ -139,6 +158,8 @@ TEST_F(ChannelsTogetherFailureTest, AStartThatClaimsFarMoreRowsThanItStoresIsRef
     createChannelDataTable(m_start, "data", {0, 1}, s_claimed);
     createChannelOverloadTable(m_start, "overload", {0, 1}, s_claimed);
     EXPECT_THROW(openChannelDataTable(m_start, "data").getChannels({0, 1}), h5::DataSetException);
+    EXPECT_THROW(openChannelDataTable(m_start, "data").getPPSAndChannels({0, 1}),
+                 h5::DataSetException);
     EXPECT_THROW(openChannelOverloadTable(m_start, "overload").getChannels({0, 1}),
                  h5::DataSetException);
 }

@@ -45,6 +45,8 @@ const std::vector<SurveyCase> s_surveys = {
      {.iGmtOffset = -3600, .vGmtOffset = 19800, .withResults = true}},
     {"TwoStartsWithResultsVTwoSecondsEarlier",
      {.vDelay = -2, .iGmtOffset = 3600, .vGmtOffset = 3600, .startCount = 2, .withResults = true}},
+    {"ThreeStartsOfTwentySecondsWithResults",
+     {.startCount = 3, .startSeconds = 20, .withResults = true}},
 };
 
 // The statuses of the device of that type, in start-index order.
@@ -100,7 +102,9 @@ void expectSurveyLayout(ProjectFile& project, const SurveyRecordings& survey,
                                                  ? iStartTime(survey, k)
                                                  : vStartTime(survey, k))
                 << what;
-            EXPECT_EQ(start->getNsample(), s_samples_per_start) << what;
+            // Every 10 ms over the whole start.
+            EXPECT_EQ(start->getNsample(), static_cast<std::uint64_t>(options.startSeconds) * 100)
+                << what;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "signalcore/model/InjectionData.h"
 #include "signalcore/model/InjectionResult.h"
 #include "signalcore/processing/IV_SynchronizedInjection.h"
+#include "viewer/document/ViewHints.h"
 #include "viewer/document/document/DocumentContext.h"
 #include "viewer/shell/core/ports/HintSink.h"
 #include "viewer/shell/core/startup/ApplicationState.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,8 +53,25 @@ COmbrel2Doc::~COmbrel2Doc() {
 }
 
 void COmbrel2Doc::UpdateAllViews(std::int64_t hint) {
+    if (hint == ViewHint::contentChanged) {
+        m_heldChannels.clear();
+    }
+    if (hint == ViewHint::selectionChanged && m_selectionHintHolds > 0) {
+        m_selectionHintHeld = true;
+        return;
+    }
     if (m_views != nullptr) {
         m_views->UpdateAllViews(hint);
+    }
+}
+
+void COmbrel2Doc::holdSelectionHints() {
+    ++m_selectionHintHolds;
+}
+
+void COmbrel2Doc::releaseSelectionHints() {
+    if (--m_selectionHintHolds == 0 && std::exchange(m_selectionHintHeld, false)) {
+        UpdateAllViews(ViewHint::selectionChanged);
     }
 }
 
@@ -65,4 +84,5 @@ void COmbrel2Doc::reset() {
     currentVStart = none;
     currentIChannel = none;
     currentVChannel = none;
+    releaseUnselectedChannels();
 }

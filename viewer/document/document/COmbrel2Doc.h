@@ -55,8 +55,15 @@ public:
 
     // The document's views (not owned); none until the shell sets them.
     void setViews(HintSink* views) { m_views = views; }
-    // Sends the hint to the views.
+    // Sends the hint to the views. The views rebuilding everything
+    // (contentChanged) also lets go of the samples held for the selection,
+    // which the change may have made stale.
     void UpdateAllViews(std::int64_t hint);
+    // While held (the holds nest), the selection hints reach the views once,
+    // when the outermost hold is released: a change that refills several
+    // lists redraws the views once. Every other hint goes through at once.
+    void holdSelectionHints();
+    void releaseSelectionHints();
 
     DocumentContext& context() const { return m_context; }
 
@@ -173,6 +180,14 @@ public:
     std::shared_ptr<ProjectIV_Channel> getVChannel(std::uint64_t id) const;
     std::shared_ptr<ProjectIV_Channel> getCurrentIChannel() const;
     std::shared_ptr<ProjectIV_Channel> getCurrentVChannel() const;
+    // Keeps the samples of every channel of iChannels and vChannels in
+    // memory, reading those not held yet (the channels of one start
+    // together), and lets go of the others: a selected channel is read once
+    // while it stays selected. A channel that cannot be read is left to the
+    // getters above, which read it alone and log its error. Like the getters,
+    // it may run in the worker of a progress window while the interface
+    // waits for it.
+    void holdSelectedChannels() const;
     std::shared_ptr<ProjectInjectionResult> getCurrentProjectResult() const;
     // Seconds.
     int getDisplayGmtOffset() const;
@@ -334,6 +349,15 @@ public:
     void checkSyncho(ProgressCallback& callback);
 
 private:
+    std::shared_ptr<ProjectIV_Channel>
+    channelWithSamples(std::uint64_t currentChannel, std::uint64_t id, const char* caller) const;
+    void releaseUnselectedChannels() const;
+
     DocumentContext& m_context;
     HintSink* m_views = nullptr;
+    int m_selectionHintHolds = 0;
+    bool m_selectionHintHeld = false;
+    // The samples of the selected channels, read from m_heldFrom.
+    mutable std::map<std::uint64_t, std::shared_ptr<ProjectIV_Channel>> m_heldChannels;
+    mutable const ProjectFile* m_heldFrom = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "viewer/shell/core/frame/FrameState.h"
 
 #include <exception>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -20,23 +21,6 @@ std::shared_ptr<ProjectBareIV_Channel> channelOf(const COmbrel2Doc::ChannelMap& 
         throw std::out_of_range("invalid map<K, T> key");
     }
     return found->second;
-}
-
-// The channel of the id with its samples; empty without a project or a
-// current channel of its side, or when it cannot be read (logged under the
-// caller's name).
-std::shared_ptr<ProjectIV_Channel> channelWithSamples(ProjectFile* project,
-                                                      std::uint64_t currentChannel,
-                                                      std::uint64_t id, const char* caller) {
-    if (project == nullptr || currentChannel == COmbrel2Doc::none) {
-        return {};
-    }
-    try {
-        return project->getProjectChannel(id);
-    } catch (const std::exception& error) {
-        Journal::error() << caller << " : " << error.what() << std::endl;
-        return {};
-    }
 }
 
 // Tells the views that a side was reloaded: under automatic synchronisation
@@ -59,6 +43,7 @@ void COmbrel2Doc::reloadIChannel(bool notify) {
     if (currentIChannel != none) {
         iChannels.emplace(currentIChannel, projectFile->getProjectBareChannel(currentIChannel));
     }
+    releaseUnselectedChannels();
     if (notify) {
         announceReload(*this);
     }
@@ -70,6 +55,7 @@ void COmbrel2Doc::reloadVChannel(bool notify) {
     if (currentVChannel != none) {
         addVChannel(currentVChannel);
     }
+    releaseUnselectedChannels();
     if (notify) {
         announceReload(*this);
     }
@@ -96,11 +82,63 @@ std::shared_ptr<ProjectBareIV_Channel> COmbrel2Doc::getCurrentBareVChannel() con
 }
 
 std::shared_ptr<ProjectIV_Channel> COmbrel2Doc::getIChannel(std::uint64_t id) const {
-    return channelWithSamples(projectFile.get(), currentIChannel, id, "COmbrel2Doc::getIChannel");
+    return channelWithSamples(currentIChannel, id, "COmbrel2Doc::getIChannel");
 }
 
 std::shared_ptr<ProjectIV_Channel> COmbrel2Doc::getVChannel(std::uint64_t id) const {
-    return channelWithSamples(projectFile.get(), currentVChannel, id, "COmbrel2Doc::getVChannel");
+    return channelWithSamples(currentVChannel, id, "COmbrel2Doc::getVChannel");
+}
+
+// The channel of the id with its samples; empty without a project or a
+// current channel of its side, or when it cannot be read (logged under the
+// caller's name).
+std::shared_ptr<ProjectIV_Channel> COmbrel2Doc::channelWithSamples(std::uint64_t currentChannel,
+                                                                   std::uint64_t id,
+                                                                   const char* caller) const {
+    if (!projectFile || currentChannel == none) {
+        return {};
+    }
+    holdSelectedChannels();
+    if (const auto held = m_heldChannels.find(id); held != m_heldChannels.end()) {
+        return held->second;
+    }
+    try {
+        return projectFile->getProjectChannel(id);
+    } catch (const std::exception& error) {
+        Journal::error() << caller << " : " << error.what() << std::endl;
+        return {};
+    }
+}
+
+void COmbrel2Doc::holdSelectedChannels() const {
+    releaseUnselectedChannels();
+    std::set<std::uint64_t> unread;
+    for (const ChannelMap* side : {&iChannels, &vChannels}) {
+        for (const auto& entry : *side) {
+            if (!m_heldChannels.contains(entry.first)) {
+                unread.insert(entry.first);
+            }
+        }
+    }
+    if (unread.empty() || !projectFile) {
+        return;
+    }
+    try {
+        m_heldChannels.merge(projectFile->getProjectChannels(unread));
+    } catch (const std::exception&) {
+        // A channel that cannot be read is read alone, and its error logged,
+        // where it is asked for.
+    }
+}
+
+void COmbrel2Doc::releaseUnselectedChannels() const {
+    if (m_heldFrom != projectFile.get()) {
+        m_heldChannels.clear();
+        m_heldFrom = projectFile.get();
+    }
+    std::erase_if(m_heldChannels, [this](const auto& entry) {
+        return !iChannels.contains(entry.first) && !vChannels.contains(entry.first);
+    });
 }
 
 std::shared_ptr<ProjectIV_Channel> COmbrel2Doc::getCurrentIChannel() const {

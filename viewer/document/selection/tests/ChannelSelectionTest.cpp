@@ -4,8 +4,10 @@
 #include "viewer/document/selection/tests/SurveyDocument.h"
 
 #include <cstdint>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -141,6 +143,63 @@ TEST(ChannelAccessorsTest, WithoutProjectThereIsNoChannel) {
     document->currentIChannel = 1;
     EXPECT_EQ(document->getCurrentIChannel(), nullptr);
     EXPECT_EQ(document->getCurrentProjectResult(), nullptr);
+}
+
+// --- Samples held for the selection ------------------------------------------------
+
+// What happens between taking the current V channel's samples and asking for
+// them again; whether the first samples were still held.
+struct HoldCase {
+    std::string name;
+    std::function<void(COmbrel2Doc&, std::uint64_t otherVChannel)> change;
+    bool held;
+};
+
+class HeldSamplesTest : public SurveyDocumentTest, public testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HeldSamplesTest, TheSelectedChannelsAreReadOnceWhileSelected) {
+    openSurvey(false);
+    selectPair(iChannels().at(0), vChannels().at(0));
+    const std::weak_ptr<ProjectIV_Channel> first = document->getCurrentVChannel();
+    const std::weak_ptr<ProjectIV_Channel> current = document->getCurrentIChannel();
+    GetParam().change(*document, vChannels().at(1));
+    EXPECT_EQ(!first.expired(), GetParam().held);
+    EXPECT_EQ(!current.expired(), GetParam().held);
+    if (GetParam().held) {
+        EXPECT_EQ(document->getCurrentVChannel(), first.lock());
+        EXPECT_EQ(document->getCurrentIChannel(), current.lock());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, HeldSamplesTest,
+    testing::Values(HoldCase{"NoChange", [](COmbrel2Doc&, std::uint64_t) {}, true},
+                    HoldCase{"AnotherPairSelected",
+                             [](COmbrel2Doc& document, std::uint64_t other) {
+                                 document.currentIChannel = COmbrel2Doc::none;
+                                 document.currentVChannel = other;
+                                 document.reloadIChannel(false);
+                                 document.reloadVChannel(false);
+                             },
+                             false},
+                    HoldCase{"SelectionReset",
+                             [](COmbrel2Doc& document, std::uint64_t) { document.reset(); }, false},
+                    HoldCase{"ProjectContentChanged",
+                             [](COmbrel2Doc& document, std::uint64_t) {
+                                 document.UpdateAllViews(ViewHint::contentChanged);
+                             },
+                             false}),
+    [](const testing::TestParamInfo<HoldCase>& info) { return info.param.name; });
+
+TEST_F(SurveyDocumentTest, EveryChannelOfTheVRowsIsHeld) {
+    openSurvey(false);
+    selectPair(iChannels().at(0), vChannels().at(0));
+    document->addVChannel(vChannels().at(2));
+    document->holdSelectedChannels();
+    const std::weak_ptr<ProjectIV_Channel> added = document->getVChannel(vChannels().at(2));
+    const std::shared_ptr<ProjectIV_Channel> held = added.lock();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->getData().size(), viewerprojects::s_samples_per_start);
 }
 
 // --- Display GMT offset ------------------------------------------------------------

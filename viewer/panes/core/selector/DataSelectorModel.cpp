@@ -16,6 +16,7 @@
 #include "viewer/shell/core/startup/ApplicationState.h"
 
 #include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -76,34 +77,49 @@ private:
 
 } // namespace
 
-// One call from outside: once the outermost call ends, the views learn of a
-// display GMT chosen within it.
+// One call from outside: the views learn of the selection once, when the
+// call ends, however many lists it refilled; once the outermost call ends,
+// they also learn of a display GMT chosen within it.
 class DataSelectorModel::Action {
 public:
     explicit Action(DataSelectorModel& model)
-        : m_model(model), m_uncaught(std::uncaught_exceptions()) {
+        : m_model(model), m_document(model.m_document), m_uncaught(std::uncaught_exceptions()) {
         ++m_model.m_actionDepth;
+        if (m_document != nullptr)
+            m_document->holdSelectionHints();
     }
     Action(const Action&) = delete;
     Action& operator=(const Action&) = delete;
 
     ~Action() noexcept(false) {
-        if (--m_model.m_actionDepth != 0 || !std::exchange(m_model.m_displayGmtChosen, false) ||
+        const bool outermost = --m_model.m_actionDepth == 0;
+        tellViews([this] {
+            if (m_document != nullptr)
+                m_document->releaseSelectionHints();
+        });
+        if (!outermost || !std::exchange(m_model.m_displayGmtChosen, false) ||
             m_model.m_document == nullptr)
             return;
+        tellViews([this] { m_model.m_document->UpdateAllViews(ViewHint::displayGmtChanged); });
+    }
+
+private:
+    // Runs the hint; while an exception leaves the call, a failure of the
+    // views is logged instead.
+    void tellViews(const std::function<void()>& hint) const {
         if (std::uncaught_exceptions() == m_uncaught) {
-            m_model.m_document->UpdateAllViews(ViewHint::displayGmtChanged);
+            hint();
             return;
         }
         try {
-            m_model.m_document->UpdateAllViews(ViewHint::displayGmtChanged);
+            hint();
         } catch (const std::exception& error) {
             Journal::error() << "DataSelector : " << error.what() << std::endl;
         }
     }
 
-private:
     DataSelectorModel& m_model;
+    COmbrel2Doc* m_document;
     int m_uncaught;
 };
 

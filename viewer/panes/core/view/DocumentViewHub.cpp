@@ -228,8 +228,12 @@ void DocumentViewHub::updateGraph() {
     const IVGraphFillInput input = takeIVGraphFillInput(m_document, m_frame, language);
     const IVChannelReader reader = projectChannelReader(m_document.projectFile);
     const int code = m_document.context().progress.run(
-        {viewText<142>(language) + "...", 1, viewText<29>(language)},
-        [&](ProgressWindow& window) { fillIVGraph(input, reader, window, m_data); });
+        {viewText<142>(language) + "...", 1, viewText<29>(language)}, [&](ProgressWindow& window) {
+            // The selected channels are read here, once while they stay
+            // selected, and the fill takes them from memory.
+            m_document.holdSelectedChannels();
+            fillIVGraph(input, reader, window, m_data);
+        });
     clearPanes();
     if (code != ProgressWindow::doneResult) {
         m_chart.clearGraph();

@@ -8,9 +8,19 @@
 #include "viewer/shell/core/startup/ApplicationState.h"
 #include "viewer/shell/core/texts/ViewerText.h"
 
+#include <QMetaObject>
+#include <functional>
+#include <memory>
+#include <utility>
+
 FFTView::FFTView(const COmbrel2Doc& document, const QString& caption, CChildFrame* owner,
                  chart::ChartKitFactory factory)
-    : GraphPane(caption, owner, s_chart_id, std::move(factory)), m_document(document) {
+    : GraphPane(caption, owner, s_chart_id, std::move(factory)), m_document(document),
+      m_spectra(
+          [this](std::function<void()> task) {
+              QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+          },
+          [this](const CurvePoints& points) { showSpectrum(points); }) {
     OnCreate();
 }
 
@@ -31,13 +41,22 @@ void FFTView::updateGraph() {
     const std::shared_ptr<ProjectIV_Channel> channel =
         m_document.currentVChannel == COmbrel2Doc::none ? nullptr : m_document.getCurrentVChannel();
     if (!channel) {
-        setNPoints(0);
-        redraw();
+        clearGraph();
         return;
     }
-    const CurvePoints points =
-        spectrumPoints(channel->getFFT(), channel->getData().size(),
-                       channel->getDeviceStatus()->getSampleTime().toSeconds());
+    const double samplePeriod = channel->getDeviceStatus()->getSampleTime().toSeconds();
+    m_spectra.request([channel, samplePeriod] {
+        return spectrumPoints(channel->getFFT(), channel->getData().size(), samplePeriod);
+    });
+}
+
+void FFTView::clearGraph() {
+    m_spectra.cancel();
+    setNPoints(0);
+    redraw();
+}
+
+void FFTView::showSpectrum(const CurvePoints& points) {
     setNPoints(static_cast<unsigned>(points.x.size()));
     if (!points.x.empty()) {
         fillGraph(points.x, points.y, 0);

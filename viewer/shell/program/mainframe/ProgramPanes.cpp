@@ -184,7 +184,7 @@ void ProgramViewPanes::clearMViews() {
 }
 
 void ProgramViewPanes::clearSpectrum() {
-    clearChart(m_panes.spectrum());
+    m_panes.spectrum().clearGraph();
 }
 
 void ProgramViewPanes::clearStack() {

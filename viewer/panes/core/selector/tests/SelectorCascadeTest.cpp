@@ -76,6 +76,20 @@ TEST_F(SelectorCascadeTest, VChannelOfRow0RefillsTheResultsAndOtherRowsSendASele
     EXPECT_EQ(document->vChannels.count(model.vRows()[1].channel.currentId()), 1u);
 }
 
+// A V channel of row 0 whose pair has a stored result: the result list is
+// refilled, and the views are told of the new selection once.
+TEST_F(SelectorCascadeTest, ChoosingTheVChannelOfRow0TellsTheViewsOnce) {
+    model.fillIComboBox(device(s_iA), iStartAtT0(), none, false);
+    model.fillVComboBoxes(device(s_vA), starts(s_vA)[0], none, false);
+    model.fillResultComboBox(none, true);
+    hints().clear();
+    model.chooseItem(true, 0, SelectorColumn::channel, 1);
+    ASSERT_FALSE(
+        project().listResultByIVChan(document->currentVChannel, document->currentIChannel).empty());
+    EXPECT_EQ(count(ViewHint::selectionChanged), 1u);
+    EXPECT_EQ(hints().back(), ViewHint::selectionChanged);
+}
+
 // "+" adds a row that shows another recording: the current V recording and
 // its result stay, so the result panes keep showing them.
 TEST_F(SelectorCascadeTest, AddingARowKeepsTheCurrentVRecordingAndItsResult) {

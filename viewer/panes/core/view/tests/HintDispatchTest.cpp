@@ -69,7 +69,7 @@ struct HintCase {
 };
 
 // A ready view over the document, with panes.
-struct ReadyHub {
+struct ReadyHub : RecordingView {
     ReadyHub() {
         context.frame.posDisplay = 2;
         hub.setPanes(&panes);
@@ -79,10 +79,6 @@ struct ReadyHub {
 
     TestDocumentContext context;
     std::unique_ptr<COmbrel2Doc> document = context.makeDocument();
-    CallLog log;
-    RecordingChart chart{log};
-    RecordingPanes panes{log};
-    RecordingMainFrame mainFrame;
     DocumentViewHub hub{*document, chart};
 };
 

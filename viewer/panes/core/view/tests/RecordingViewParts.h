@@ -145,3 +145,12 @@ public:
 
     std::vector<std::string> calls;
 };
+
+// The recording chart, panes and main frame of one view, writing into one
+// log.
+struct RecordingView {
+    CallLog log;
+    RecordingChart chart{log};
+    RecordingPanes panes{log};
+    RecordingMainFrame mainFrame;
+};

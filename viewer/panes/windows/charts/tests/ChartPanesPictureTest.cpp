@@ -3,6 +3,7 @@
 #include "viewer/document/selection/tests/SurveyDocument.h"
 #include "viewer/panes/windows/charts/ChargeabilityView.h"
 #include "viewer/panes/windows/charts/FFTView.h"
+#include "viewer/panes/windows/charts/tests/DrawnSpectrum.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
 TEST_F(ChartPanesPictureTest, SpectrumOnALogarithmicAxis) {
     FFTView pane(*document, "FFT", nullptr, pictures.factory());
     pane.resize(800, 450);
-    pane.updateGraph();
+    ASSERT_TRUE(drawSpectrum(pane));
     const std::filesystem::path file = pictureFile("fft.png");
     ASSERT_TRUE(pictures.kit->exportImage(file, 800, 450));
     EXPECT_GT(std::filesystem::file_size(file), 0u);

@@ -8,6 +8,7 @@
 #include "viewer/panes/windows/charts/ChargeabilityView.h"
 #include "viewer/panes/windows/charts/FFTView.h"
 #include "viewer/panes/windows/charts/StackView.h"
+#include "viewer/panes/windows/charts/tests/DrawnSpectrum.h"
 
 #include <cmath>
 #include <complex>
@@ -90,7 +91,7 @@ TEST_F(ChartPanesTest, SpectrumLayout) {
 TEST_F(ChartPanesTest, TheSpectrumPeaksAtTheInjectionFrequency) {
     FFTView pane(*document, "FFT", nullptr, recorder.factory());
     const std::size_t created = redraws();
-    pane.updateGraph();
+    ASSERT_TRUE(drawSpectrum(pane));
     const std::size_t samples = viewerprojects::s_samples_per_start;
     const Drawn spectrum = drawn(kit(), 0);
     ASSERT_EQ(spectrum.x.size(), samples / 2);
@@ -116,12 +117,39 @@ TEST_F(ChartPanesTest, TheSpectrumPeaksAtTheInjectionFrequency) {
 
 TEST_F(ChartPanesTest, WithoutVChannelTheSpectrumIsEmpty) {
     FFTView pane(*document, "FFT", nullptr, recorder.factory());
-    pane.updateGraph();
+    ASSERT_TRUE(drawSpectrum(pane));
     const std::size_t updated = redraws();
     document->currentVChannel = COmbrel2Doc::none;
     pane.updateGraph();
     EXPECT_EQ(kit().settings.points, 0u);
     EXPECT_EQ(redraws(), updated + 1);
+}
+
+// The window's thread goes on while the transform runs: the pane draws the
+// spectrum when it arrives there, that of the latest request only.
+TEST_F(ChartPanesTest, TheSpectrumIsDrawnWhenItReachesTheWindowThread) {
+    FFTView pane(*document, "FFT", nullptr, recorder.factory());
+    const std::size_t created = redraws();
+    pane.updateGraph();
+    pane.updateGraph();
+    EXPECT_TRUE(pane.isSpectrumPending());
+    EXPECT_EQ(kit().settings.points, 0u);
+    EXPECT_EQ(redraws(), created);
+    ASSERT_TRUE(awaitSpectrum(pane));
+    EXPECT_EQ(drawn(kit(), 0).x.size(), viewerprojects::s_samples_per_start / 2);
+    EXPECT_EQ(redraws(), created + 1);
+}
+
+TEST_F(ChartPanesTest, AClearedSpectrumIsNotDrawnWhenItArrives) {
+    FFTView pane(*document, "FFT", nullptr, recorder.factory());
+    pane.updateGraph();
+    pane.clearGraph();
+    EXPECT_FALSE(pane.isSpectrumPending());
+    const std::size_t cleared = redraws();
+    // The worker takes the requests in order: once a later one is drawn, the
+    // cleared one has arrived too, and drawn nothing.
+    ASSERT_TRUE(drawSpectrum(pane));
+    EXPECT_EQ(redraws(), cleared + 1);
 }
 
 // --- stack ---
