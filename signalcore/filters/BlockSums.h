@@ -15,15 +15,13 @@
 // parts.
 class BlockSums {
 public:
-    explicit BlockSums(std::size_t length) : m_length(length) {}
+    explicit BlockSums(std::size_t length) : m_forward(length), m_backward(length) {}
 
     // Sums the block of `length` samples from `first`, cut at the record's
     // end (empty from its end on).
     void sum(const std::vector<double>& samples, std::size_t first) {
         const std::size_t count =
-            first < samples.size() ? std::min(m_length, samples.size() - first) : 0;
-        m_forward.resize(count);
-        m_backward.resize(count);
+            first < samples.size() ? std::min(m_forward.size(), samples.size() - first) : 0;
         double sum = 0.0;
         for (std::size_t j = 0; j < count; ++j) {
             sum += samples[first + j];
@@ -42,7 +40,7 @@ public:
     double backward(std::size_t j) const { return m_backward[j]; }
 
 private:
-    std::size_t m_length;
+    // Room for a whole block; a cut one fills the start.
     std::vector<double> m_forward;
     std::vector<double> m_backward;
 };

@@ -3,7 +3,6 @@
 #include "signalcore/filters/BlockSums.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -31,12 +30,15 @@ void centredMeanInPlace(std::vector<double>& samples, std::uint64_t halfWidth) {
     }
     // A half-width at or beyond the record makes every window reach both ends.
     const std::size_t w = static_cast<std::size_t>(std::min<std::uint64_t>(halfWidth, n));
-    const std::size_t length = 2 * w + 2;
-    BlockSums block(length);
-    BlockSums next(length);
-    block.sum(samples, 0);
+    // A block that would reach past the record is the record.
+    const std::size_t length = std::min(2 * w + 2, n);
+    // The sums of this block and of the next, in turn.
+    BlockSums sums[2] = {BlockSums(length), BlockSums(length)};
+    sums[0].sum(samples, 0);
     std::size_t i = 0;
-    for (std::size_t first = 0; i < n; first += length) {
+    for (std::size_t first = 0, k = 0; i < n; first += length, k ^= 1) {
+        const BlockSums& block = sums[k];
+        BlockSums& next = sums[k ^ 1];
         next.sum(samples, first + length);
         for (; i < n && windowStart(i, w) < first + length; ++i) {
             const std::size_t start = windowStart(i, w);
@@ -51,6 +53,5 @@ void centredMeanInPlace(std::vector<double>& samples, std::uint64_t halfWidth) {
             }
             samples[i] = sum / static_cast<double>(end - start + 1);
         }
-        std::swap(block, next);
     }
 }

@@ -3,7 +3,6 @@
 #include "signalcore/filters/BlockSums.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -18,16 +17,17 @@ namespace {
 void blockWindowMeans(std::vector<double>& x, std::size_t window) {
     const std::size_t outputs = x.size() - window;
     const double count = static_cast<double>(window);
-    BlockSums block(window);
-    BlockSums next(window);
-    block.sum(x, 0);
-    for (std::size_t first = 0; first < outputs; first += window) {
+    // The sums of this block and of the next, in turn.
+    BlockSums sums[2] = {BlockSums(window), BlockSums(window)};
+    sums[0].sum(x, 0);
+    for (std::size_t first = 0, k = 0; first < outputs; first += window, k ^= 1) {
+        const BlockSums& block = sums[k];
+        BlockSums& next = sums[k ^ 1];
         next.sum(x, first + window);
         x[first] = block.forward(window - 1) / count;
         const std::size_t last = std::min(window, outputs - first);
         for (std::size_t j = 1; j < last; ++j)
             x[first + j] = (block.backward(j) + next.forward(j - 1)) / count;
-        std::swap(block, next);
     }
     x.resize(outputs);
 }
