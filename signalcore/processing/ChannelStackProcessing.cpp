@@ -227,10 +227,9 @@ bool SynchronizedProcessing::processStacks(const ChannelSource& channel,
         if (channel.hasI())
             nonFinite.i += nonFiniteSamples(channel.iData, channel.iStackSamples.at(k),
                                             channel.iStackSamples.at(k + 1));
-        StackValueSets::addPeriodSamples(sets.vPeriod, drift.v, front, phase);
+        sets.vPeriod.add(drift.v, front, phase);
         if (channel.hasI() && !iPeriodReduced)
-            StackValueSets::addPeriodSamples(sets.iPeriod, channel.iData,
-                                             channel.iStackSamples.at(k), phase);
+            sets.iPeriod.add(channel.iData, channel.iStackSamples.at(k), phase);
         // The level that the post-processing and the drift removal took away.
         removed.clear();
         for (std::uint64_t t = front; t < end; ++t)

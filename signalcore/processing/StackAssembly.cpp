@@ -16,10 +16,12 @@ ValueAndError reduce(const StackValues& values, SetStatisticFunction statistic) 
     return statistic(values);
 }
 
-void reduceEach(const std::vector<StackValues>& sets, SetStatisticFunction statistic,
+// Columns: StackValueRows or PeriodSampleRows.
+template <class Columns>
+void reduceEach(const Columns& columns, SetStatisticFunction statistic,
                 std::vector<double>& values, std::vector<double>& errors) {
-    for (std::size_t i = 0; i < sets.size() && i < values.size(); ++i)
-        std::tie(values[i], errors[i]) = reduce(sets[i], statistic);
+    for (std::size_t i = 0; i < columns.width() && i < values.size(); ++i)
+        std::tie(values[i], errors[i]) = reduce(columns.column(i), statistic);
 }
 
 // Exchanges element i with element i + n/2 for every i < n/2.

@@ -1,13 +1,6 @@
 #include "signalcore/processing/StackValueSets.h"
 
-namespace {
-
-void addEach(std::vector<StackValues>& sets, const std::vector<double>& values) {
-    for (std::size_t i = 0; i < sets.size() && i < values.size(); ++i)
-        sets[i].push_back(values[i]);
-}
-
-} // namespace
+#include <algorithm>
 
 PolarityValueSets::PolarityValueSets(std::uint64_t windowCount, std::uint64_t curveLength)
     : ascendingCurve(curveLength), descendingCurve(curveLength), ascendingWindows(windowCount),
@@ -21,10 +14,10 @@ void PolarityValueSets::add(const ComputedIPResult& stack, bool withCurrent) {
         return;
     ascendingIp.push_back(stack.getAsc().getIp());
     descendingIp.push_back(stack.getDesc().getIp());
-    addEach(ascendingCurve, stack.getAsc().getCurve());
-    addEach(descendingCurve, stack.getDesc().getCurve());
-    addEach(ascendingWindows, stack.getAsc().getMIp());
-    addEach(descendingWindows, stack.getDesc().getMIp());
+    ascendingCurve.add(stack.getAsc().getCurve());
+    descendingCurve.add(stack.getDesc().getCurve());
+    ascendingWindows.add(stack.getAsc().getMIp());
+    descendingWindows.add(stack.getDesc().getMIp());
 }
 
 StackValueSets::StackValueSets(std::uint64_t windowCount, std::uint64_t curveLength,
@@ -32,11 +25,21 @@ StackValueSets::StackValueSets(std::uint64_t windowCount, std::uint64_t curveLen
     : positive(windowCount, curveLength), negative(windowCount, curveLength), vPeriod(periodV),
       iPeriod(periodI) {}
 
-void StackValueSets::addPeriodSamples(std::vector<StackValues>& slots,
-                                      const std::vector<double>& samples, std::uint64_t front,
-                                      StackPhase phase) {
-    const std::uint64_t half = slots.size() / 2;
-    const std::uint64_t first = phase == StackPhase::Negative ? half : 0;
-    for (std::uint64_t j = 0; j < half && front < samples.size() && j < samples.size() - front; ++j)
-        slots[first + j].push_back(samples[front + j]);
+PeriodSampleRows::PeriodSampleRows(std::uint64_t slotCount)
+    : slots(slotCount), positive(slotCount / 2), negative(slotCount / 2) {}
+
+void PeriodSampleRows::add(const std::vector<double>& samples, std::uint64_t front,
+                           StackPhase phase) {
+    StackValueRows& rows = phase == StackPhase::Negative ? negative : positive;
+    const std::size_t first = std::min<std::uint64_t>(front, samples.size());
+    rows.add(samples.data() + first, samples.data() + samples.size());
+}
+
+StackValues PeriodSampleRows::column(std::size_t slot) const {
+    const std::size_t half = slots / 2;
+    if (slot < half)
+        return positive.column(slot);
+    if (slot < 2 * half)
+        return negative.column(slot - half);
+    return {};
 }

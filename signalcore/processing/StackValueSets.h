@@ -2,6 +2,7 @@
 
 #include "signalcore/model/ComputedIPResult.h"
 #include "signalcore/model/ResultTypes.h"
+#include "signalcore/processing/StackValueRows.h"
 #include "signalcore/processing/Statistics.h"
 
 #include <cstdint>
@@ -26,10 +27,29 @@ struct PolarityValueSets {
     StackValues injectedCurrent;
     StackValues ascendingIp;
     StackValues descendingIp;
-    std::vector<StackValues> ascendingCurve;
-    std::vector<StackValues> descendingCurve;
-    std::vector<StackValues> ascendingWindows;
-    std::vector<StackValues> descendingWindows;
+    StackValueRows ascendingCurve;
+    StackValueRows descendingCurve;
+    StackValueRows ascendingWindows;
+    StackValueRows descendingWindows;
+};
+
+// The samples of one period over the stacks, one slot per sample: a
+// positive stack's samples from its front on go into the first half of the
+// slots, a negative one's into the second half; the last slot of an odd
+// period stays empty.
+struct PeriodSampleRows {
+    explicit PeriodSampleRows(std::uint64_t slots);
+
+    // Samples past the end of the record are left out.
+    void add(const std::vector<double>& samples, std::uint64_t front, StackPhase phase);
+
+    std::size_t width() const { return slots; }
+    // The samples of one slot, in stack order.
+    StackValues column(std::size_t slot) const;
+
+    std::size_t slots;
+    StackValueRows positive;
+    StackValueRows negative;
 };
 
 // Everything gathered for one channel: both polarities, the spontaneous
@@ -43,15 +63,9 @@ struct StackValueSets {
         return phase == StackPhase::Negative ? negative : positive;
     }
 
-    // The samples of one stack from its front on, into the slots of its
-    // half of the period; samples past the end of the record are left out.
-    static void addPeriodSamples(std::vector<StackValues>& slots,
-                                 const std::vector<double>& samples, std::uint64_t front,
-                                 StackPhase phase);
-
     PolarityValueSets positive;
     PolarityValueSets negative;
     StackValues spontaneousPotential;
-    std::vector<StackValues> vPeriod;
-    std::vector<StackValues> iPeriod;
+    PeriodSampleRows vPeriod;
+    PeriodSampleRows iPeriod;
 };

@@ -27,12 +27,26 @@ bool isFinite(double value) {
     return std::isfinite(value);
 }
 
+std::uint64_t finiteCount(SampleIterator first, SampleIterator last) {
+    return static_cast<std::uint64_t>(std::count_if(first, last, isFinite));
+}
+
 // The finite values of [first, last), in their order.
 std::vector<double> finiteValues(SampleIterator first, SampleIterator last) {
     std::vector<double> values;
     values.reserve(static_cast<std::size_t>(last - first));
     std::copy_if(first, last, std::back_inserter(values), isFinite);
     return values;
+}
+
+// The band mean of the finite values of [first, last), which are copied
+// once to be ordered: the range itself goes through when all are finite.
+double midQuantileMeanOfFiniteValues(SampleIterator first, SampleIterator last) {
+    if (std::all_of(first, last, isFinite)) {
+        return midQuantileMeanOfRange(first, last, bandDenominator, bandHalfWidth);
+    }
+    std::vector<double> values = finiteValues(first, last);
+    return midQuantileMeanInPlace(values, bandDenominator, bandHalfWidth);
 }
 
 // The finite values of an ascending set: those after the -infinities and
@@ -127,11 +141,12 @@ ValueAndError medianAndAbsoluteDeviationOfRange(SampleIterator first, SampleIter
 ValueAndError midQuantileMeanAndDeviationOfRange(SampleIterator first, SampleIterator last,
                                                  std::uint64_t denominator,
                                                  std::uint64_t halfWidth) {
-    std::vector<double> values = finiteValues(first, last);
-    const std::uint64_t n = values.size();
+    // Without a band the finite values are summed where they lie.
+    const std::uint64_t n = finiteCount(first, last);
     if (!usesBand(n, denominator, halfWidth)) {
-        return meanAndDeviation(values.cbegin(), values.cend());
+        return meanAndDeviation(first, last);
     }
+    std::vector<double> values = finiteValues(first, last);
     std::sort(values.begin(), values.end(), SampleLess());
     return meanAndDeviation(
         values.cbegin() + static_cast<std::ptrdiff_t>(bandLow(n, denominator, halfWidth)),
@@ -187,11 +202,7 @@ StatisticFunction makeStatisticFunction(StatisticFunctionType type) {
     case StatisticFunctionType::Median:
         return medianOfRange;
     case StatisticFunctionType::AverageMidQuantile:
-        return [](SampleIterator first, SampleIterator last) {
-            const std::vector<double> values = finiteValues(first, last);
-            return midQuantileMeanOfRange(values.cbegin(), values.cend(), bandDenominator,
-                                          bandHalfWidth);
-        };
+        return midQuantileMeanOfFiniteValues;
     default:
         return meanOfRange;
     }

@@ -1,66 +1,36 @@
 #include "signalcore/filters/channel/MeanFilter.h"
 
+#include "signalcore/filters/BlockSums.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// The look-ahead means of a window of N samples, each window summed from
-// its own samples with the rounding of WindowSum (which a running sum with
-// a subtraction would lose to one huge, infinite or NaN sample): the record
+// The look-ahead means of a window of N samples (BlockSums): the record
 // falls into blocks of N samples from sample 0. A window that starts a block
 // is that block, summed from its first sample; any other window is the end
 // of one block, summed from the block's last sample back to the window's
 // first, plus the start of the next block, summed from that block's first
-// sample on. Each sum is formed once per block: two additions per sample
-// and one per window, with room for two blocks.
-class BlockWindowMeans {
-public:
-    BlockWindowMeans(std::vector<double>& samples, std::size_t window)
-        : m_x(samples), m_n(window), m_suffix(window), m_prefix(window) {}
-
-    void run() {
-        const std::size_t outputs = m_x.size() - m_n;
-        sumPrefixes(0);
-        for (std::size_t block = 0; block < outputs; block += m_n) {
-            sumSuffixes(block);
-            const double whole = m_prefix[m_n - 1];
-            sumPrefixes(block + m_n);
-            // The block's samples are in the sums: its outputs go over them.
-            const double count = static_cast<double>(m_n);
-            m_x[block] = whole / count;
-            const std::size_t last = std::min(m_n, outputs - block);
-            for (std::size_t j = 1; j < last; ++j)
-                m_x[block + j] = (m_suffix[j] + m_prefix[j - 1]) / count;
-        }
-        m_x.resize(outputs);
+// sample on. The next block is summed before the outputs of this one go
+// over its samples.
+void blockWindowMeans(std::vector<double>& x, std::size_t window) {
+    const std::size_t outputs = x.size() - window;
+    const double count = static_cast<double>(window);
+    // The sums of this block and of the next, in turn.
+    BlockSums sums[2] = {BlockSums(window), BlockSums(window)};
+    sums[0].sum(x, 0);
+    for (std::size_t first = 0, k = 0; first < outputs; first += window, k ^= 1) {
+        const BlockSums& block = sums[k];
+        BlockSums& next = sums[k ^ 1];
+        next.sum(x, first + window);
+        x[first] = block.forward(window - 1) / count;
+        const std::size_t last = std::min(window, outputs - first);
+        for (std::size_t j = 1; j < last; ++j)
+            x[first + j] = (block.backward(j) + next.forward(j - 1)) / count;
     }
-
-private:
-    // m_suffix[j]: samples block + N - 1 down to block + j, for j >= 1.
-    void sumSuffixes(std::size_t block) {
-        double sum = 0.0;
-        for (std::size_t j = m_n; j-- > 1;) {
-            sum += m_x[block + j];
-            m_suffix[j] = sum;
-        }
-    }
-
-    // m_prefix[j]: samples block up to block + j, as far as the record goes.
-    void sumPrefixes(std::size_t block) {
-        const std::size_t available = std::min(m_n, m_x.size() - block);
-        double sum = 0.0;
-        for (std::size_t j = 0; j < available; ++j) {
-            sum += m_x[block + j];
-            m_prefix[j] = sum;
-        }
-    }
-
-    std::vector<double>& m_x;
-    std::size_t m_n;
-    std::vector<double> m_suffix;
-    std::vector<double> m_prefix;
-};
+    x.resize(outputs);
+}
 
 } // namespace
 
@@ -72,5 +42,5 @@ void MeanFilter::executeInPlace(std::vector<double>& samples) const {
         samples.clear();
         return;
     }
-    BlockWindowMeans(samples, static_cast<std::size_t>(m_n)).run();
+    blockWindowMeans(samples, static_cast<std::size_t>(m_n));
 }

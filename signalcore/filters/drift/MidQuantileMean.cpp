@@ -156,11 +156,18 @@ private:
 } // namespace
 
 double midQuantileMeanOfRange(Iterator first, Iterator last, std::uint64_t a, std::uint64_t b) {
-    const auto n = static_cast<std::uint64_t>(last - first);
-    if (!trims(n, a, b)) {
+    if (!trims(static_cast<std::uint64_t>(last - first), a, b)) {
         return meanOf(first, last);
     }
     std::vector<double> values(first, last);
+    return midQuantileMeanInPlace(values, a, b);
+}
+
+double midQuantileMeanInPlace(std::vector<double>& values, std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t n = values.size();
+    if (!trims(n, a, b)) {
+        return meanOf(values.cbegin(), values.cend());
+    }
     const auto low = values.begin() + static_cast<std::ptrdiff_t>(lowRank(n, a, b));
     const auto high = values.begin() + static_cast<std::ptrdiff_t>(highRank(n, a, b));
     // Only the ranks in [low, high) are needed in order: select the two

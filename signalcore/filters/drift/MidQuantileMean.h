@@ -13,6 +13,10 @@ double midQuantileMeanOfRange(std::vector<double>::const_iterator first,
                               std::vector<double>::const_iterator last, std::uint64_t a,
                               std::uint64_t b);
 
+// midQuantileMeanOfRange of `values`, which it reorders instead of sorting
+// a copy: for a caller that holds a copy of its own.
+double midQuantileMeanInPlace(std::vector<double>& values, std::uint64_t a, std::uint64_t b);
+
 // Where a run of equally long, overlapping windows lies in a record: the
 // windows [first + k step, first + k step + length) for k = 0 .. count - 1,
 // all inside the record.

@@ -125,6 +125,19 @@ TEST(MidQuantileMean, SlidingWindowsGiveTheFreshlySortedLevelsBitForBit) {
     }
 }
 
+// The level of values that the caller lets it reorder: that of a fresh sort,
+// bit for bit, for counts below, at and above the band's denominator.
+TEST(MidQuantileMean, InPlaceGivesTheFreshlySortedLevelBitForBit) {
+    for (const auto& [what, x] : hostileRecords(200)) {
+        for (const std::size_t n : {0u, 1u, 9u, 10u, 11u, 57u, 200u}) {
+            Values values(x.cbegin(), x.cbegin() + static_cast<std::ptrdiff_t>(n));
+            EXPECT_PRED2(sameBits, midQuantileMeanInPlace(values, 10, 1),
+                         freshlySortedLevel(x.cbegin(), n))
+                << what << ", " << n << " values";
+        }
+    }
+}
+
 // The extractor with its knots from a fresh sort of every window: the same
 // record, bit for bit.
 TEST(PSSplineFilter, TakesItsKnotsFromFreshlySortedWindowsBitForBit) {
