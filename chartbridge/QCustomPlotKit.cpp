@@ -1,5 +1,6 @@
 #include "chartbridge/QCustomPlotKit.h"
 
+#include "chartbridge/AxisLabelFit.h"
 #include "chartbridge/QCustomPlotScene.h"
 #include "chartbridge/TickCount.h"
 
@@ -60,22 +61,32 @@ QCustomPlotKit::QCustomPlotKit(const ChartWindow& window) : m_plot(new QCustomPl
     // A resize lays the chart out again: the next replot draws the counts
     // that fit the new heights.
     QObject::connect(m_plot, &QCustomPlot::afterLayout, m_plot, [this] {
-        if (fitTickCounts()) {
-            m_tick_counts_changed = true;
+        if (fitValueAxes()) {
+            m_value_axes_changed = true;
             m_plot->replot(QCustomPlot::rpQueuedReplot);
         }
     });
     m_plot->setVisible(true);
 }
 
-bool QCustomPlotKit::fitTickCounts() {
+bool QCustomPlotKit::fitValueAxes() {
     bool changed = false;
-    for (QCPAxisRect* rect : m_rects) {
-        QCPAxis& axis = *rect->axis(QCPAxis::atLeft);
-        const int count =
-            tickCountFor(rect->rect().height(), QFontMetrics(axis.tickLabelFont()).height());
+    for (std::size_t i = 0; i < m_rects.size(); ++i) {
+        const int height = m_rects[i]->rect().height();
+        QCPAxis& axis = *m_rects[i]->axis(QCPAxis::atLeft);
+        const int count = tickCountFor(height, QFontMetrics(axis.tickLabelFont()).height());
         if (axis.ticker()->tickCount() != count) {
             axis.ticker()->setTickCount(count);
+            changed = true;
+        }
+        const auto style = m_settings.yAxes.find(static_cast<unsigned>(i));
+        const QString label =
+            style == m_settings.yAxes.end()
+                ? QString()
+                : fittedAxisLabel(QString::fromStdString(style->second.label), height,
+                                  QFontMetrics(axis.labelFont()));
+        if (axis.label() != label) {
+            axis.setLabel(label);
             changed = true;
         }
     }
@@ -350,11 +361,11 @@ void QCustomPlotKit::redraw() {
     }
     m_rects = buildScene(plot(), m_settings, m_series);
     applyRanges(zoomed);
-    // The ticks are laid out with the counts of the layout before; a new
-    // scene draws again with those of its own heights.
-    m_tick_counts_changed = false;
+    // The value axes are laid out with the tick counts and labels of the
+    // layout before; a new scene draws again with those of its own heights.
+    m_value_axes_changed = false;
     plot().replot();
-    if (m_tick_counts_changed) {
+    if (m_value_axes_changed) {
         plot().replot();
     }
 }

@@ -79,9 +79,9 @@ public:
 private:
     QCustomPlot& plot() const;
     void connectUserActions();
-    // Fewer ticks on a value axis too low for five labels; whether a count
-    // changed.
-    bool fitTickCounts();
+    // Fewer ticks on a value axis too low for five labels, and the lines of
+    // its label cut to its height; whether a count or a label changed.
+    bool fitValueAxes();
     // Tells the listener once the event that caused it is over.
     void notifyLater(unsigned code);
     // Also lets the graphs drawn last go of their points.
@@ -96,8 +96,8 @@ private:
     ChartSettings m_settings;
     std::vector<SubsetSeries> m_series;
     std::vector<QCPAxisRect*> m_rects;
-    // Whether a layout gave a value axis another tick count.
-    bool m_tick_counts_changed = false;
+    // Whether a layout gave a value axis another tick count or label.
+    bool m_value_axes_changed = false;
     std::optional<std::pair<double, double>> m_x_range;
     bool m_user_zoomed = false;
     AppLanguage m_language = AppLanguage::English;

@@ -544,3 +544,39 @@ TEST_F(RenderedChart, TickLabelsOfLowAxesDoNotOverlap) {
         }
     }
 }
+
+// A label of several lines on a low axis is cut to the axis's height, so
+// that it does not run into the label of the axis below; a tall axis shows
+// its label whole.
+TEST_F(RenderedChart, LabelsOfLowAxesStayAlongTheirAxes) {
+    const std::string label = "00001-01517\nStart n\u00b01\nChannel 1";
+    for (const int height : {160, 900}) {
+        window.resize(640, height);
+        chart.OnSize(640, height);
+        chart.setNSubsets(3);
+        chart.setNPoints(2);
+        for (unsigned subset = 0; subset < 3; ++subset) {
+            chart.fillGraph(std::vector<double>{0, 10}, std::vector<double>{-1.0, 1.0}, subset);
+        }
+        chart.setAxises({1, 1, 1}, {1.0F, 1.0F, 1.0F});
+        for (unsigned axis = 0; axis < 3; ++axis) {
+            chart.setYaxis(label, 0, 0, 0, 255, axis);
+        }
+        render();
+        ASSERT_EQ(plot->axisRectCount(), 3);
+        for (int rect = 0; rect < 3; ++rect) {
+            QCPAxis& axis = *plot->axisRect(rect)->axis(QCPAxis::atLeft);
+            const QFontMetrics metrics(axis.labelFont());
+            const int axisHeight = plot->axisRect(rect)->rect().height();
+            if (metrics.horizontalAdvance("00001-01517") <= axisHeight) {
+                EXPECT_EQ(axis.label(), QString::fromStdString(label)) << height << " " << rect;
+                continue;
+            }
+            EXPECT_EQ(height, 160) << "a tall chart cut its label";
+            for (const QString& line : axis.label().split('\n')) {
+                EXPECT_LE(metrics.horizontalAdvance(line), axisHeight)
+                    << "chart " << height << " axis " << rect << " line " << line.toStdString();
+            }
+        }
+    }
+}
