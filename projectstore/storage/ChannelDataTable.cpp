@@ -105,6 +105,32 @@ void ChannelDataTable::getPPS(std::vector<bool>& pps) const {
     pps = readFlagColumn(s_pps);
 }
 
+// The rows go through a container's layout: the PPS flag in the first byte
+// of cell 0, the k-th channel asked for in cell k + 1.
+ChannelDataTable::FlaggedSamples
+ChannelDataTable::getPPSAndChannels(const std::set<std::uint64_t>& channels) const {
+    for (const std::uint64_t channel : channels)
+        checkChannel(channel);
+    const std::vector<std::string> names = channelMemberNames(channels);
+    std::vector<h5::CompoundMember> members{{s_pps, h5::DataType::boolean(), 0}};
+    for (const std::string& name : names)
+        members.push_back({name, h5::DataType::float64(), members.size() * s_cell});
+    const h5::CompoundType rows(members, members.size() * s_cell);
+    const std::size_t rowBytes = rows.size();
+    dataSet().checkReadable(0, rowCount(), rowBytes);
+    std::vector<std::uint8_t> flags(rowCount());
+    std::vector<std::vector<double>> columns(names.size(), std::vector<double>(rowCount()));
+    forEachRowBlock(rows, [&](std::uint64_t first, const std::uint8_t* block, std::uint64_t count) {
+        for (std::uint64_t row = 0; row < count; ++row) {
+            const std::uint8_t* cells = block + row * rowBytes;
+            flags[first + row] = cells[0];
+            for (std::size_t k = 0; k < columns.size(); ++k)
+                std::memcpy(&columns[k][first + row], cells + (k + 1) * s_cell, s_cell);
+        }
+    });
+    return {{flags.begin(), flags.end()}, columnsByChannel(channels, std::move(columns))};
+}
+
 std::string ChannelDataTable::getOrigFile() const {
     return dataSet().attribute(s_original_file).read<std::string>();
 }

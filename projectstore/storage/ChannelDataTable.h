@@ -40,6 +40,14 @@ public:
     std::map<std::uint64_t, std::vector<double>>
     getChannels(const std::set<std::uint64_t>& channels) const;
     void getPPS(std::vector<bool>& pps) const;
+    // The PPS flags and the samples of each of the channels, read with one
+    // pass over the dataset, so that a start's chunks are inflated once for
+    // both; checked as getChannels checks.
+    struct FlaggedSamples {
+        std::vector<bool> pps;
+        std::map<std::uint64_t, std::vector<double>> channels;
+    };
+    FlaggedSamples getPPSAndChannels(const std::set<std::uint64_t>& channels) const;
     // The recording file the samples came from ("OriginalFile").
     std::string getOrigFile() const;
 

@@ -76,16 +76,16 @@ protected:
     // The one-byte boolean members of every row, one column per member.
     std::vector<std::vector<bool>> readFlagColumns(const std::vector<std::string>& members) const;
 
-private:
     using RowBlockTaker =
         std::function<void(std::uint64_t first, const std::uint8_t* rows, std::uint64_t count)>;
-
-    // The members packed one after the other, each of `type`.
-    static h5::CompoundType columnsType(const std::vector<std::string>& members,
-                                        const h5::DataType& type);
     // Reads every row through `rowType` in blocks of whole chunks, handing
     // each block to `take` with its first row and its row count.
     void forEachRowBlock(const h5::CompoundType& rowType, const RowBlockTaker& take) const;
+
+private:
+    // The members packed one after the other, each of `type`.
+    static h5::CompoundType columnsType(const std::vector<std::string>& members,
+                                        const h5::DataType& type);
 
     static h5::CompoundType columnType(const std::string& member, const h5::DataType& type) {
         return h5::CompoundType({{member, type, 0}}, type.size());

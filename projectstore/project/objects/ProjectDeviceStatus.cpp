@@ -35,3 +35,7 @@ ProjectDeviceStatus::ProjectDeviceStatus(std::shared_ptr<ProjectBareDeviceStatus
     : BareForwardingStatus(std::move(bare)) {
     project.getDataTable(m_bare->getID())->getPPS(m_pps);
 }
+
+ProjectDeviceStatus::ProjectDeviceStatus(std::shared_ptr<ProjectBareDeviceStatus> bare,
+                                         std::vector<bool> pps)
+    : BareForwardingStatus(std::move(bare)), m_pps(std::move(pps)) {}

@@ -160,6 +160,8 @@ public:
     // Reads the whole PPS column of the start's time series; the project is
     // not kept.
     ProjectDeviceStatus(std::shared_ptr<ProjectBareDeviceStatus> bare, ProjectFile& project);
+    // Takes the PPS column read already, one flag per sample of the start.
+    ProjectDeviceStatus(std::shared_ptr<ProjectBareDeviceStatus> bare, std::vector<bool> pps);
     virtual ~ProjectDeviceStatus() = default;
 
     const std::vector<bool>& getPPS() const override { return m_pps; }

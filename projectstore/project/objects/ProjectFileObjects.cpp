@@ -75,13 +75,20 @@ void ProjectFile::readStartChannels(
     std::set<std::uint64_t> indices;
     for (const auto& [index, bare] : byIndex)
         indices.insert(index);
-    auto samples = getDataTable(statusId)->getChannels(indices);
+    ChannelDataTable::FlaggedSamples read = getDataTable(statusId)->getPPSAndChannels(indices);
     auto flags = getOverloadTable(statusId)->getChannels(indices);
+    // The start's status takes its PPS flags from the same read, unless one
+    // is held already; the channels built below then find it in the cache.
+    const std::shared_ptr<ProjectDeviceStatus> status = m_status_cache.getOrBuild(statusId, [&] {
+        return std::make_shared<ProjectDeviceStatus>(getProjectBareStatus(statusId),
+                                                     std::move(read.pps));
+    });
+    cleanupMemStatus();
     for (const auto& entry : byIndex) {
         const std::uint64_t id = entry.second->getID();
         channels.emplace(id, m_channel_cache.getOrBuild(id, [&] {
             return std::make_shared<ProjectIV_Channel>(entry.second, *this,
-                                                       std::move(samples.at(entry.first)),
+                                                       std::move(read.channels.at(entry.first)),
                                                        std::move(flags.at(entry.first)));
         }));
     }
