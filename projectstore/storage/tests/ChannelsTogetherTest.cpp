@@ -56,6 +56,14 @@ std::vector<std::uint64_t> expectedBits(std::uint64_t channel, std::uint64_t row
     return bits;
 }
 
+// The PPS flags of a start: a mark every seventh row.
+std::vector<bool> ppsFlags(std::uint64_t rows) {
+    std::vector<bool> pps;
+    for (std::uint64_t element = 0; element < rows; ++element)
+        pps.push_back(element % 7 == 2);
+    return pps;
+}
+
 struct TogetherCase {
     const char* name;
     std::vector<std::uint64_t> stored; // in member order
@@ -77,6 +85,7 @@ protected:
             data.setChannel(channel, values);
             overload.setChannel(channel, flags(channel, c.rows));
         }
+        data.setPPS(ppsFlags(c.rows));
     }
 };
 
@@ -93,6 +102,17 @@ TEST_P(ChannelsTogetherTest, GivesEachChannelBitForBitAsWrittenAndAsReadAlone) {
         data.getChannel(channel, alone);
         EXPECT_EQ(read, bitsOf(alone));
     }
+}
+
+TEST_P(ChannelsTogetherTest, GivesThePpsFlagsWithTheSamplesOfEachChannel) {
+    const TogetherCase& c = GetParam();
+    const ChannelDataTable data = openChannelDataTable(m_start, "data");
+    const ChannelDataTable::FlaggedSamples read = data.getPPSAndChannels(c.read);
+    EXPECT_EQ(read.pps, ppsFlags(c.rows));
+    ASSERT_EQ(read.channels.size(), c.read.size());
+    for (const std::uint64_t channel : c.read)
+        EXPECT_EQ(bitsOf(read.channels.at(channel)), expectedBits(channel, c.rows))
+            << "channel " << channel;
 }
 
 TEST_P(ChannelsTogetherTest, GivesTheFlagsOfEachChannel) {
@@ -129,6 +149,10 @@ TEST_F(ChannelsTogetherFailureTest, AnAbsentChannelIsRefusedBeforeAnythingIsRead
                   openChannelDataTable(m_start, "data").getChannels({0, 2});
               }),
               std::make_pair(s_range, s_out_of_range));
+    EXPECT_EQ(thrownBy([&] {
+                  openChannelDataTable(m_start, "data").getPPSAndChannels({2});
+              }),
+              std::make_pair(s_range, s_out_of_range));
     EXPECT_EQ(thrownBy([&] { openChannelOverloadTable(m_start, "overload").getChannels({3}); }),
               std::make_pair(s_range, s_out_of_range));
 }
@@ -139,6 +163,8 @@ TEST_F(ChannelsTogetherFailureTest, AStartThatClaimsFarMoreRowsThanItStoresIsRef
     createChannelDataTable(m_start, "data", {0, 1}, s_claimed);
     createChannelOverloadTable(m_start, "overload", {0, 1}, s_claimed);
     EXPECT_THROW(openChannelDataTable(m_start, "data").getChannels({0, 1}), h5::DataSetException);
+    EXPECT_THROW(openChannelDataTable(m_start, "data").getPPSAndChannels({0, 1}),
+                 h5::DataSetException);
     EXPECT_THROW(openChannelOverloadTable(m_start, "overload").getChannels({0, 1}),
                  h5::DataSetException);
 }
