@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <zlib.h>
 
@@ -40,6 +41,38 @@ std::vector<StoredFilter> storedFilters(const DataSet& dataSet) {
     return filters;
 }
 
+std::uint64_t fileSize(const DataSet& dataSet) {
+    const auto lock = lockLibrary();
+    const hid_t file = checked<DataSetException>("cannot find the file of a dataset",
+                                                 [&] { return H5Iget_file_id(dataSet.id()); });
+    hsize_t size = 0;
+    const herr_t status = H5Fget_filesize(file, &size);
+    H5Fclose(file);
+    if (status < 0)
+        throw DataSetException(failureText("cannot read the size of the file of a dataset"));
+    return size;
+}
+
+// The most bytes a stored chunk of the dataset can take: what its file
+// holds, and for a pipeline of shuffle and deflate alone no more than
+// zlib's bound for the chunk's decoded bytes (a chunk that deflate did not
+// shrink is stored as it is, with the filter skipped).
+std::uint64_t largestStoredChunk(const DataSet& dataSet) {
+    const std::uint64_t inFile = fileSize(dataSet);
+    const std::vector<StoredFilter> filters = storedFilters(dataSet);
+    const bool sizeBounded = std::all_of(filters.begin(), filters.end(), [](const auto& filter) {
+        return filter.id == H5Z_FILTER_SHUFFLE || filter.id == H5Z_FILTER_DEFLATE;
+    });
+    if (!sizeBounded)
+        return inFile;
+    const std::uint64_t decoded =
+        dataSet.creationProperties().chunkRows() * dataSet.storedType().size();
+    const bool deflated = std::any_of(filters.begin(), filters.end(), [](const auto& filter) {
+        return filter.id == H5Z_FILTER_DEFLATE;
+    });
+    return std::min(inFile, deflated ? compressBound(static_cast<uLong>(decoded)) : decoded);
+}
+
 } // namespace
 
 std::optional<int> shuffleDeflateLevel(const DataSet& dataSet) {
@@ -65,6 +98,10 @@ RawChunk readRawChunk(const DataSet& dataSet, std::uint64_t firstRow) {
     checked<DataSetException>("cannot find a chunk of a dataset", [&] {
         return H5Dget_chunk_storage_size(dataSet.id(), &offset, &size);
     });
+    if (const std::uint64_t largest = largestStoredChunk(dataSet); size > largest)
+        throw std::runtime_error("the chunk at row " + std::to_string(firstRow) + " claims " +
+                                 std::to_string(size) + " stored bytes, more than the " +
+                                 std::to_string(largest) + " it can take");
     RawChunk chunk;
     chunk.bytes.resize(size);
     checked<DataSetException>("cannot read a chunk of a dataset", [&] {

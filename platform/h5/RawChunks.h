@@ -22,7 +22,10 @@ void writeRawChunk(DataSet& dataSet, std::uint64_t firstRow, std::span<const std
 
 // The stored bytes of the chunk that starts at row `firstRow`, with the
 // mask of the filters that were skipped on it; DataSetException for a chunk
-// that is not stored.
+// that is not stored. A size claimed beyond the file's size, or beyond
+// zlib's bound for the chunk's decoded bytes when deflate is its only
+// size-changing filter, throws std::runtime_error before anything is
+// allocated.
 struct RawChunk {
     std::uint32_t filterMask = 0;
     std::vector<std::uint8_t> bytes;

@@ -31,7 +31,7 @@ start_processing_data input_channel_task::operator()() {
     }
     const auto& [statusId, channels] = m_starts[m_next++];
     start_processing_data token{.iChannel = nullptr,
-                                .vStart = m_file->getProjectStatus(statusId),
+                                .vStart = nullptr,
                                 .vChannels = {},
                                 .intervalStart = {},
                                 .intervalEnd = {}};
@@ -44,6 +44,9 @@ start_processing_data input_channel_task::operator()() {
     }
     for (auto& [vChannelId, channel] : m_file->getProjectChannels(loaded))
         token.vChannels.emplace(vChannelId, std::move(channel));
+    // After the channels, whose read of the start's samples gave the status
+    // its PPS flags: the status comes from the cache, not from a second read.
+    token.vStart = m_file->getProjectStatus(statusId);
     return token;
 }
 

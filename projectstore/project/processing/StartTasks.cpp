@@ -21,8 +21,8 @@ input_start_task::input_start_task(std::shared_ptr<ProjectFile> file,
             if (ExistingResults::skipsPair(*m_file, existing, stored))
                 m_skip[iChannelId].insert(vChannelId);
     if (!m_end) {
-        loadIStart();
         loadIChannel();
+        loadIStart();
     }
 }
 
@@ -33,7 +33,7 @@ start_processing_data input_start_task::operator()() {
     }
     const AssociatiedIV::Match match = *m_match;
     start_processing_data token{.iChannel = m_i_channel,
-                                .vStart = m_file->getProjectStatus(match.vStatus),
+                                .vStart = nullptr,
                                 .vChannels = {},
                                 .intervalStart = match.interval.first,
                                 .intervalEnd = match.interval.second};
@@ -46,6 +46,9 @@ start_processing_data input_start_task::operator()() {
     }
     for (auto& [vChannelId, channel] : m_file->getProjectChannels(loaded))
         token.vChannels.emplace(vChannelId, std::move(channel));
+    // After the channels, whose read of the start's samples gave the status
+    // its PPS flags: the status comes from the cache, not from a second read.
+    token.vStart = m_file->getProjectStatus(match.vStatus);
     advance();
     return token;
 }
@@ -60,7 +63,9 @@ void input_start_task::loadIStart() {
 
 void input_start_task::loadIChannel() {
     const std::uint64_t iChannelId = (*m_match).iChannel;
-    m_i_channel = m_file->getProjectChannel(iChannelId);
+    // Read as getProjectChannels reads, with the PPS flags of its start in
+    // the same pass; loadIStart then finds the start held by the channel.
+    m_i_channel = m_file->getProjectChannels({iChannelId}).at(iChannelId);
     m_skip_entry = m_skip.find(iChannelId);
 }
 
@@ -70,10 +75,10 @@ void input_start_task::advance() {
     ++m_match;
     if (m_match == m_association.end())
         return;
-    if ((*m_match).iStatus != iStatus)
-        loadIStart();
     if ((*m_match).iChannel != iChannel)
         loadIChannel();
+    if ((*m_match).iStatus != iStatus)
+        loadIStart();
 }
 
 process_start_task::process_start_task(const ProjectProcessorOptions* options,

@@ -1,4 +1,6 @@
+#include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "projectstore/project/tests/ProjectObjectFiles.h"
+#include "signalcore/model/Device.h"
 #include "testsupport/ExpectMessage.h"
 #include "testsupport/recordings/Recordings.h"
 
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -175,9 +178,11 @@ INSTANTIATE_TEST_SUITE_P(Flags, ChannelFlagTest, testing::Range<std::size_t>(0, 
 // A generated survey: a current recorder with channel 0 and a voltage
 // recorder with channels 3 and 1, stored in a project as the import would.
 class RecordedSurveyTest : public testing::Test {
-protected:
+public:
     static constexpr std::uint64_t s_i_start = 1, s_v_start = 2;
     static constexpr std::uint64_t s_i_channel = 1, s_v_channel3 = 2, s_v_channel1 = 3;
+
+protected:
 
     void SetUp() override {
         m_setup.injection.origin = HighPrecisionTime(1'700'000'000, 0);
@@ -287,6 +292,61 @@ TEST_F(RecordedSurveyTest, ChannelsReadTogetherAreTheRecordedOnesAndTheCachedObj
     EXPECT_EQ(project.getProjectChannel(s_v_channel3), together.at(s_v_channel3));
     EXPECT_TRUE(project.getProjectChannels({}).empty());
 }
+
+// A start whose channels are read together, and the recorded PPS flags of
+// its recorder.
+struct StartOfChannels {
+    std::string name;
+    std::uint64_t start;
+    std::set<std::uint64_t> channels;
+    std::vector<bool> recordings::Survey::*pps;
+};
+
+void PrintTo(const StartOfChannels& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class StartOfChannelsTest : public RecordedSurveyTest,
+                            public testing::WithParamInterface<StartOfChannels> {};
+
+// The status that reading the channels gives their start is the one read
+// alone, PPS flags included.
+TEST_P(StartOfChannelsTest, ChannelsReadTogetherGiveTheStatusReadAlone) {
+    const StartOfChannels& start = GetParam();
+    const std::vector<bool>& recorded = m_survey.*start.pps;
+    ASSERT_NE(std::count(recorded.begin(), recorded.end(), true), 0);
+    ASSERT_NE(std::count(recorded.begin(), recorded.end(), false), 0);
+    std::shared_ptr<ProjectDeviceStatus> alone;
+    {
+        ProjectProbe project(path(), false);
+        alone = project.getProjectStatus(start.start);
+    }
+    ProjectProbe project(path(), false);
+    const auto channels = project.getProjectChannels(start.channels);
+    ASSERT_EQ(channels.size(), start.channels.size());
+    const std::shared_ptr<DeviceStatus> status = channels.begin()->second->getDeviceStatus();
+    EXPECT_EQ(status->getPPS(), recorded);
+    EXPECT_EQ(status->getPPS(), alone->getPPS());
+    EXPECT_EQ(status->getNsample(), alone->getNsample());
+    EXPECT_EQ(status->getDevice()->getSerialNumber(), alone->getDevice()->getSerialNumber());
+    EXPECT_EQ(project.getProjectStatus(start.start), status);
+    for (const auto& [id, channel] : channels)
+        EXPECT_EQ(channel->getDeviceStatus(), status) << "channel id " << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartOfChannelsTest,
+    testing::Values(StartOfChannels{"Current", RecordedSurveyTest::s_i_start,
+                                    {RecordedSurveyTest::s_i_channel},
+                                    &recordings::Survey::currentPps},
+                    StartOfChannels{"VoltageBothChannels", RecordedSurveyTest::s_v_start,
+                                    {RecordedSurveyTest::s_v_channel3,
+                                     RecordedSurveyTest::s_v_channel1},
+                                    &recordings::Survey::voltagePps},
+                    StartOfChannels{"VoltageOneChannel", RecordedSurveyTest::s_v_start,
+                                    {RecordedSurveyTest::s_v_channel1},
+                                    &recordings::Survey::voltagePps}),
+    [](const auto& info) { return info.param.name; });
 
 // ----- Failures while building -----
 
