@@ -2,6 +2,7 @@
 
 #include "platform/h5/DataSet.h"
 #include "projectstore/storage/ResultDataGroupFiles.h"
+#include "projectstore/storage/ResultRowAssembly.h"
 
 #include <algorithm>
 #include <limits>
@@ -91,10 +92,13 @@ void ResultDataGroup::setPSExtractor(const std::string& name) {
 
 template <class Table, class Write>
 void ResultDataGroup::writeSubTable(std::shared_ptr<Table>& table, const char* name,
-                                    std::size_t rows, const Write& write,
+                                    std::size_t length, const char* lengthMessage,
+                                    const Write& write,
                                     const std::vector<std::string>& replacedCounts) {
-    if (rows == 0)
+    if (length == 0)
         return;
+    const std::size_t rows =
+        rowsAfterColumn(table ? table->dataSet().rows() : 0, true, length, lengthMessage);
     if (table) {
         write(*table);
         return;
@@ -129,12 +133,13 @@ std::uint64_t ResultDataGroup::getNpostFilter() const {
 }
 
 void ResultDataGroup::setFilters(const FilterList& filters) {
-    writeSubTable(m_filters, s_filters_name, filters.size(),
+    writeSubTable(m_filters, s_filters_name, filters.size(), FilterTable::s_length_message,
                   [&](FilterTable& table) { table.setFilters(filters); });
 }
 
 void ResultDataGroup::setPostFilters(const FilterList& filters) {
     writeSubTable(m_post_filters, s_post_filters_name, filters.size(),
+                  FilterTable::s_length_message,
                   [&](FilterTable& table) { table.setFilters(filters); });
 }
 
@@ -150,19 +155,19 @@ std::uint64_t ResultDataGroup::getCurvesNsample() const {
 }
 
 void ResultDataGroup::setCurves(const std::vector<Project_Curve_t>& curves) {
-    writeSubTable(m_curves, s_curves_name, curves.size(),
+    writeSubTable(m_curves, s_curves_name, curves.size(), CurveTable::s_data_length_message,
                   [&](CurveTable& table) { table.setAll(curves); });
 }
 
 void ResultDataGroup::setCurveValue(bool positive, bool ascending,
                                     const std::vector<double>& values) {
-    writeSubTable(m_curves, s_curves_name, values.size(),
+    writeSubTable(m_curves, s_curves_name, values.size(), CurveTable::s_data_length_message,
                   [&](CurveTable& table) { table.setValue(positive, ascending, values); });
 }
 
 void ResultDataGroup::setCurveError(bool positive, bool ascending,
                                     const std::vector<double>& errors) {
-    writeSubTable(m_curves, s_curves_name, errors.size(),
+    writeSubTable(m_curves, s_curves_name, errors.size(), CurveTable::s_error_length_message,
                   [&](CurveTable& table) { table.setError(positive, ascending, errors); });
 }
 
@@ -179,23 +184,27 @@ std::uint64_t ResultDataGroup::getPolarizationNsample() const {
 
 void ResultDataGroup::setPolarization(const std::vector<Project_Polarization_t>& windows) {
     writeSubTable(m_polarization, s_polarization_name, windows.size(),
+                  PolarizationTable::s_data_length_message,
                   [&](PolarizationTable& table) { table.setAll(windows); });
 }
 
 void ResultDataGroup::setPolarizationTime(const std::vector<std::uint64_t>& times) {
     writeSubTable(m_polarization, s_polarization_name, times.size(),
+                  PolarizationTable::s_data_length_message,
                   [&](PolarizationTable& table) { table.setTime(times); });
 }
 
 void ResultDataGroup::setPolarizationValue(bool positive, bool ascending,
                                            const std::vector<double>& values) {
     writeSubTable(m_polarization, s_polarization_name, values.size(),
+                  PolarizationTable::s_data_length_message,
                   [&](PolarizationTable& table) { table.setValue(positive, ascending, values); });
 }
 
 void ResultDataGroup::setPolarizationError(bool positive, bool ascending,
                                            const std::vector<double>& errors) {
     writeSubTable(m_polarization, s_polarization_name, errors.size(),
+                  PolarizationTable::s_error_length_message,
                   [&](PolarizationTable& table) { table.setError(positive, ascending, errors); });
 }
 
@@ -231,11 +240,12 @@ void ResultDataGroup::getStackError(bool V, std::vector<double>& errors) const {
 
 template <class Write>
 void ResultDataGroup::writeStack(bool V, std::size_t length, const Write& write) {
+    // An empty write reads no count.
     if (length == 0)
         return;
-    if (length != getStackNsample(V))
-        throw std::length_error(StackTable::s_data_length_message);
-    writeSubTable(stack(V), stackName(V), length, write, {stackCountName(V)});
+    rowsAfterColumn(getStackNsample(V), false, length, StackTable::s_data_length_message);
+    writeSubTable(stack(V), stackName(V), length, StackTable::s_data_length_message, write,
+                  {stackCountName(V)});
 }
 
 void ResultDataGroup::setStack(bool V, const std::vector<Project_Stack_t>& samples) {
@@ -297,6 +307,7 @@ void ResultDataGroup::setStackSamples(const std::vector<Project_stack_sample_t>&
     if (!m_stack_samples && stamps.size() < countedStacks())
         throw std::length_error(StackSampleTable::s_length_message);
     writeSubTable(m_stack_samples, s_stack_samples_name, stamps.size(),
+                  StackSampleTable::s_length_message,
                   [&](StackSampleTable& table) { table.setStacks(stamps); },
                   {s_positive_stacks_attribute, s_negative_stacks_attribute});
 }

@@ -123,8 +123,9 @@ private:
     std::vector<double> zeroStackColumn(bool V) const;
 
     template <class Table, class Write>
-    void writeSubTable(std::shared_ptr<Table>& table, const char* name, std::size_t rows,
-                       const Write& write, const std::vector<std::string>& replacedCounts = {});
+    void writeSubTable(std::shared_ptr<Table>& table, const char* name, std::size_t length,
+                       const char* lengthMessage, const Write& write,
+                       const std::vector<std::string>& replacedCounts = {});
     template <class Write> void writeStack(bool V, std::size_t length, const Write& write);
 
     h5::Group m_group;

@@ -5,13 +5,26 @@
 #include <utility>
 #include <vector>
 
+// The rows of a sub-dataset of `rows` rows once a column of `length` values
+// is written into it, by the rules of every column setter of a result's
+// data group: an empty column writes nothing and leaves the rows as they
+// are; with `firstColumnSizes`, no rows (an absent sub-dataset, which the
+// write creates) take the length of the column; any other length is
+// refused with std::length_error and `lengthMessage`.
+inline std::size_t rowsAfterColumn(std::size_t rows, bool firstColumnSizes, std::size_t length,
+                                   const char* lengthMessage) {
+    if (length == 0)
+        return rows;
+    if (rows == 0 && firstColumnSizes)
+        return length;
+    if (length != rows)
+        throw std::length_error(lengthMessage);
+    return rows;
+}
+
 // The rows of a new sub-dataset of a result, put together column by column
 // as the column setters of ResultDataGroup write them into a sub-dataset of
-// `rows` rows: an empty column is skipped and leaves its member 0, and a
-// column of another length is refused with std::length_error and the
-// message of its setter. With `firstColumnSizes`, no rows (an absent
-// sub-dataset) take the length of the first column that is not empty, as
-// the setter that creates the sub-dataset does.
+// `rows` rows (rowsAfterColumn): a column never written leaves its member 0.
 template <class Record> class ResultRowAssembly {
 public:
     ResultRowAssembly(std::size_t rows, bool firstColumnSizes)
@@ -20,12 +33,8 @@ public:
     template <class Value>
     void setColumn(const std::vector<Value>& values, Value Record::*member,
                    const char* lengthMessage) {
-        if (values.empty())
-            return;
-        if (m_rows.empty() && m_first_column_sizes)
-            m_rows.resize(values.size());
-        if (values.size() != m_rows.size())
-            throw std::length_error(lengthMessage);
+        m_rows.resize(
+            rowsAfterColumn(m_rows.size(), m_first_column_sizes, values.size(), lengthMessage));
         for (std::size_t row = 0; row < values.size(); ++row)
             m_rows[row].*member = values[row];
     }
