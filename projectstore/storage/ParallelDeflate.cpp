@@ -18,10 +18,13 @@ constexpr std::uint64_t s_batch_chunks = 64;
 // Rows asked for at once from a dataset that HDF5 filters itself.
 constexpr std::uint64_t s_block_rows = 64 * 1024;
 
-// One chunk of a dataset's rows, to be filled, shuffled and deflated.
+// One chunk of a dataset's rows, to be filled, shuffled and deflated. The
+// rows come from `fill`, or without it from `heldRows`, every row of the
+// dataset held in memory.
 struct ChunkJob {
     h5::DataSet* dataSet;
     const RowFiller* fill;
+    std::span<const std::uint8_t> heldRows;
     std::uint64_t rows;
     std::uint64_t firstRow;
     std::uint64_t chunkRows;
@@ -29,12 +32,26 @@ struct ChunkJob {
     int level;
 };
 
+// Writes the job's rows into `out`, from its filler or from the rows held.
+void fillRows(const ChunkJob& job, std::span<std::uint8_t> out) {
+    if (job.fill)
+        (*job.fill)(job.firstRow, out);
+    else
+        std::copy_n(job.heldRows.begin() + static_cast<std::ptrdiff_t>(job.firstRow * job.rowSize),
+                    out.size(), out.begin());
+}
+
 // The job's chunk, filled, shuffled and deflated; a last chunk cut short is
-// completed with zeros.
+// completed with zeros. A whole chunk of rows held in memory is shuffled
+// where it lies.
 std::vector<std::uint8_t> deflatedChunk(const ChunkJob& job) {
     const std::uint64_t count = std::min(job.chunkRows, job.rows - job.firstRow);
+    if (!job.fill && count == job.chunkRows)
+        return h5::shuffleDeflate(
+            job.heldRows.subspan(job.firstRow * job.rowSize, count * job.rowSize), job.rowSize,
+            job.level);
     std::vector<std::uint8_t> chunk(job.chunkRows * job.rowSize, 0);
-    (*job.fill)(job.firstRow, {chunk.data(), count * job.rowSize});
+    fillRows(job, {chunk.data(), count * job.rowSize});
     return h5::shuffleDeflate(chunk, job.rowSize, job.level);
 }
 
@@ -95,14 +112,16 @@ std::optional<int> ownDeflateLevel(h5::DataSet& dataSet, const h5::DataType& mem
     return h5::shuffleDeflateLevel(dataSet);
 }
 
-// Appends a job for every chunk of the dataset.
-void addChunkJobs(std::vector<ChunkJob>& jobs, h5::DataSet& dataSet, const RowFiller& fill,
-                  std::size_t rowSize, int level) {
+// Appends a job for every chunk of the dataset, its rows from `fill`, or
+// without it from `heldRows`.
+void addChunkJobs(std::vector<ChunkJob>& jobs, h5::DataSet& dataSet, const RowFiller* fill,
+                  std::span<const std::uint8_t> heldRows, std::size_t rowSize, int level) {
     const std::uint64_t rows = dataSet.rows();
     const std::uint64_t chunkRows = dataSet.creationProperties().chunkRows();
     for (std::uint64_t first = 0; first < rows; first += chunkRows)
         jobs.push_back({.dataSet = &dataSet,
-                        .fill = &fill,
+                        .fill = fill,
+                        .heldRows = heldRows,
                         .rows = rows,
                         .firstRow = first,
                         .chunkRows = chunkRows,
@@ -137,15 +156,6 @@ void checkAllRows(const DataSetRows& block) {
                                     std::to_string(rowSize) + " bytes of the dataset");
 }
 
-// Copies the block's rows from `first` on into `out`.
-RowFiller copyOf(const DataSetRows& block) {
-    const std::size_t rowSize = block.memoryType->size();
-    return [rows = block.rows, rowSize](std::uint64_t first, std::span<std::uint8_t> out) {
-        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(first * rowSize), out.size(),
-                    out.begin());
-    };
-}
-
 } // namespace
 
 void writeAllRows(h5::DataSet& dataSet, const RowFiller& fill, const h5::DataType& memoryType) {
@@ -157,7 +167,7 @@ void writeAllRows(h5::DataSet& dataSet, const RowFiller& fill, const h5::DataTyp
         return;
     }
     std::vector<ChunkJob> jobs;
-    addChunkJobs(jobs, dataSet, fill, memoryType.size(), *level);
+    addChunkJobs(jobs, dataSet, &fill, {}, memoryType.size(), *level);
     writeDeflatedChunks(jobs);
 }
 
@@ -175,8 +185,6 @@ void writeAllRows(std::span<const DataSetRows> blocks) {
         checkAllRows(block);
         filled.push_back(&block);
     }
-    std::vector<RowFiller> fillers;
-    fillers.reserve(filled.size());
     std::vector<ChunkJob> jobs;
     for (const DataSetRows* block : filled) {
         const std::optional<int> level = ownDeflateLevel(*block->dataSet, *block->memoryType);
@@ -184,8 +192,8 @@ void writeAllRows(std::span<const DataSetRows> blocks) {
             block->dataSet->writeRowBlock(0, block->rows, *block->memoryType);
             continue;
         }
-        fillers.push_back(copyOf(*block));
-        addChunkJobs(jobs, *block->dataSet, fillers.back(), block->memoryType->size(), *level);
+        addChunkJobs(jobs, *block->dataSet, nullptr, block->rows, block->memoryType->size(),
+                     *level);
     }
     writeDeflatedChunks(jobs);
 }
