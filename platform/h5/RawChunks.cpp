@@ -73,6 +73,18 @@ std::uint64_t largestStoredChunk(const DataSet& dataSet) {
     return std::min(inFile, deflated ? compressBound(static_cast<uLong>(decoded)) : decoded);
 }
 
+std::uint64_t storedChunks(const DataSet& dataSet) {
+    const auto lock = lockLibrary();
+    const hid_t space = H5Dget_space(dataSet.id());
+    hsize_t count = 0;
+    const herr_t status = space < 0 ? -1 : H5Dget_num_chunks(dataSet.id(), space, &count);
+    if (space >= 0)
+        H5Sclose(space);
+    if (status < 0)
+        throw DataSetException(failureText("cannot count the chunks of a dataset"));
+    return count;
+}
+
 } // namespace
 
 std::optional<int> shuffleDeflateLevel(const DataSet& dataSet) {
@@ -137,6 +149,19 @@ std::vector<std::uint8_t> shuffled(std::span<const std::uint8_t> chunk, std::siz
 }
 
 } // namespace
+
+void checkEveryChunkStored(const DataSet& dataSet) {
+    const std::uint64_t chunkRows = dataSet.creationProperties().chunkRows();
+    if (chunkRows == 0)
+        return;
+    const std::uint64_t rows = dataSet.rows();
+    const std::uint64_t spanned = rows / chunkRows + (rows % chunkRows != 0 ? 1 : 0);
+    const std::uint64_t stored = storedChunks(dataSet);
+    if (stored < spanned)
+        throw std::runtime_error("the dataset claims " + std::to_string(rows) + " rows in " +
+                                 std::to_string(spanned) + " chunks but stores only " +
+                                 std::to_string(stored) + " of them");
+}
 
 std::vector<std::uint8_t> shuffleDeflate(std::span<const std::uint8_t> chunk,
                                          std::size_t elementSize, int level) {

@@ -32,6 +32,12 @@ struct RawChunk {
 };
 RawChunk readRawChunk(const DataSet& dataSet, std::uint64_t firstRow);
 
+// Throws std::runtime_error when the chunks that the rows of a chunked
+// dataset span are not all stored: a chunk never written reads as fill
+// values, rows that a damaged file claims beyond what it holds. A dataset
+// without chunks passes.
+void checkEveryChunkStored(const DataSet& dataSet);
+
 // What HDF5's shuffle filter, then its deflate filter at `level`, make of
 // one chunk of whole elements of `elementSize` bytes: byte k of every
 // element together, for k from 0, compressed by zlib's compress2 (the zlib

@@ -1,5 +1,7 @@
 #include "projectstore/storage/DataSetTable.h"
 
+#include "platform/h5/RawChunks.h"
+
 #include <algorithm>
 
 namespace {
@@ -45,6 +47,7 @@ h5::CompoundType DataSetTable::columnsType(const std::vector<std::string>& membe
 
 void DataSetTable::forEachRowBlock(const h5::CompoundType& rowType,
                                    const RowBlockTaker& take) const {
+    h5::checkEveryChunkStored(m_data_set);
     const std::uint64_t rows = rowCount();
     const std::uint64_t rowBytes = rowType.size();
     const std::uint64_t step =

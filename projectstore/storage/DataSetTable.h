@@ -80,7 +80,9 @@ protected:
         std::function<void(std::uint64_t first, const std::uint8_t* rows, std::uint64_t count)>;
 
     // Reads every row through `rowType` in blocks of whole chunks, handing
-    // each block to `take` with its first row and its row count.
+    // each block to `take` with its first row and its row count. Rows in a
+    // chunk that is not stored are refused (std::runtime_error) before any
+    // is read.
     void forEachRowBlock(const h5::CompoundType& rowType, const RowBlockTaker& take) const;
 
 private:
