@@ -5,12 +5,13 @@
 // result and every redraw that the hints ask of the project's view, whose
 // chart and panes only record the calls (offscreen, nothing is drawn). Two
 // projects: one start of 120 minutes per device, and 40 starts of
-// 5 minutes.
+// 5 minutes. And the time of opening the processed project of one start of
+// 120 minutes per device, as the viewer opens a document: the document's
+// open (its check of the synchronisation too), the view's first update and
+// the data selector's lists.
 //
 // Counter: "plots", the graph's fills per change.
 
-#include "commonkit/ProgressCallback.h"
-#include "projectstore/project/file/ProjectFile.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/viewerdocument/TestDocumentContext.h"
 #include "testsupport/viewerprojects/SurveyProjects.h"
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -68,17 +70,17 @@ public:
     GmtKept chooseGmt() override { return GmtKept::closed; }
 };
 
-// A document over a copy of the project, its view and its data selector,
-// the first pair of the first starts selected with its result.
+// A document over a copy of the project, its view and its data selector;
+// once open, the first pair of the first starts selected with its result.
 class OpenProject : public RecordingView {
 public:
-    explicit OpenProject(const Layout& layout) {
-        const std::filesystem::path path = context.folder() / "survey.h5";
-        std::filesystem::copy_file(projectOf(layout), path);
-        document->projectFile = std::make_shared<ProjectFile>(path.string(), false);
-        document->projectPath = path.string();
-        DummyProgressCallback progress;
-        document->checkSyncho(progress);
+    explicit OpenProject(const Layout& layout) : m_path(context.folder() / "survey.h5") {
+        std::filesystem::copy_file(projectOf(layout), m_path);
+    }
+
+    void open() {
+        if (!document->OnOpenDocument(m_path.string()))
+            throw std::runtime_error("cannot open " + m_path.string());
         document->setViews(&views);
         hub.setPanes(&panes);
         hub.OnInitialUpdate(&mainFrame);
@@ -106,11 +108,15 @@ public:
     HubViews views{hub};
     KeepVZone zone;
     DataSelectorModel model{context.frame, context.app, context.prompt, zone};
+
+private:
+    std::filesystem::path m_path;
 };
 
 // Each iteration picks the next item of the column in the first V row.
 void switchItems(benchmark::State& state, const Layout& layout, SelectorColumn column) {
     OpenProject open(layout);
+    open.open();
     const std::size_t items = open.itemCount(column);
     std::size_t next = 0;
     std::size_t changes = 0;
@@ -136,6 +142,21 @@ void BM_VStartOf5MinuteStarts(benchmark::State& state) {
     switchItems(state, s_short_starts, SelectorColumn::start);
 }
 
+// The copy of the project and the closing of the document are not timed.
+void BM_Open120MinuteProject(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto project = std::make_unique<OpenProject>(s_long_start);
+        state.ResumeTiming();
+        project->open();
+        benchmark::DoNotOptimize(project->itemCount(SelectorColumn::channel));
+        state.PauseTiming();
+        project.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_Open120MinuteProject)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_VChannelOf120MinuteStart)->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_VChannelOf5MinuteStarts)->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_VStartOf5MinuteStarts)->Unit(benchmark::kMillisecond)->Iterations(12);
