@@ -34,7 +34,6 @@ public:
         return shared;
     }
 
-    const std::vector<double>& get() const { return *m_samples; }
     operator const std::vector<double>&() const { return *m_samples; }
     std::size_t size() const { return m_samples->size(); }
     double operator[](std::size_t k) const { return (*m_samples)[k]; }
