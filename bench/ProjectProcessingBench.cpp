@@ -24,7 +24,11 @@
 // that every measured configuration must give again.
 //
 // Counters: "speedup" (against the 1-worker configuration), "amdahl",
-// "pipeline" and "checksum".
+// "pipeline" and "checksum"; the rise of the resident set during the
+// processing, the repack included, over the resident set before it: in
+// bytes ("peak_bytes"), over the project's samples held as doubles (eight
+// bytes per channel and sample, "peak_per_sample_byte") and over the samples
+// as the recorders store them, four bytes each ("peak_per_recorded_byte").
 //
 // BM_WriteStage times the write stage alone: the tokens of every start are
 // processed once, outside the timed part, on a fresh copy kept open; every
@@ -32,6 +36,7 @@
 // the tokens into that project and ends the stage. Counter: "results" per
 // iteration.
 
+#include "bench/ResidentPeak.h"
 #include "bench/TenChannelRecordings.h"
 #include "bench/TimedStages.h"
 #include "commonkit/ProgressCallback.h"
@@ -68,6 +73,11 @@ constexpr std::int64_t s_start_spacing = 120;       // seconds from start to sta
 constexpr std::int64_t s_first_origin = 1'700'000'000;
 
 using timedstages::Clock;
+
+// The project's samples held as doubles: ten V channels and one I channel
+// per start.
+constexpr double s_sample_bytes =
+    8.0 * s_starts * s_samples_per_start * (tenchannels::s_v_channels + 1);
 
 void writeStart(const std::filesystem::path& folder, int index, std::vector<std::string>& paths) {
     const auto [iPath, vPath] = tenchannels::writeRecordings(
@@ -242,9 +252,11 @@ double processCopies(benchmark::State& state, int workers, unsigned tokens) {
         oneapi::tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(workers));
     double checksum = 0.0;
     double seconds = 0.0;
+    double peak = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         std::shared_ptr<ProjectFile> project = prepared.freshCopy();
+        const residentpeak::ResidentPeak resident;
         state.ResumeTiming();
         const Clock::time_point begin = Clock::now();
         {
@@ -255,6 +267,7 @@ double processCopies(benchmark::State& state, int workers, unsigned tokens) {
         }
         seconds += secondsSince(begin);
         state.PauseTiming();
+        peak = std::max(peak, resident.rise());
         checksum = resultsChecksum(*project);
         project.reset();
         state.ResumeTiming();
@@ -266,6 +279,9 @@ double processCopies(benchmark::State& state, int workers, unsigned tokens) {
     state.counters["amdahl"] = amdahlBound(prepared.stages(), workers);
     state.counters["pipeline"] = pipelineBound(prepared.stages(), workers);
     state.counters["checksum"] = checksum;
+    state.counters["peak_bytes"] = peak;
+    state.counters["peak_per_sample_byte"] = peak / s_sample_bytes;
+    state.counters["peak_per_recorded_byte"] = 2.0 * peak / s_sample_bytes;
     return seconds / static_cast<double>(state.iterations());
 }
 

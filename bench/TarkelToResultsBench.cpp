@@ -1,11 +1,13 @@
-// The whole road from Tarkel recorder files to stored results on one core:
-// one hour at 100 Hz of a V recorder of ten channels and of the I recorder
-// of its current (Factor4 injection of 4 s periods), written once per run by
-// the Tarkel encoder. Every iteration reads both files, each reader kept as
+// The whole road from Tarkel recorder files to stored results: one hour at
+// 100 Hz of a V recorder of ten channels and of the I recorder of its
+// current (Factor4 injection of 4 s periods), written once per run by the
+// Tarkel encoder. Every iteration reads both files, each reader kept as
 // long as its import, imports them into a new project file (written to
 // disk), matches the I and V starts and processes the match by the
-// pipeline's three stages on the calling thread, each stage timed, then
-// repacks the project.
+// pipeline's three stages, each stage timed, then repacks the project. On
+// one worker the stages run on the calling thread; on more, the pipeline
+// runs with that many tokens and oneTBB threads, and the fitters on a team
+// of that many threads.
 //
 // Counters, in seconds of CPU time of the process per iteration (the
 // machine may be loaded; on one worker no two threads run at once): "read",
@@ -14,11 +16,15 @@
 // ("import_peak_per_byte"), during the processing
 // ("processing_peak_per_byte"), and the larger of both ("peak_per_byte");
 // "peak_per_sample_byte" is that one over the samples held as doubles
-// (eight bytes per channel and sample). "imported_bytes": the size of the
-// project file once imported.
+// (eight bytes per channel and sample). The rise during the processing in
+// bytes ("processing_peak_bytes"), over the samples held as doubles
+// ("processing_peak_per_sample_byte") and over the samples as the recorders
+// store them, four bytes each ("processing_peak_per_recorded_byte").
+// "imported_bytes": the size of the project file once imported.
 //
 // A second benchmark shuffles and deflates the chunks of the import alone.
 
+#include "bench/ResidentPeak.h"
 #include "bench/TenChannelRecordings.h"
 #include "bench/TimedStages.h"
 #include "commonkit/ProgressCallback.h"
@@ -34,8 +40,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <malloc.h>
 #include <oneapi/tbb/global_control.h>
 #include <span>
 #include <string>
@@ -74,26 +78,7 @@ private:
     std::pair<std::string, std::string> m_paths;
 };
 
-// The resident set in bytes: "VmRSS" or "VmHWM" of /proc/self/status.
-double residentBytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == key + ":") {
-            double kilobytes = 0.0;
-            status >> kilobytes;
-            return kilobytes * 1024.0;
-        }
-    return 0.0;
-}
-
-// Gives the freed heap back and starts the peak of the resident set anew;
-// returns the resident set then.
-double restartResidentPeak() {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return residentBytes("VmRSS");
-}
+using residentpeak::ResidentPeak;
 
 class QuietCallback : public ProjectProcessorProcessCallbackDummy {
 public:
@@ -116,7 +101,10 @@ struct RoadTimes {
     double importedBytes = 0.0;
 };
 
-void processOnOneCore(const std::shared_ptr<ProjectFile>& project, RoadTimes& times) {
+// The pipeline of `workers` tokens in flight (on the calling thread for
+// one).
+void processMatches(const std::shared_ptr<ProjectFile>& project, unsigned workers,
+                    RoadTimes& times) {
     const Clock::time_point begin = Clock::now();
     ProjectProcessor processor(project);
     processor.checkOverlap();
@@ -127,14 +115,14 @@ void processOnOneCore(const std::shared_ptr<ProjectFile>& project, RoadTimes& ti
     const process_start_task process(&options, processor.getIVOverlap().hasMultiTx(),
                                      VStartComputation::signalCore());
     write_start_task write(project, &options, &callback);
-    runProcessing(timedstages::timedStages<Clock>(input, process, write, times.stages), 1,
+    runProcessing(timedstages::timedStages<Clock>(input, process, write, times.stages), workers,
                   callback);
 }
 
-RoadTimes road(const HourRecordings& files) {
+RoadTimes road(const HourRecordings& files, unsigned workers) {
     RoadTimes times;
     fs::remove(files.projectPath());
-    double resident = restartResidentPeak();
+    const ResidentPeak importPeak;
     const auto project = std::make_shared<ProjectFile>(files.projectPath(), false);
     // Each reader lives as long as its import, as in the project generation.
     for (const std::string& path : {files.iPath(), files.vPath()}) {
@@ -149,10 +137,10 @@ RoadTimes road(const HourRecordings& files) {
     project->writeToDisk();
     times.import += secondsSince(begin);
     times.importedBytes = static_cast<double>(fs::file_size(files.projectPath()));
-    times.importPeak = residentBytes("VmHWM") - resident;
-    resident = restartResidentPeak();
-    processOnOneCore(project, times);
-    times.processingPeak = residentBytes("VmHWM") - resident;
+    times.importPeak = importPeak.rise();
+    const ResidentPeak processingPeak;
+    processMatches(project, workers, times);
+    times.processingPeak = processingPeak.rise();
     begin = Clock::now();
     project->repackFile();
     times.repack = secondsSince(begin);
@@ -168,14 +156,21 @@ double sampleBytes() {
     return 8.0 * static_cast<double>(s_samples) * (tenchannels::s_v_channels + 1);
 }
 
+// The samples as the recorders store them: four bytes each.
+double recordedSampleBytes() {
+    return sampleBytes() / 2.0;
+}
+
+// range(0) workers.
 void BM_TarkelFilesToStoredResults(benchmark::State& state) {
     const HourRecordings& files = hourRecordings();
-    FitterThreads::setTeamSize(1);
-    const oneapi::tbb::global_control oneWorker(
-        oneapi::tbb::global_control::max_allowed_parallelism, 1);
+    const auto workers = static_cast<unsigned>(state.range(0));
+    FitterThreads::setTeamSize(static_cast<int>(workers));
+    const oneapi::tbb::global_control parallelism(
+        oneapi::tbb::global_control::max_allowed_parallelism, workers);
     RoadTimes times;
     for (auto _ : state)
-        times = road(files);
+        times = road(files, workers);
     state.counters["read"] = times.read;
     state.counters["import"] = times.import;
     state.counters["input"] = times.stages.input;
@@ -190,8 +185,15 @@ void BM_TarkelFilesToStoredResults(benchmark::State& state) {
     state.counters["processing_peak_per_byte"] = times.processingPeak / files.fileBytes();
     state.counters["peak_per_byte"] = peak / files.fileBytes();
     state.counters["peak_per_sample_byte"] = peak / sampleBytes();
+    state.counters["processing_peak_bytes"] = times.processingPeak;
+    state.counters["processing_peak_per_sample_byte"] = times.processingPeak / sampleBytes();
+    state.counters["processing_peak_per_recorded_byte"] =
+        times.processingPeak / recordedSampleBytes();
 }
 BENCHMARK(BM_TarkelFilesToStoredResults)
+    ->ArgName("workers")
+    ->Arg(1)
+    ->Arg(7)
     ->Iterations(1)
     ->Repetitions(5)
     ->Unit(benchmark::kMillisecond)

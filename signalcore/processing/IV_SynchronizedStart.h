@@ -5,6 +5,7 @@
 #include "signalcore/model/BareIV_Channel.h"
 #include "signalcore/model/InjectionData.h"
 #include "signalcore/processing/ProcessSquareOptions.h"
+#include "signalcore/processing/SharedSamples.h"
 #include "signalcore/processing/StackBoundaries.h"
 #include "signalcore/processing/SyncOptions.h"
 #include "signalcore/processing/SynchronizedProcessing.h"
@@ -45,9 +46,11 @@ public:
         std::map<std::uint64_t, std::uint64_t> channelIndex;
         std::string frontDetectorName;
         FilterList dataFilters;
-        std::vector<std::vector<double>> vData;
+        // The smoothed samples; those of the channels themselves, not
+        // copied, when the smoothing leaves them as they are.
+        std::vector<SharedSamples> vData;
         // Without an I channel, one value: the transmitter current.
-        std::vector<double> iData;
+        SharedSamples iData;
         std::vector<Spectrum> vFFT;
         Spectrum iFFT;
         std::vector<std::uint64_t> vStackSamples;

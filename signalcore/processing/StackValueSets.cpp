@@ -25,21 +25,29 @@ StackValueSets::StackValueSets(std::uint64_t windowCount, std::uint64_t curveLen
     : positive(windowCount, curveLength), negative(windowCount, curveLength), vPeriod(periodV),
       iPeriod(periodI) {}
 
-PeriodSampleRows::PeriodSampleRows(std::uint64_t slotCount)
-    : slots(slotCount), positive(slotCount / 2), negative(slotCount / 2) {}
+PeriodSampleRows::PeriodSampleRows(std::uint64_t slots) : m_slots(slots) {}
 
 void PeriodSampleRows::add(const std::vector<double>& samples, std::uint64_t front,
                            StackPhase phase) {
-    StackValueRows& rows = phase == StackPhase::Negative ? negative : positive;
+    std::vector<Row>& rows = phase == StackPhase::Negative ? m_negative : m_positive;
     const std::size_t first = std::min<std::uint64_t>(front, samples.size());
-    rows.add(samples.data() + first, samples.data() + samples.size());
+    rows.push_back({&samples, first, std::min(m_slots / 2, samples.size() - first)});
 }
 
 StackValues PeriodSampleRows::column(std::size_t slot) const {
-    const std::size_t half = slots / 2;
+    const std::size_t half = m_slots / 2;
     if (slot < half)
-        return positive.column(slot);
+        return column(m_positive, slot);
     if (slot < 2 * half)
-        return negative.column(slot - half);
+        return column(m_negative, slot - half);
     return {};
+}
+
+StackValues PeriodSampleRows::column(const std::vector<Row>& rows, std::size_t c) {
+    StackValues values;
+    values.reserve(rows.size());
+    for (const Row& row : rows)
+        if (c < row.length)
+            values.push_back((*row.samples)[row.first + c]);
+    return values;
 }

@@ -36,20 +36,31 @@ struct PolarityValueSets {
 // The samples of one period over the stacks, one slot per sample: a
 // positive stack's samples from its front on go into the first half of the
 // slots, a negative one's into the second half; the last slot of an odd
-// period stays empty.
-struct PeriodSampleRows {
+// period stays empty. A stack is kept as its record and its front, and its
+// samples read from the record when a slot is: the records must outlive
+// the rows.
+class PeriodSampleRows {
+public:
     explicit PeriodSampleRows(std::uint64_t slots);
 
     // Samples past the end of the record are left out.
     void add(const std::vector<double>& samples, std::uint64_t front, StackPhase phase);
 
-    std::size_t width() const { return slots; }
+    std::size_t width() const { return m_slots; }
     // The samples of one slot, in stack order.
     StackValues column(std::size_t slot) const;
 
-    std::size_t slots;
-    StackValueRows positive;
-    StackValueRows negative;
+private:
+    struct Row {
+        const std::vector<double>* samples;
+        std::size_t first;
+        std::size_t length;
+    };
+    static StackValues column(const std::vector<Row>& rows, std::size_t c);
+
+    std::size_t m_slots;
+    std::vector<Row> m_positive;
+    std::vector<Row> m_negative;
 };
 
 // Everything gathered for one channel: both polarities, the spontaneous

@@ -63,6 +63,16 @@ const DeviceStatus& vStatusOf(const VChannels& v) {
     return *v.begin()->second->getDeviceStatus();
 }
 
+SharedSamples smoothedSamples(const std::shared_ptr<IV_Channel>& channel,
+                              const SmoothingFilter& smoothing,
+                              const HighPrecisionTime& sampleTime) {
+    if (filtersOf(smoothing).empty())
+        return SharedSamples::of(channel, channel->getData());
+    std::vector<double> samples = channel->getData();
+    smoothing.executeInPlace(samples, sampleTime);
+    return samples;
+}
+
 void addChannels(const VChannels& v, const SyncOptions& options, const Quadrupole* current,
                  Fields& fields) {
     const DeviceStatus& status = vStatusOf(v);
@@ -75,8 +85,8 @@ void addChannels(const VChannels& v, const SyncOptions& options, const Quadrupol
         fields.coarseVp.push_back(0.0);
         fields.quadrupoles.push_back(current ? Quadrupole(*current, channel->getQuadrupole())
                                              : channel->getQuadrupole());
-        fields.vData.push_back(channel->getData());
-        options.smoothingFilter->executeInPlace(fields.vData.back(), status.getSampleTime());
+        fields.vData.push_back(
+            smoothedSamples(channel, *options.smoothingFilter, status.getSampleTime()));
     }
     fields.vFFT.resize(fields.vChannels.size());
 }

@@ -3,6 +3,7 @@
 #include "signalcore/processing/IV_SynchronizedStart.h"
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ IV_SynchronizedStart::FilterList filtersOf(const SmoothingFilter& smoothing);
 void setUp(const VChannels& v, const SyncOptions& options, Fields& fields);
 // The status that every V channel must share.
 const DeviceStatus& vStatusOf(const VChannels& v);
+// The samples of a channel smoothed: shared with the channel, not copied,
+// when the smoothing has no filter.
+SharedSamples smoothedSamples(const std::shared_ptr<IV_Channel>& channel,
+                              const SmoothingFilter& smoothing,
+                              const HighPrecisionTime& sampleTime);
 // The V channels in channel-number order, their samples smoothed; each
 // quadrupole takes A and B from `current` when it is given. Throws
 // std::logic_error when a channel belongs to another start.

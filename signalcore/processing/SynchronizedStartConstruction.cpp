@@ -160,8 +160,7 @@ IV_SynchronizedStart::Fields IV_SynchronizedStart::synchronizedFields(const VCha
     const HighPrecisionTime vDt = vStatus.getSampleTime();
     const HighPrecisionTime iDt = iStatus.getSampleTime();
     fields.iChannel = i;
-    fields.iData = i->getData();
-    options.smoothingFilter->executeInPlace(fields.iData, iDt);
+    fields.iData = smoothedSamples(i, *options.smoothingFilter, iDt);
 
     Window vWindow = sampleWindow(options, vStatus, vStatus.getNsample(),
                                   "min V sample out of bounds", "max V sample out of bounds");

@@ -1,4 +1,6 @@
 #include "commonkit/ProgressCallback.h"
+#include "signalcore/filters/smoothing/ChainSmoothingFilter.h"
+#include "signalcore/filters/smoothing/MeanSmoothingFilter.h"
 #include "signalcore/processing/IV_SynchronizedStart.h"
 #include "signalcore/processing/StartConstructionSteps.h"
 #include "signalcore/processing/tests/SyncTestSupport.h"
@@ -8,6 +10,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <malloc.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -420,5 +424,61 @@ TEST(StartFinishing, PPSTestWithTwoStackSamples) {
     EXPECT_TRUE(startbuild::marksInFirstStacks(marks, {6, 40}));
     EXPECT_FALSE(startbuild::marksInFirstStacks(marks, {8, 40}));
 }
+
+// The heap in use, the blocks mapped apart included.
+std::size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+struct HeldSamplesCase {
+    const char* name;
+    bool withI;
+    bool smoothed;
+    // The signals whose samples the start holds a copy of.
+    std::size_t copies;
+};
+
+void PrintTo(const HeldSamplesCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HeldSamples : public ::testing::TestWithParam<HeldSamplesCase> {};
+
+// A start holds its own copy of a signal's samples only when a smoothing
+// filter changes them; else it reads the channel's. What it holds beside
+// them (stacks, names, quadrupoles) is far less than one signal's samples.
+TEST_P(HeldSamples, CopiesOnlyTheSmoothedSignals) {
+    const HeldSamplesCase& c = GetParam();
+    const Recorder r = recorder(0.0, spanOf(s_4));
+    const Start s = makeStart(s_4, r, r);
+    SyncOptions options;
+    const auto smoothing = std::make_shared<ChainSmoothingFilter>();
+    if (c.smoothed)
+        smoothing->emplace_back(MeanSmoothingFilter::s_type_name, 3);
+    options.smoothingFilter = smoothing;
+    const auto build = [&] {
+        return c.withI
+                   ? std::make_shared<const IV_SynchronizedStart>(s.channels, s.current, options,
+                                                                  false)
+                   : std::make_shared<const IV_SynchronizedStart>(s.channels, options, false);
+    };
+    build(); // what a first use keeps for the next ones
+    const std::size_t before = heapInUse();
+    const auto start = build();
+    const std::size_t held = heapInUse() - before;
+    const std::size_t signalBytes = r.sampleCount * sizeof(double);
+    EXPECT_GE(held, c.copies * signalBytes);
+    EXPECT_LT(held, c.copies * signalBytes + signalBytes / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Smoothings, HeldSamples,
+    ::testing::Values(HeldSamplesCase{"WithINoSmoothing", true, false, 0},
+                      HeldSamplesCase{"AloneNoSmoothing", false, false, 0},
+                      // Both V channels and the I channel.
+                      HeldSamplesCase{"WithISmoothed", true, true, 3},
+                      HeldSamplesCase{"AloneSmoothed", false, true, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
