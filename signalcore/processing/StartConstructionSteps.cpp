@@ -3,6 +3,7 @@
 #include "signalcore/filters/detectors/FrontDetector.h"
 #include "signalcore/filters/smoothing/ChainSmoothingFilter.h"
 #include "signalcore/model/DeviceStatus.h"
+#include "signalcore/model/DirectDftBins.h"
 #include "signalcore/model/IV_Channel.h"
 #include "signalcore/model/InjectionFrequencyList.h"
 #include "signalcore/model/SignalTools.h"
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 #include <sstream>
 
 namespace startbuild {
@@ -99,11 +102,25 @@ void checkWindow(Window window, std::uint64_t samples, const char* minMessage,
         throw std::range_error(maxMessage);
 }
 
-HighPrecisionTime votePeriod(const VChannels& v, Window window,
-                             const HighPrecisionTime& sampleTime) {
+namespace {
+
+// The vote's winner among the sums of amplitude by period: the first
+// largest sum in ascending period, none when no sum is positive.
+template <class Sums> HighPrecisionTime strongestPeriod(const Sums& sums) {
+    HighPrecisionTime best;
+    double bestSum = 0.0;
+    for (const auto& [period, sum] : sums) {
+        if (sum > bestSum) {
+            best = period;
+            bestSum = sum;
+        }
+    }
+    return best;
+}
+
+HighPrecisionTime voteOverSpectra(const VChannels& v, Window window,
+                                  const HighPrecisionTime& duration) {
     std::map<HighPrecisionTime, double> sums;
-    const HighPrecisionTime duration =
-        sampleTime * static_cast<std::int64_t>(window.max - window.min);
     for (const auto& entry : v) {
         const auto [first, last] = rangeOf(entry.second->getData(), window.min, window.max);
         try {
@@ -114,15 +131,62 @@ HighPrecisionTime votePeriod(const VChannels& v, Window window,
             // A channel whose period cannot be found does not vote.
         }
     }
-    HighPrecisionTime best;
-    double bestSum = 0.0;
-    for (const auto& [period, sum] : sums) {
-        if (sum > bestSum) {
-            best = period;
-            bestSum = sum;
-        }
+    return strongestPeriod(sums);
+}
+
+// A sum of amplitudes and the bound on its distance to the sum of the
+// amplitudes the spectra give, summed in the same order.
+struct BoundedSum {
+    double sum = 0.0;
+    double spread = 0.0;
+    std::size_t terms = 0;
+};
+
+// The vote from the direct searches, when each channel's period is certain
+// and the winning sum stays above the others and above 0 within the bounds.
+std::optional<HighPrecisionTime> certainDirectVote(const VChannels& v, Window window,
+                                                   const HighPrecisionTime& duration) {
+    std::map<HighPrecisionTime, BoundedSum> sums;
+    for (const auto& entry : v) {
+        const auto [first, last] = rangeOf(entry.second->getData(), window.min, window.max);
+        const auto direct = InjectionFrequencyList::directInjectionPeriodAmpl(first, last, duration);
+        if (!direct)
+            return std::nullopt;
+        BoundedSum& sum = sums[direct->period];
+        sum.sum += direct->amplitude;
+        sum.spread += direct->spread;
+        ++sum.terms;
     }
+    std::map<HighPrecisionTime, double> plain;
+    for (const auto& [period, sum] : sums)
+        plain[period] = sum.sum;
+    const HighPrecisionTime best = strongestPeriod(plain);
+    if (best == HighPrecisionTime())
+        return std::nullopt;
+    // Both sums round once per term.
+    const auto spreadOf = [](const BoundedSum& sum) {
+        const double rounding = 2.0 * static_cast<double>(sum.terms) *
+                                std::numeric_limits<double>::epsilon() * (sum.sum + sum.spread);
+        return sum.spread + rounding;
+    };
+    const BoundedSum& winner = sums.at(best);
+    if (!certainlyAbove(winner.sum, spreadOf(winner), 0.0, 0.0))
+        return std::nullopt;
+    for (const auto& [period, sum] : sums)
+        if (period != best && !certainlyAbove(winner.sum, spreadOf(winner), sum.sum, spreadOf(sum)))
+            return std::nullopt;
     return best;
+}
+
+} // namespace
+
+HighPrecisionTime votePeriod(const VChannels& v, Window window,
+                             const HighPrecisionTime& sampleTime) {
+    const HighPrecisionTime duration =
+        sampleTime * static_cast<std::int64_t>(window.max - window.min);
+    if (const auto direct = certainDirectVote(v, window, duration))
+        return *direct;
+    return voteOverSpectra(v, window, duration);
 }
 
 InjectionData injectionOf(const SyncOptions& options, const HighPrecisionTime& period) {
