@@ -1,7 +1,6 @@
 #include "signalcore/model/DirectDftBins.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -50,22 +49,43 @@ BlockTwiddles blockTwiddles(std::uint64_t k, std::uint64_t n, std::size_t length
     return table;
 }
 
-// sum_t x[t] w[t] over one block, in lanes.
+// sum_t x[t] w[t] over one block, in four lanes held in registers.
 std::complex<double> blockSum(const double* x, const BlockTwiddles& w, std::size_t length) {
-    std::array<double, s_lanes> re{};
-    std::array<double, s_lanes> im{};
+    const double* re = w.re.data();
+    const double* im = w.im.data();
+    double re0 = 0.0, re1 = 0.0, re2 = 0.0, re3 = 0.0;
+    double im0 = 0.0, im1 = 0.0, im2 = 0.0, im3 = 0.0;
     std::size_t t = 0;
     for (; t + s_lanes <= length; t += s_lanes) {
-        for (std::size_t l = 0; l < s_lanes; ++l) {
-            re[l] += x[t + l] * w.re[t + l];
-            im[l] += x[t + l] * w.im[t + l];
-        }
+        re0 += x[t] * re[t];
+        im0 += x[t] * im[t];
+        re1 += x[t + 1] * re[t + 1];
+        im1 += x[t + 1] * im[t + 1];
+        re2 += x[t + 2] * re[t + 2];
+        im2 += x[t + 2] * im[t + 2];
+        re3 += x[t + 3] * re[t + 3];
+        im3 += x[t + 3] * im[t + 3];
     }
     for (; t < length; ++t) {
-        re[0] += x[t] * w.re[t];
-        im[0] += x[t] * w.im[t];
+        re0 += x[t] * re[t];
+        im0 += x[t] * im[t];
     }
-    return {(re[0] + re[1]) + (re[2] + re[3]), (im[0] + im[1]) + (im[2] + im[3])};
+    return {(re0 + re1) + (re2 + re3), (im0 + im1) + (im2 + im3)};
+}
+
+// sum_t |x[t]| over one block, in four lanes.
+double absoluteBlockSum(const double* x, std::size_t length) {
+    double a0 = 0.0, a1 = 0.0, a2 = 0.0, a3 = 0.0;
+    std::size_t t = 0;
+    for (; t + s_lanes <= length; t += s_lanes) {
+        a0 += std::abs(x[t]);
+        a1 += std::abs(x[t + 1]);
+        a2 += std::abs(x[t + 2]);
+        a3 += std::abs(x[t + 3]);
+    }
+    for (; t < length; ++t)
+        a0 += std::abs(x[t]);
+    return (a0 + a1) + (a2 + a3);
 }
 
 // The bound on |bin - reference| shared by every bin of the record, from
@@ -101,8 +121,7 @@ std::vector<BoundedDftBin> directDftBins(Iterator first, Iterator last,
     for (std::uint64_t start = 0; start < n; start += block) {
         const double* x = &first[static_cast<std::ptrdiff_t>(start)];
         const std::size_t length = std::min<std::uint64_t>(block, n - start);
-        for (std::size_t t = 0; t < length; ++t)
-            absoluteSum += std::abs(x[t]);
+        absoluteSum += absoluteBlockSum(x, length);
         for (std::size_t j = 0; j < bins.size(); ++j)
             sums[j] += blockSum(x, tables[j], length) * twiddle(productModulo(bins[j], start, n), n);
     }
