@@ -224,20 +224,56 @@ std::uint64_t periodsIn(Window window, const HighPrecisionTime& sampleTime,
     return n;
 }
 
-std::uint64_t referenceChannel(const Fields& fields, Window window, std::uint64_t periods) {
+namespace {
+
+std::uint64_t strongestBinTermByTerm(const Fields& fields, Window window, unsigned bin) {
     std::uint64_t reference = 0;
     double strongest = 0.0;
     for (std::uint64_t c = 0; c < fields.vData.size(); ++c) {
         const auto [first, last] = rangeOf(fields.vData[c], window.min, window.max);
-        const std::complex<double> bin =
-            compute_dft_bin(first, last, static_cast<unsigned>(periods));
-        const double amplitude = std::hypot(bin.real(), bin.imag());
+        const std::complex<double> value = compute_dft_bin(first, last, bin);
+        const double amplitude = std::hypot(value.real(), value.imag());
         if (amplitude > strongest) {
             strongest = amplitude;
             reference = c;
         }
     }
     return reference;
+}
+
+// The channel of the strongest bin from the direct sums, when their bounds
+// set it above every other channel's and above 0.
+std::optional<std::uint64_t> certainStrongestBin(const Fields& fields, Window window,
+                                                 unsigned bin) {
+    std::vector<double> amplitudes;
+    std::vector<double> spreads;
+    for (const std::vector<double>& samples : fields.vData) {
+        const auto [first, last] = rangeOf(samples, window.min, window.max);
+        const std::vector<BoundedDftBin> values = directDftBins(first, last, {bin});
+        if (values.empty())
+            return std::nullopt;
+        amplitudes.push_back(std::abs(values.front().value));
+        spreads.push_back(values.front().spread);
+    }
+    const auto strongest = static_cast<std::uint64_t>(
+        std::max_element(amplitudes.begin(), amplitudes.end()) - amplitudes.begin());
+    if (amplitudes.empty() ||
+        !certainlyAbove(amplitudes[strongest], spreads[strongest], 0.0, 0.0))
+        return std::nullopt;
+    for (std::uint64_t c = 0; c < amplitudes.size(); ++c)
+        if (c != strongest && !certainlyAbove(amplitudes[strongest], spreads[strongest],
+                                              amplitudes[c], spreads[c]))
+            return std::nullopt;
+    return strongest;
+}
+
+} // namespace
+
+std::uint64_t referenceChannel(const Fields& fields, Window window, std::uint64_t periods) {
+    const auto bin = static_cast<unsigned>(periods);
+    if (const auto direct = certainStrongestBin(fields, window, bin))
+        return *direct;
+    return strongestBinTermByTerm(fields, window, bin);
 }
 
 std::runtime_error noFrontFound(const std::string& signal, const HighPrecisionTime& span) {
