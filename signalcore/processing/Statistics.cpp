@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -108,16 +109,39 @@ double absoluteDeviationInPlace(std::vector<double>& values, double centre) {
 
 } // namespace
 
-double meanOfRange(SampleIterator first, SampleIterator last) {
+namespace {
+
+// Sum of the finite values value(k), k in [0, n), over their count, summed
+// in that order.
+template <class Value> double finiteMean(std::ptrdiff_t n, Value value) {
     double sum = 0.0;
     std::uint64_t count = 0;
-    for (; first != last; ++first) {
-        if (isFinite(*first)) {
-            sum += *first;
+    for (std::ptrdiff_t k = 0; k < n; ++k) {
+        const double x = value(k);
+        if (isFinite(x)) {
+            sum += x;
             ++count;
         }
     }
     return sum / static_cast<double>(count);
+}
+
+} // namespace
+
+double meanOfRange(SampleIterator first, SampleIterator last) {
+    return finiteMean(last - first, [first](std::ptrdiff_t k) { return first[k]; });
+}
+
+double statisticOfDifferences(StatisticFunctionType type, SampleIterator aFirst,
+                              SampleIterator aLast, SampleIterator bFirst,
+                              std::vector<double>& buffer) {
+    const StatisticFunction statistic = makeStatisticFunction(type);
+    if (statistic == meanOfRange)
+        return finiteMean(aLast - aFirst,
+                          [aFirst, bFirst](std::ptrdiff_t k) { return aFirst[k] - bFirst[k]; });
+    buffer.resize(static_cast<std::size_t>(aLast - aFirst));
+    std::transform(aFirst, aLast, bFirst, buffer.begin(), std::minus<>());
+    return statistic(buffer.cbegin(), buffer.cend());
 }
 
 double medianOfRange(SampleIterator first, SampleIterator last) {

@@ -72,6 +72,14 @@ using StatisticWithDeviationFunction = ValueAndError (*)(SampleIterator first, S
 // statistics sort a copy into a StackValueSet, the mean sums them as given.
 using SetStatisticFunction = ValueAndError (*)(const std::vector<double>& valuesInStackOrder);
 
+// The statistic that `type` selects of the differences a - b over
+// [aFirst, aLast) and the b values from bFirst, the same value as that
+// statistic over a range holding them: the mean sums them as it takes
+// them, the other statistics reduce them in `buffer`.
+double statisticOfDifferences(StatisticFunctionType type, SampleIterator aFirst,
+                              SampleIterator aLast, SampleIterator bFirst,
+                              std::vector<double>& buffer);
+
 // The statistic of each family that `type` selects, the band forms bound to
 // bandDenominator and bandHalfWidth.
 StatisticFunction makeStatisticFunction(StatisticFunctionType type);

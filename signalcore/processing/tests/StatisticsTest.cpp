@@ -280,6 +280,42 @@ TEST(Statistics, EveryTypeAndFamilyMatchesTheModelOnHostileValues) {
     }
 }
 
+// The statistics of differences a - b against the model over the finite
+// differences, to the bit, with every hostile set as a and as b (against a
+// shifted copy of itself, against huge values of the other sign, and
+// against itself, which leaves inf - inf = NaN where it holds infinities).
+TEST(Statistics, StatisticsOfDifferencesMatchTheModelOnHostileValues) {
+    struct Pair {
+        std::string name;
+        Values a;
+        Values b;
+    };
+    std::vector<Pair> pairs{{"no values", {}, {}},
+                            {"one difference", {3.5}, {1.25}},
+                            {"overflowing differences", {s_max, 1.0, -s_max}, {-s_max, 0.5, s_max}}};
+    for (const HostileCase& hostile : s_hostile) {
+        Values shifted(hostile.values.size());
+        Values huge(hostile.values.size(), -1e308);
+        for (std::size_t k = 0; k < shifted.size(); ++k)
+            shifted[k] = hostile.values[(k + 1) % shifted.size()] * 0.5;
+        pairs.push_back({hostile.name + " less a shifted half", hostile.values, shifted});
+        pairs.push_back({"huge less " + hostile.name, huge, hostile.values});
+        pairs.push_back({hostile.name + " less itself", hostile.values, hostile.values});
+    }
+    Values buffer;
+    for (const Pair& pair : pairs) {
+        Values differences;
+        for (std::size_t k = 0; k < pair.a.size(); ++k)
+            differences.push_back(pair.a[k] - pair.b[k]);
+        for (const StatisticFunctionType type : s_types) {
+            const double expected = reference::scalar(type, finite(differences));
+            expectSame(statisticOfDifferences(type, pair.a.cbegin(), pair.a.cend(),
+                                              pair.b.cbegin(), buffer),
+                       expected, pair.name + ", " + typeName(type));
+        }
+    }
+}
+
 std::uint64_t bitsOf(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
