@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -22,13 +23,17 @@ std::complex<double> twiddle(std::uint64_t m, std::uint64_t n) {
     return {std::cos(angle), std::sin(angle)};
 }
 
-// a b mod n by doubling, for a, b < n <= 2^63: no partial result overflows.
+// a b mod n by doubling, for n <= 2^63: no partial result overflows, and
+// each stays below n by one subtraction.
 std::uint64_t productModulo(std::uint64_t a, std::uint64_t b, std::uint64_t n) {
+    const auto addModulo = [n](std::uint64_t x, std::uint64_t y) {
+        return x >= n - y ? x - (n - y) : x + y;
+    };
     std::uint64_t product = 0;
     for (a %= n; b != 0; b >>= 1) {
         if (b & 1)
-            product = (product + a) % n;
-        a = (a + a) % n;
+            product = addModulo(product, a);
+        a = addModulo(a, a);
     }
     return product;
 }
@@ -49,28 +54,38 @@ BlockTwiddles blockTwiddles(std::uint64_t k, std::uint64_t n, std::size_t length
     return table;
 }
 
-// sum_t x[t] w[t] over one block, in four lanes held in registers.
+// Two doubles side by side, added and multiplied lane by lane.
+using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
+
+Lanes lanesAt(const double* values) {
+    Lanes lanes;
+    std::memcpy(&lanes, values, sizeof lanes);
+    return lanes;
+}
+
+// sum_t x[t] w[t] over one block, in four lanes held in registers: lane l
+// sums the terms t = l mod 4.
 std::complex<double> blockSum(const double* x, const BlockTwiddles& w, std::size_t length) {
     const double* re = w.re.data();
     const double* im = w.im.data();
-    double re0 = 0.0, re1 = 0.0, re2 = 0.0, re3 = 0.0;
-    double im0 = 0.0, im1 = 0.0, im2 = 0.0, im3 = 0.0;
+    Lanes re01{0.0, 0.0};
+    Lanes re23{0.0, 0.0};
+    Lanes im01{0.0, 0.0};
+    Lanes im23{0.0, 0.0};
     std::size_t t = 0;
     for (; t + s_lanes <= length; t += s_lanes) {
-        re0 += x[t] * re[t];
-        im0 += x[t] * im[t];
-        re1 += x[t + 1] * re[t + 1];
-        im1 += x[t + 1] * im[t + 1];
-        re2 += x[t + 2] * re[t + 2];
-        im2 += x[t + 2] * im[t + 2];
-        re3 += x[t + 3] * re[t + 3];
-        im3 += x[t + 3] * im[t + 3];
+        const Lanes x01 = lanesAt(x + t);
+        const Lanes x23 = lanesAt(x + t + 2);
+        re01 += x01 * lanesAt(re + t);
+        re23 += x23 * lanesAt(re + t + 2);
+        im01 += x01 * lanesAt(im + t);
+        im23 += x23 * lanesAt(im + t + 2);
     }
     for (; t < length; ++t) {
-        re0 += x[t] * re[t];
-        im0 += x[t] * im[t];
+        re01[0] += x[t] * re[t];
+        im01[0] += x[t] * im[t];
     }
-    return {(re0 + re1) + (re2 + re3), (im0 + im1) + (im2 + im3)};
+    return {(re01[0] + re01[1]) + (re23[0] + re23[1]), (im01[0] + im01[1]) + (im23[0] + im23[1])};
 }
 
 // sum_t |x[t]| over one block, in four lanes.
