@@ -66,6 +66,18 @@ ValueAndError meanAndDeviationOfStackValues(const std::vector<double>& valuesInS
 ValueAndError midQuantileBounds(SampleIterator first, SampleIterator last,
                                 std::uint64_t denominator, std::uint64_t halfWidth);
 
+// The denominator D and half width K of a mid-quantile band.
+struct QuantileBand {
+    std::uint64_t denominator = 0;
+    std::uint64_t halfWidth = 0;
+};
+
+// midQuantileBounds of each band over the same range, from one copy ordered
+// position by position: each bound is the same value, though of two values
+// that compare equal (zeros of both signs, NaNs) it may be the other one.
+std::vector<ValueAndError> midQuantileBoundsOfBands(SampleIterator first, SampleIterator last,
+                                                   const std::vector<QuantileBand>& bands);
+
 using StatisticFunction = double (*)(SampleIterator first, SampleIterator last);
 using StatisticWithDeviationFunction = ValueAndError (*)(SampleIterator first, SampleIterator last);
 // Over the per-stack values of one quantity in stack order: the order

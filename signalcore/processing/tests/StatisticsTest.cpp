@@ -609,6 +609,41 @@ TEST(MidQuantileBounds, MatchesTheModelOnHostileValues) {
     }
 }
 
+// Several bands of one range at once: each pair of bounds is the model's,
+// for every band kind (ordered, 2K = D, 2K > D, D = 0), repeated bands, and
+// hostile, tied and random values of every length up to 70, the empty one
+// included.
+TEST(MidQuantileBounds, SeveralBandsAtOnceMatchTheModelOfEach) {
+    const std::vector<std::vector<BandCase>> bandSets{
+        {s_bands[0], {"D 64 K 31", 64, 31}},
+        {s_bands[0], s_bands[0]},
+        {s_bands[6], s_bands[0], s_bands[5]},
+        {s_bands[4], s_bands[1], s_bands[2], s_bands[3], s_bands[7]},
+    };
+    std::vector<HostileCase> records(s_hostile.begin(), s_hostile.end());
+    std::mt19937_64 random(91);
+    for (std::size_t n = 0; n <= 70; ++n) {
+        records.push_back({std::to_string(n) + " random values", randomValues(n, n % 2 == 0, random)});
+        records.push_back({std::to_string(n) + " distinguishable ties", distinguishableTies(n, random)});
+    }
+    for (const HostileCase& record : records) {
+        for (const std::vector<BandCase>& set : bandSets) {
+            std::vector<QuantileBand> bands;
+            for (const BandCase& band : set)
+                bands.push_back({band.d, band.k});
+            const std::vector<ValueAndError> bounds =
+                midQuantileBoundsOfBands(record.values.cbegin(), record.values.cend(), bands);
+            ASSERT_EQ(bounds.size(), set.size());
+            for (std::size_t b = 0; b < set.size(); ++b) {
+                const ValueAndError expected = record.values.empty()
+                                                   ? ValueAndError{0.0, 0.0}
+                                                   : reference::bounds(record.values, set[b].d, set[b].k);
+                expectSame(bounds[b], expected, record.name + ", " + set[b].name);
+            }
+        }
+    }
+}
+
 TEST(MidQuantileBounds, OneValueIsBothBoundsAndNoValueGivesZeros) {
     const Values one = {-4.5};
     expectSame(midQuantileBounds(one.cbegin(), one.cend(), 8, 3), {-4.5, -4.5}, "one value");
