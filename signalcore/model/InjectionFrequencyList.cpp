@@ -4,6 +4,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "signalcore/model/DirectDftBins.h"
 #include "signalcore/model/SignalTools.h"
 #include "signalcore/model/SquareWaveRegression.h"
 
@@ -25,13 +26,13 @@ Catalogues& catalogues() {
 
 const HighPrecisionTime s_8s_injection_time = HighPrecisionTime::s_second * 2;
 
-// Calls visit(period, amplitude of its bin) for every standard period the spectral
-// search tests: at least two periods in the record, the nearest bin (an
-// exact half rounds down) neither 0 nor past the spectrum; the walk stops at
-// the first period whose bin lies past the spectrum.
-template <class Visitor>
-void forEachTestedPeriod(const InjectionFrequencyList::Spectrum& spectrum, const HighPrecisionTime& duration,
-                         Visitor visit) {
+// Every standard period the spectral search tests, with its bin in a
+// spectrum of `bins` bins: at least two periods in the record, the nearest
+// bin (an exact half rounds down) neither 0 nor past the spectrum; the walk
+// stops at the first period whose bin lies past the spectrum.
+std::vector<std::pair<HighPrecisionTime, std::uint64_t>> testedPeriods(std::uint64_t bins,
+                                                                       const HighPrecisionTime& duration) {
+    std::vector<std::pair<HighPrecisionTime, std::uint64_t>> tested;
     for (const HighPrecisionTime& period : InjectionFrequencyList::getPeriodList()) {
         if (period * 2 > duration)
             continue;
@@ -39,10 +40,19 @@ void forEachTestedPeriod(const InjectionFrequencyList::Spectrum& spectrum, const
         const auto bin = static_cast<std::uint64_t>(quotient) + (remainder * 2 > period ? 1 : 0);
         if (bin == 0)
             continue;
-        if (bin >= spectrum.size())
+        if (bin >= bins)
             break;
-        visit(period, std::abs(spectrum[bin]));
+        tested.emplace_back(period, bin);
     }
+    return tested;
+}
+
+// Calls visit(period, amplitude of its bin) for every tested period.
+template <class Visitor>
+void forEachTestedPeriod(const InjectionFrequencyList::Spectrum& spectrum, const HighPrecisionTime& duration,
+                         Visitor visit) {
+    for (const auto& [period, bin] : testedPeriods(spectrum.size(), duration))
+        visit(period, std::abs(spectrum[bin]));
 }
 
 }  // namespace
@@ -144,6 +154,33 @@ InjectionFrequencyList::PeriodAmplitude InjectionFrequencyList::computeInjection
     return computeInjectionPeriodAmpl(compute_fft(first, last), duration);
 }
 
+std::optional<InjectionFrequencyList::BoundedPeriodAmplitude>
+InjectionFrequencyList::directInjectionPeriodAmpl(SampleIterator first, SampleIterator last,
+                                                  const HighPrecisionTime& duration) {
+    const auto spectrumSize = static_cast<std::uint64_t>(last - first) / 2 + 1;
+    const auto tested = testedPeriods(spectrumSize, duration);
+    std::vector<std::uint64_t> bins;
+    for (const auto& entry : tested)
+        bins.push_back(entry.second);
+    const std::vector<BoundedDftBin> values = directDftBins(first, last, bins);
+    if (values.empty())
+        return std::nullopt;
+    std::size_t best = 0;
+    for (std::size_t j = 1; j < values.size(); ++j)
+        if (std::abs(values[j].value) > std::abs(values[best].value))
+            best = j;
+    const double amplitude = std::abs(values[best].value);
+    const double spread = values[best].spread;
+    if (!certainlyAbove(amplitude, spread, 0.0, 0.0))
+        return std::nullopt;
+    for (std::size_t j = 0; j < values.size(); ++j)
+        if (j != best &&
+            !certainlyAbove(amplitude, spread, std::abs(values[j].value), values[j].spread))
+            return std::nullopt;
+    const auto size = static_cast<double>(spectrumSize);
+    return BoundedPeriodAmplitude{tested[best].first, amplitude / size, spread / size};
+}
+
 HighPrecisionTime InjectionFrequencyList::computeInjectionPeriod(const Spectrum& spectrum,
                                                                  const HighPrecisionTime& duration) {
     return computeInjectionPeriodAmpl(spectrum, duration).first;
@@ -156,6 +193,8 @@ HighPrecisionTime InjectionFrequencyList::computeInjectionPeriod(const std::vect
 
 HighPrecisionTime InjectionFrequencyList::computeInjectionPeriod(SampleIterator first, SampleIterator last,
                                                                  const HighPrecisionTime& duration) {
+    if (const auto direct = directInjectionPeriodAmpl(first, last, duration))
+        return direct->period;
     return computeInjectionPeriodAmpl(first, last, duration).first;
 }
 

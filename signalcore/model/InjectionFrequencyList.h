@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -65,6 +66,23 @@ public:
                                                       const HighPrecisionTime& duration);
     static PeriodAmplitude computeInjectionPeriodAmpl(SampleIterator first, SampleIterator last,
                                                       const HighPrecisionTime& duration);
+    // A period found by the spectral search with a bound on its amplitude's
+    // distance to the one computeInjectionPeriodAmpl gives.
+    struct BoundedPeriodAmplitude {
+        HighPrecisionTime period;
+        double amplitude = 0.0;
+        double spread = 0.0;
+    };
+    // The spectral search over the tested bins alone, summed directly: the
+    // period computeInjectionPeriodAmpl finds and its amplitude within
+    // `spread`. Nothing when the error bounds of the bins leave that period
+    // in doubt (bins too close to each other or to 0, samples not finite or
+    // too large for the bounds) or nothing is tested: the search over the
+    // whole spectrum then decides.
+    static std::optional<BoundedPeriodAmplitude>
+    directInjectionPeriodAmpl(SampleIterator first, SampleIterator last,
+                              const HighPrecisionTime& duration);
+    // The period of the samples takes the direct search when it is certain.
     static HighPrecisionTime computeInjectionPeriod(const Spectrum& spectrum,
                                                     const HighPrecisionTime& duration);
     static HighPrecisionTime computeInjectionPeriod(const std::vector<double>& samples,

@@ -193,7 +193,6 @@ bool SynchronizedProcessing::processStacks(const ChannelSource& channel,
     StackValueSets sets(result.getPosResult().getAsc().getMIp().size(),
                         result.getPosResult().getAsc().getCurve().size(),
                         result.getVStackData().size(), result.getIStackData().size());
-    const StatisticFunction statistic = makeStatisticFunction(settings.statFunction);
     std::vector<double> removed; // one stack's removed drift, reused
     struct {
         std::uint64_t v = 0;
@@ -231,10 +230,9 @@ bool SynchronizedProcessing::processStacks(const ChannelSource& channel,
         if (channel.hasI() && !iPeriodReduced)
             sets.iPeriod.add(channel.iData, channel.iStackSamples.at(k), phase);
         // The level that the post-processing and the drift removal took away.
-        removed.clear();
-        for (std::uint64_t t = front; t < end; ++t)
-            removed.push_back(channel.vData[t] - drift.v[t]);
-        sets.spontaneousPotential.push_back(statistic(removed.cbegin(), removed.cend()));
+        sets.spontaneousPotential.push_back(statisticOfDifferences(
+            settings.statFunction, at(channel.vData, front), at(channel.vData, end),
+            at(drift.v, front), removed));
         if (progress.IsCancelled())
             return false;
         progress.Step();

@@ -3,6 +3,7 @@
 #include "signalcore/filters/detectors/FrontDetector.h"
 #include "signalcore/filters/smoothing/ChainSmoothingFilter.h"
 #include "signalcore/model/DeviceStatus.h"
+#include "signalcore/model/DirectDftBins.h"
 #include "signalcore/model/IV_Channel.h"
 #include "signalcore/model/InjectionFrequencyList.h"
 #include "signalcore/model/SignalTools.h"
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 #include <sstream>
 
 namespace startbuild {
@@ -109,11 +112,25 @@ void checkWindow(Window window, std::uint64_t samples, const char* minMessage,
         throw std::range_error(maxMessage);
 }
 
-HighPrecisionTime votePeriod(const VChannels& v, Window window,
-                             const HighPrecisionTime& sampleTime) {
+namespace {
+
+// The vote's winner among the sums of amplitude by period: the first
+// largest sum in ascending period, none when no sum is positive.
+template <class Sums> HighPrecisionTime strongestPeriod(const Sums& sums) {
+    HighPrecisionTime best;
+    double bestSum = 0.0;
+    for (const auto& [period, sum] : sums) {
+        if (sum > bestSum) {
+            best = period;
+            bestSum = sum;
+        }
+    }
+    return best;
+}
+
+HighPrecisionTime voteOverSpectra(const VChannels& v, Window window,
+                                  const HighPrecisionTime& duration) {
     std::map<HighPrecisionTime, double> sums;
-    const HighPrecisionTime duration =
-        sampleTime * static_cast<std::int64_t>(window.max - window.min);
     for (const auto& entry : v) {
         const auto [first, last] = rangeOf(entry.second->getData(), window.min, window.max);
         try {
@@ -124,15 +141,62 @@ HighPrecisionTime votePeriod(const VChannels& v, Window window,
             // A channel whose period cannot be found does not vote.
         }
     }
-    HighPrecisionTime best;
-    double bestSum = 0.0;
-    for (const auto& [period, sum] : sums) {
-        if (sum > bestSum) {
-            best = period;
-            bestSum = sum;
-        }
+    return strongestPeriod(sums);
+}
+
+// A sum of amplitudes and the bound on its distance to the sum of the
+// amplitudes the spectra give, summed in the same order.
+struct BoundedSum {
+    double sum = 0.0;
+    double spread = 0.0;
+    std::size_t terms = 0;
+};
+
+// The vote from the direct searches, when each channel's period is certain
+// and the winning sum stays above the others and above 0 within the bounds.
+std::optional<HighPrecisionTime> certainDirectVote(const VChannels& v, Window window,
+                                                   const HighPrecisionTime& duration) {
+    std::map<HighPrecisionTime, BoundedSum> sums;
+    for (const auto& entry : v) {
+        const auto [first, last] = rangeOf(entry.second->getData(), window.min, window.max);
+        const auto direct = InjectionFrequencyList::directInjectionPeriodAmpl(first, last, duration);
+        if (!direct)
+            return std::nullopt;
+        BoundedSum& sum = sums[direct->period];
+        sum.sum += direct->amplitude;
+        sum.spread += direct->spread;
+        ++sum.terms;
     }
+    std::map<HighPrecisionTime, double> plain;
+    for (const auto& [period, sum] : sums)
+        plain[period] = sum.sum;
+    const HighPrecisionTime best = strongestPeriod(plain);
+    if (best == HighPrecisionTime())
+        return std::nullopt;
+    // Both sums round once per term.
+    const auto spreadOf = [](const BoundedSum& sum) {
+        const double rounding = 2.0 * static_cast<double>(sum.terms) *
+                                std::numeric_limits<double>::epsilon() * (sum.sum + sum.spread);
+        return sum.spread + rounding;
+    };
+    const BoundedSum& winner = sums.at(best);
+    if (!certainlyAbove(winner.sum, spreadOf(winner), 0.0, 0.0))
+        return std::nullopt;
+    for (const auto& [period, sum] : sums)
+        if (period != best && !certainlyAbove(winner.sum, spreadOf(winner), sum.sum, spreadOf(sum)))
+            return std::nullopt;
     return best;
+}
+
+} // namespace
+
+HighPrecisionTime votePeriod(const VChannels& v, Window window,
+                             const HighPrecisionTime& sampleTime) {
+    const HighPrecisionTime duration =
+        sampleTime * static_cast<std::int64_t>(window.max - window.min);
+    if (const auto direct = certainDirectVote(v, window, duration))
+        return *direct;
+    return voteOverSpectra(v, window, duration);
 }
 
 InjectionData injectionOf(const SyncOptions& options, const HighPrecisionTime& period) {
@@ -170,20 +234,56 @@ std::uint64_t periodsIn(Window window, const HighPrecisionTime& sampleTime,
     return n;
 }
 
-std::uint64_t referenceChannel(const Fields& fields, Window window, std::uint64_t periods) {
+namespace {
+
+std::uint64_t strongestBinTermByTerm(const Fields& fields, Window window, unsigned bin) {
     std::uint64_t reference = 0;
     double strongest = 0.0;
     for (std::uint64_t c = 0; c < fields.vData.size(); ++c) {
         const auto [first, last] = rangeOf(fields.vData[c], window.min, window.max);
-        const std::complex<double> bin =
-            compute_dft_bin(first, last, static_cast<unsigned>(periods));
-        const double amplitude = std::hypot(bin.real(), bin.imag());
+        const std::complex<double> value = compute_dft_bin(first, last, bin);
+        const double amplitude = std::hypot(value.real(), value.imag());
         if (amplitude > strongest) {
             strongest = amplitude;
             reference = c;
         }
     }
     return reference;
+}
+
+// The channel of the strongest bin from the direct sums, when their bounds
+// set it above every other channel's and above 0.
+std::optional<std::uint64_t> certainStrongestBin(const Fields& fields, Window window,
+                                                 unsigned bin) {
+    std::vector<double> amplitudes;
+    std::vector<double> spreads;
+    for (const std::vector<double>& samples : fields.vData) {
+        const auto [first, last] = rangeOf(samples, window.min, window.max);
+        const std::vector<BoundedDftBin> values = directDftBins(first, last, {bin});
+        if (values.empty())
+            return std::nullopt;
+        amplitudes.push_back(std::abs(values.front().value));
+        spreads.push_back(values.front().spread);
+    }
+    const auto strongest = static_cast<std::uint64_t>(
+        std::max_element(amplitudes.begin(), amplitudes.end()) - amplitudes.begin());
+    if (amplitudes.empty() ||
+        !certainlyAbove(amplitudes[strongest], spreads[strongest], 0.0, 0.0))
+        return std::nullopt;
+    for (std::uint64_t c = 0; c < amplitudes.size(); ++c)
+        if (c != strongest && !certainlyAbove(amplitudes[strongest], spreads[strongest],
+                                              amplitudes[c], spreads[c]))
+            return std::nullopt;
+    return strongest;
+}
+
+} // namespace
+
+std::uint64_t referenceChannel(const Fields& fields, Window window, std::uint64_t periods) {
+    const auto bin = static_cast<unsigned>(periods);
+    if (const auto direct = certainStrongestBin(fields, window, bin))
+        return *direct;
+    return strongestBinTermByTerm(fields, window, bin);
 }
 
 std::runtime_error noFrontFound(const std::string& signal, const HighPrecisionTime& span) {

@@ -60,11 +60,11 @@ void SearchSide::setThreshold(double factor) {
     const std::uint64_t to = std::min<std::uint64_t>(end, data().size());
     const auto last = data().begin() + static_cast<std::ptrdiff_t>(to);
     const auto firstSample = data().begin() + static_cast<std::ptrdiff_t>(std::min(first, to));
-    const auto [low, high] = midQuantileBounds(firstSample, last, bandDenominator, bandHalfWidth);
-    m_threshold = factor * (high - low);
-    const auto [lowest, highest] =
-        midQuantileBounds(firstSample, last, s_level_denominator, s_level_half_width);
-    m_level_range = highest - lowest;
+    const std::vector<ValueAndError> bounds = midQuantileBoundsOfBands(
+        firstSample, last,
+        {{bandDenominator, bandHalfWidth}, {s_level_denominator, s_level_half_width}});
+    m_threshold = factor * (bounds[0].second - bounds[0].first);
+    m_level_range = bounds[1].second - bounds[1].first;
 }
 
 bool SearchSide::holdsPeriodFrom(std::uint64_t front) const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -108,16 +109,39 @@ double absoluteDeviationInPlace(std::vector<double>& values, double centre) {
 
 } // namespace
 
-double meanOfRange(SampleIterator first, SampleIterator last) {
+namespace {
+
+// Sum of the finite values value(k), k in [0, n), over their count, summed
+// in that order.
+template <class Value> double finiteMean(std::ptrdiff_t n, Value value) {
     double sum = 0.0;
     std::uint64_t count = 0;
-    for (; first != last; ++first) {
-        if (isFinite(*first)) {
-            sum += *first;
+    for (std::ptrdiff_t k = 0; k < n; ++k) {
+        const double x = value(k);
+        if (isFinite(x)) {
+            sum += x;
             ++count;
         }
     }
     return sum / static_cast<double>(count);
+}
+
+} // namespace
+
+double meanOfRange(SampleIterator first, SampleIterator last) {
+    return finiteMean(last - first, [first](std::ptrdiff_t k) { return first[k]; });
+}
+
+double statisticOfDifferences(StatisticFunctionType type, SampleIterator aFirst,
+                              SampleIterator aLast, SampleIterator bFirst,
+                              std::vector<double>& buffer) {
+    const StatisticFunction statistic = makeStatisticFunction(type);
+    if (statistic == meanOfRange)
+        return finiteMean(aLast - aFirst,
+                          [aFirst, bFirst](std::ptrdiff_t k) { return aFirst[k] - bFirst[k]; });
+    buffer.resize(static_cast<std::size_t>(aLast - aFirst));
+    std::transform(aFirst, aLast, bFirst, buffer.begin(), std::minus<>());
+    return statistic(buffer.cbegin(), buffer.cend());
 }
 
 double medianOfRange(SampleIterator first, SampleIterator last) {
@@ -195,6 +219,55 @@ ValueAndError midQuantileBounds(SampleIterator first, SampleIterator last,
     const std::uint64_t high = std::min(bandHigh(n, denominator, halfWidth), n - 1);
     const double low = valueAt(values, bandLow(n, denominator, halfWidth));
     return {low, valueAt(values, high)};
+}
+
+std::vector<ValueAndError> midQuantileBoundsOfBands(SampleIterator first, SampleIterator last,
+                                                   const std::vector<QuantileBand>& bands) {
+    const auto n = static_cast<std::uint64_t>(last - first);
+    const auto ordered = [n](const QuantileBand& band) {
+        return n > 0 && band.denominator != 0 && 2 * band.halfWidth <= band.denominator;
+    };
+    // With 2K = D the upper end of the band is one past the last value.
+    const auto positionsOf = [n](const QuantileBand& band) {
+        return std::pair{bandLow(n, band.denominator, band.halfWidth),
+                         std::min(bandHigh(n, band.denominator, band.halfWidth), n - 1)};
+    };
+    std::vector<std::uint64_t> positions;
+    for (const QuantileBand& band : bands) {
+        if (ordered(band)) {
+            positions.push_back(positionsOf(band).first);
+            positions.push_back(positionsOf(band).second);
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    // Each position is found among the values after the one before it,
+    // which the ordering before left there.
+    std::vector<double> values;
+    if (!positions.empty())
+        values.assign(first, last);
+    std::vector<double> atPositions;
+    auto from = values.begin();
+    for (const std::uint64_t position : positions) {
+        const auto at = values.begin() + static_cast<std::ptrdiff_t>(position);
+        std::nth_element(from, at, values.end(), SampleLess());
+        atPositions.push_back(*at);
+        from = at + 1;
+    }
+    const auto valueAtPosition = [&](std::uint64_t position) {
+        return atPositions[static_cast<std::size_t>(
+            std::lower_bound(positions.begin(), positions.end(), position) - positions.begin())];
+    };
+    std::vector<ValueAndError> bounds;
+    for (const QuantileBand& band : bands) {
+        if (!ordered(band)) {
+            bounds.push_back(midQuantileBounds(first, last, band.denominator, band.halfWidth));
+            continue;
+        }
+        const auto [low, high] = positionsOf(band);
+        bounds.emplace_back(valueAtPosition(low), valueAtPosition(high));
+    }
+    return bounds;
 }
 
 StatisticFunction makeStatisticFunction(StatisticFunctionType type) {

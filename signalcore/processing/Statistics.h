@@ -66,11 +66,31 @@ ValueAndError meanAndDeviationOfStackValues(const std::vector<double>& valuesInS
 ValueAndError midQuantileBounds(SampleIterator first, SampleIterator last,
                                 std::uint64_t denominator, std::uint64_t halfWidth);
 
+// The denominator D and half width K of a mid-quantile band.
+struct QuantileBand {
+    std::uint64_t denominator = 0;
+    std::uint64_t halfWidth = 0;
+};
+
+// midQuantileBounds of each band over the same range, from one copy ordered
+// position by position: each bound is the same value, though of two values
+// that compare equal (zeros of both signs, NaNs) it may be the other one.
+std::vector<ValueAndError> midQuantileBoundsOfBands(SampleIterator first, SampleIterator last,
+                                                   const std::vector<QuantileBand>& bands);
+
 using StatisticFunction = double (*)(SampleIterator first, SampleIterator last);
 using StatisticWithDeviationFunction = ValueAndError (*)(SampleIterator first, SampleIterator last);
 // Over the per-stack values of one quantity in stack order: the order
 // statistics sort a copy into a StackValueSet, the mean sums them as given.
 using SetStatisticFunction = ValueAndError (*)(const std::vector<double>& valuesInStackOrder);
+
+// The statistic that `type` selects of the differences a - b over
+// [aFirst, aLast) and the b values from bFirst, the same value as that
+// statistic over a range holding them: the mean sums them as it takes
+// them, the other statistics reduce them in `buffer`.
+double statisticOfDifferences(StatisticFunctionType type, SampleIterator aFirst,
+                              SampleIterator aLast, SampleIterator bFirst,
+                              std::vector<double>& buffer);
 
 // The statistic of each family that `type` selects, the band forms bound to
 // bandDenominator and bandHalfWidth.

@@ -280,6 +280,42 @@ TEST(Statistics, EveryTypeAndFamilyMatchesTheModelOnHostileValues) {
     }
 }
 
+// The statistics of differences a - b against the model over the finite
+// differences, to the bit, with every hostile set as a and as b (against a
+// shifted copy of itself, against huge values of the other sign, and
+// against itself, which leaves inf - inf = NaN where it holds infinities).
+TEST(Statistics, StatisticsOfDifferencesMatchTheModelOnHostileValues) {
+    struct Pair {
+        std::string name;
+        Values a;
+        Values b;
+    };
+    std::vector<Pair> pairs{{"no values", {}, {}},
+                            {"one difference", {3.5}, {1.25}},
+                            {"overflowing differences", {s_max, 1.0, -s_max}, {-s_max, 0.5, s_max}}};
+    for (const HostileCase& hostile : s_hostile) {
+        Values shifted(hostile.values.size());
+        Values huge(hostile.values.size(), -1e308);
+        for (std::size_t k = 0; k < shifted.size(); ++k)
+            shifted[k] = hostile.values[(k + 1) % shifted.size()] * 0.5;
+        pairs.push_back({hostile.name + " less a shifted half", hostile.values, shifted});
+        pairs.push_back({"huge less " + hostile.name, huge, hostile.values});
+        pairs.push_back({hostile.name + " less itself", hostile.values, hostile.values});
+    }
+    Values buffer;
+    for (const Pair& pair : pairs) {
+        Values differences;
+        for (std::size_t k = 0; k < pair.a.size(); ++k)
+            differences.push_back(pair.a[k] - pair.b[k]);
+        for (const StatisticFunctionType type : s_types) {
+            const double expected = reference::scalar(type, finite(differences));
+            expectSame(statisticOfDifferences(type, pair.a.cbegin(), pair.a.cend(),
+                                              pair.b.cbegin(), buffer),
+                       expected, pair.name + ", " + typeName(type));
+        }
+    }
+}
+
 std::uint64_t bitsOf(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
@@ -569,6 +605,41 @@ TEST(MidQuantileBounds, MatchesTheModelOnHostileValues) {
             expectSame(
                 midQuantileBounds(hostile.values.cbegin(), hostile.values.cend(), band.d, band.k),
                 reference::bounds(hostile.values, band.d, band.k), hostile.name + ", " + band.name);
+        }
+    }
+}
+
+// Several bands of one range at once: each pair of bounds is the model's,
+// for every band kind (ordered, 2K = D, 2K > D, D = 0), repeated bands, and
+// hostile, tied and random values of every length up to 70, the empty one
+// included.
+TEST(MidQuantileBounds, SeveralBandsAtOnceMatchTheModelOfEach) {
+    const std::vector<std::vector<BandCase>> bandSets{
+        {s_bands[0], {"D 64 K 31", 64, 31}},
+        {s_bands[0], s_bands[0]},
+        {s_bands[6], s_bands[0], s_bands[5]},
+        {s_bands[4], s_bands[1], s_bands[2], s_bands[3], s_bands[7]},
+    };
+    std::vector<HostileCase> records(s_hostile.begin(), s_hostile.end());
+    std::mt19937_64 random(91);
+    for (std::size_t n = 0; n <= 70; ++n) {
+        records.push_back({std::to_string(n) + " random values", randomValues(n, n % 2 == 0, random)});
+        records.push_back({std::to_string(n) + " distinguishable ties", distinguishableTies(n, random)});
+    }
+    for (const HostileCase& record : records) {
+        for (const std::vector<BandCase>& set : bandSets) {
+            std::vector<QuantileBand> bands;
+            for (const BandCase& band : set)
+                bands.push_back({band.d, band.k});
+            const std::vector<ValueAndError> bounds =
+                midQuantileBoundsOfBands(record.values.cbegin(), record.values.cend(), bands);
+            ASSERT_EQ(bounds.size(), set.size());
+            for (std::size_t b = 0; b < set.size(); ++b) {
+                const ValueAndError expected = record.values.empty()
+                                                   ? ValueAndError{0.0, 0.0}
+                                                   : reference::bounds(record.values, set[b].d, set[b].k);
+                expectSame(bounds[b], expected, record.name + ", " + set[b].name);
+            }
         }
     }
 }
