@@ -24,24 +24,41 @@ double ColeColeGridFitter::operator()(const double* parameters) const {
     });
 }
 
+bool ColeColeGridFitter::RelaxedCurve::holds(const Key& point) const {
+    return !values.empty() && key == point;
+}
+
+bool ColeColeGridFitter::RelaxedCurve::stepFrom(const Key& point) const {
+    return !values.empty() && (key[0] == point[0]) != (key[1] == point[1]);
+}
+
 const std::vector<double>& ColeColeGridFitter::relaxedAt(double timeConstant,
-                                                          double exponentParameter) const {
+                                                         double exponentParameter) const {
     // As colecole, a negative c counts as 0.
     const double exponent = std::max(exponentParameter, 0.0);
-    const std::array<std::uint64_t, 2> key = {std::bit_cast<std::uint64_t>(timeConstant),
-                                              std::bit_cast<std::uint64_t>(exponent)};
-    if (m_relaxed.size() == m_values.size() && key == m_relaxed_key)
-        return m_relaxed;
+    const RelaxedCurve::Key key = {std::bit_cast<std::uint64_t>(timeConstant),
+                                   std::bit_cast<std::uint64_t>(exponent)};
+    for (const RelaxedCurve* curve : {&m_last, &m_centre})
+        if (curve->holds(key))
+            return curve->values;
+    // A step from the last point that is no step from the centre: the last
+    // point is the new centre.
+    if (m_last.stepFrom(key) && !m_centre.stepFrom(key))
+        std::swap(m_last, m_centre);
+    relax(m_last, timeConstant, exponent);
+    m_last.key = key;
+    return m_last.values;
+}
+
+void ColeColeGridFitter::relax(RelaxedCurve& curve, double timeConstant, double exponent) const {
     if (!m_relaxation || m_relaxation->exponent() != exponent)
         m_relaxation.emplace(exponent);
     const ColeColeRelaxation& relaxation = *m_relaxation;
-    m_relaxed.resize(m_values.size());
+    curve.values.resize(m_values.size());
     forEachBlock(m_values.size(), [&](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t k = first; k < last; ++k)
-            m_relaxed[k] = relaxation(static_cast<double>(k) / timeConstant);
+            curve.values[k] = relaxation(static_cast<double>(k) / timeConstant);
     });
-    m_relaxed_key = key;
-    return m_relaxed;
 }
 
 bool ColeColeGridFitter::Minimize() {

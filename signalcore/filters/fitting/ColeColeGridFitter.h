@@ -14,7 +14,7 @@
 // alone done once per c instead of once per point.
 //
 // One object is used by one thread at a time (the objective keeps the
-// relaxation of the last tau and c asked for); different objects may be
+// relaxation of two of the tau and c asked for); different objects may be
 // fitted on different threads at once.
 class ColeColeGridFitter {
 public:
@@ -35,11 +35,29 @@ public:
     double operator()(const double* parameters) const;
 
 private:
-    // The relaxation at every value's time for tau and c, kept for the
-    // evaluations that change M or the offset alone (half of those of
-    // Migrad's gradients): worked out again only when tau or c changes in
-    // any bit.
+    // The relaxation at every value's time for one tau and one c (the key:
+    // their bits, c below 0 counted as 0).
+    struct RelaxedCurve {
+        using Key = std::array<std::uint64_t, 2>;
+
+        // Worked out for `point` (a curve of no value counts as never
+        // worked out).
+        bool holds(const Key& point) const;
+        // Worked out for a point that shares exactly one of tau and c with
+        // `point`: `point` is a step from it along one parameter.
+        bool stepFrom(const Key& point) const;
+
+        Key key = {};
+        std::vector<double> values;
+    };
+
+    // The relaxation for tau and c, worked out again only when no kept
+    // curve has their bits. Two curves are kept: the last one worked out
+    // and the one of the point Migrad probes around. A gradient steps tau
+    // alone, then c alone, then comes back to the centre's tau and c for
+    // the steps of M and the offset; a line search steps both from it.
     const std::vector<double>& relaxedAt(double timeConstant, double exponentParameter) const;
+    void relax(RelaxedCurve& curve, double timeConstant, double exponent) const;
 
     std::vector<double> m_values;
     double m_tau = 0.0;
@@ -47,6 +65,6 @@ private:
     double m_M = 0.0;
     double m_offset = 0.0;
     mutable std::optional<ColeColeRelaxation> m_relaxation;
-    mutable std::vector<double> m_relaxed;
-    mutable std::array<std::uint64_t, 2> m_relaxed_key = {};
+    mutable RelaxedCurve m_last;
+    mutable RelaxedCurve m_centre;
 };

@@ -30,6 +30,10 @@ double ColeColeRelaxation::operator()(double y) const {
         return 1.0;
     if (m_c == 1.0)
         return std::exp(-x);
+    // eval of a NaN is NaN whatever c; worked out, it costs a contour per
+    // call (a negative tau turns every reduced time after 0 into one).
+    if (std::isnan(x))
+        return x;
     if (!(x >= 0.0) || !(m_contour || m_interpolant))
         return mittagleffler::eval(-x, m_c);
     if (m_asymptotic && x >= m_asymptotic->start())

@@ -17,7 +17,8 @@
 // - below it, for 0 <= c < 1: eval's own contour, whose nodes do not depend
 //   on x there;
 // - below it, for 1 < c < 2: Chebyshev interpolants of eval;
-// - anything else (c >= 2, x < 0 or NaN): eval itself.
+// - x NaN (y < 0 for most c, y NaN): NaN, as eval;
+// - anything else (c >= 2, x < 0): eval itself.
 // Throws std::logic_error "alpha must be null or positive" for c < 0, as
 // eval.
 class ColeColeRelaxation {

@@ -92,6 +92,84 @@ TEST(ColeColeGridFitter, ObjectiveIsThePointFittersObjective) {
     }
 }
 
+// The objective keeps the relaxation of a few tau and c between calls.
+// Whatever the order the minimiser asks in, each call gives the bits of a
+// fitter that has worked out nothing yet, and the point fitter's objective
+// to rounding.
+struct CallOrder {
+    const char* name;
+    std::vector<std::array<double, 4>> calls; // tau, c, M, offset
+};
+
+class ObjectiveCallOrder : public ::testing::TestWithParam<CallOrder> {};
+
+TEST_P(ObjectiveCallOrder, EachCallIsTheObjectiveOfAFreshFitter) {
+    const Values values = MeanFilter(40).execute(record({"", 300.0, 0.6, 2.0, 0.3}, 2000, 40));
+    const ColeColeGridFitter grid(values);
+    const ColeColeFitter points = pointFitter(values);
+    const auto& calls = GetParam().calls;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const double actual = grid(calls[i].data());
+        const double fresh = ColeColeGridFitter(values)(calls[i].data());
+        const double expected = points(calls[i].data());
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(actual)) << "call " << i;
+            continue;
+        }
+        EXPECT_EQ(actual, fresh) << "call " << i;
+        EXPECT_NEAR(actual, expected, 1e-12 * std::abs(expected)) << "call " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ObjectiveCallOrder,
+                         ::testing::Values(CallOrder{"GradientBackToTheCentre",
+                                                     {{300.0, 0.6, 2.0, 0.3},
+                                                      {300.03, 0.6, 2.0, 0.3},
+                                                      {299.97, 0.6, 2.0, 0.3},
+                                                      {300.0, 0.6001, 2.0, 0.3},
+                                                      {300.0, 0.5999, 2.0, 0.3},
+                                                      {300.0, 0.6, 2.001, 0.3},
+                                                      {300.0, 0.6, 2.0, 0.301}}},
+                                           CallOrder{"LineSearchThenANewCentre",
+                                                     {{300.0, 0.6, 2.0, 0.3},
+                                                      {300.03, 0.6, 2.0, 0.3},
+                                                      {300.0, 0.6001, 2.0, 0.3},
+                                                      {310.0, 0.62, 2.1, 0.28},
+                                                      {320.0, 0.64, 2.2, 0.26},
+                                                      {320.03, 0.64, 2.2, 0.26},
+                                                      {320.0, 0.6401, 2.2, 0.26},
+                                                      {320.0, 0.64, 2.201, 0.26},
+                                                      {300.0, 0.6, 2.0, 0.3},
+                                                      {320.0, 0.64, 2.2, 0.26}}},
+                                           CallOrder{"TwoPointsInTurn",
+                                                     {{300.0, 0.6, 2.0, 0.3},
+                                                      {150.0, 0.9, 1.0, 0.0},
+                                                      {300.0, 0.6, 2.1, 0.3},
+                                                      {150.0, 0.9, 1.1, 0.0},
+                                                      {300.0, 0.6, 2.0, 0.3}}},
+                                           CallOrder{"StepsAlongOneParameterOnly",
+                                                     {{300.0, 0.6, 2.0, 0.3},
+                                                      {300.0, 0.61, 2.0, 0.3},
+                                                      {300.0, 0.62, 2.0, 0.3},
+                                                      {300.0, 0.6, 2.0, 0.3},
+                                                      {310.0, 0.6, 2.0, 0.3},
+                                                      {300.0, 0.61, 2.0, 0.3}}},
+                                           CallOrder{"NegativeCIsZero",
+                                                     {{300.0, -0.1, 2.0, 0.3},
+                                                      {300.0, 0.0, 2.0, 0.3},
+                                                      {300.0, 0.1, 2.0, 0.3},
+                                                      {300.0, -0.2, 2.0, 0.3},
+                                                      {300.0, 0.0, 1.0, 0.3}}},
+                                           CallOrder{"HostileSteps",
+                                                     {{300.0, 0.6, 2.0, 0.3},
+                                                      {-300.0, 0.6, 2.0, 0.3},
+                                                      {0.0, 0.6, 2.0, 0.3},
+                                                      {300.0, 2.5, 2.0, 0.3},
+                                                      {300.0, 0.6, 2.0, 0.3},
+                                                      {1e300, 0.6, 2.0, 0.3},
+                                                      {300.0, 0.6, 1e150, 0.3}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ColeColeGridFitter, NoValueIsNoFit) {
     ColeColeGridFitter fitter({});
     EXPECT_FALSE(fitter.Minimize());

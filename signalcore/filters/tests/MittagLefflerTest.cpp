@@ -277,11 +277,12 @@ TEST(ColeColeRelaxation, HalfIsTheScaledComplementaryErrorFunction) {
 
 // Values no fit should meet but a minimiser may ask for (tau = 0, a
 // negative or tiny tau): what eval gives, NaN and infinities included, to
-// eval's absolute accuracy.
+// eval's absolute accuracy, for exponents that take each of eval's ways
+// (its contour without and with poles, its power series above 64).
 TEST(ColeColeRelaxation, HostileReducedTimesGiveWhatEvalGives) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
-    for (double c : {0.0, 0.5, 1.0, 1.5, 2.0}) {
+    for (double c : {0.0, 0.5, 1.0, 1.5, 2.0, 3.0, 70.0}) {
         const ColeColeRelaxation relaxation(c);
         for (double y : {nan, infinity, -2.0, -infinity, 1e300, 1e-300}) {
             const double expected = mittagleffler::eval(-std::pow(y, c), c);
