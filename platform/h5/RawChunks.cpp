@@ -136,14 +136,37 @@ std::vector<std::uint8_t> shuffled(std::span<const std::uint8_t> chunk, std::siz
     return bytes;
 }
 
+// The inverse of shuffled: byte k of every element back in its element.
+std::vector<std::uint8_t> unshuffled(std::span<const std::uint8_t> planes,
+                                     std::size_t elementSize) {
+    const std::size_t elements = planes.size() / elementSize;
+    if (elementSize <= 1 || elements <= 1)
+        return {planes.begin(), planes.end()};
+    std::vector<std::uint8_t> bytes(planes.size());
+    for (std::size_t first = 0; first < elements; first += s_shuffle_block) {
+        const std::size_t count = std::min(s_shuffle_block, elements - first);
+        std::uint8_t* out = bytes.data() + first * elementSize;
+        for (std::size_t k = 0; k < elementSize; ++k) {
+            const std::uint8_t* plane = planes.data() + k * elements + first;
+            for (std::size_t element = 0; element < count; ++element)
+                out[element * elementSize + k] = plane[element];
+        }
+    }
+    return bytes;
+}
+
+void checkWholeElements(std::size_t bytes, std::size_t elementSize) {
+    if (elementSize == 0 || bytes % elementSize != 0)
+        throw DataTypeException("a chunk of " + std::to_string(bytes) +
+                                " bytes is no whole number of elements of " +
+                                std::to_string(elementSize));
+}
+
 } // namespace
 
 std::vector<std::uint8_t> shuffleDeflate(std::span<const std::uint8_t> chunk,
                                          std::size_t elementSize, int level) {
-    if (elementSize == 0 || chunk.size() % elementSize != 0)
-        throw DataTypeException("a chunk of " + std::to_string(chunk.size()) +
-                                " bytes is no whole number of elements of " +
-                                std::to_string(elementSize));
+    checkWholeElements(chunk.size(), elementSize);
     const std::vector<std::uint8_t> source = shuffled(chunk, elementSize);
     uLongf size = compressBound(static_cast<uLong>(source.size()));
     std::vector<std::uint8_t> compressed(size);
@@ -153,6 +176,23 @@ std::vector<std::uint8_t> shuffleDeflate(std::span<const std::uint8_t> chunk,
                                " bytes");
     compressed.resize(size);
     return compressed;
+}
+
+std::vector<std::uint8_t> inflateUnshuffle(std::span<const std::uint8_t> stored,
+                                           std::size_t elementSize, std::size_t decodedBytes) {
+    checkWholeElements(decodedBytes, elementSize);
+    // One byte more than the chunk holds tells a stream that inflates
+    // beyond it from one that fills it exactly.
+    std::vector<std::uint8_t> planes(decodedBytes + 1);
+    uLongf size = static_cast<uLongf>(planes.size());
+    const int status = uncompress(planes.data(), &size, stored.data(),
+                                  static_cast<uLong>(stored.size()));
+    if (status != Z_OK || size != decodedBytes)
+        throw std::runtime_error("a stored chunk of " + std::to_string(stored.size()) +
+                                 " bytes does not inflate to the " +
+                                 std::to_string(decodedBytes) + " bytes of its rows");
+    planes.resize(decodedBytes);
+    return unshuffled(planes, elementSize);
 }
 
 } // namespace h5

@@ -40,4 +40,13 @@ RawChunk readRawChunk(const DataSet& dataSet, std::uint64_t firstRow);
 std::vector<std::uint8_t> shuffleDeflate(std::span<const std::uint8_t> chunk,
                                          std::size_t elementSize, int level);
 
+// What HDF5's deflate filter, then its shuffle filter, give back of a chunk
+// of whole elements of `elementSize` bytes that shuffleDeflate made: its
+// `decodedBytes` bytes, inflated by zlib's uncompress and unshuffled.
+// std::runtime_error for stored bytes that do not inflate to exactly
+// `decodedBytes`, and DataTypeException for a size of no whole number of
+// elements. Calls nothing of HDF5, so it runs on any thread at once.
+std::vector<std::uint8_t> inflateUnshuffle(std::span<const std::uint8_t> stored,
+                                           std::size_t elementSize, std::size_t decodedBytes);
+
 } // namespace h5
