@@ -117,8 +117,10 @@ namespace {
 // the widest rows, each byte k of them written in one run.
 constexpr std::size_t s_shuffle_block = 64;
 
-// HDF5's shuffle: byte k of every element together, for k from 0. A chunk
-// of one-byte elements, or of one element, stays as it is.
+// HDF5's shuffle: byte k of every element together, for k from 0; or,
+// `inverse`, its undoing: each byte back in its element. A chunk of one-byte
+// elements, or of one element, stays as it is.
+template <bool inverse>
 std::vector<std::uint8_t> shuffled(std::span<const std::uint8_t> chunk, std::size_t elementSize) {
     const std::size_t elements = chunk.size() / elementSize;
     if (elementSize <= 1 || elements <= 1)
@@ -126,30 +128,17 @@ std::vector<std::uint8_t> shuffled(std::span<const std::uint8_t> chunk, std::siz
     std::vector<std::uint8_t> bytes(chunk.size());
     for (std::size_t first = 0; first < elements; first += s_shuffle_block) {
         const std::size_t count = std::min(s_shuffle_block, elements - first);
-        const std::uint8_t* in = chunk.data() + first * elementSize;
         for (std::size_t k = 0; k < elementSize; ++k) {
-            std::uint8_t* plane = bytes.data() + k * elements + first;
-            for (std::size_t element = 0; element < count; ++element)
-                plane[element] = in[element * elementSize + k];
-        }
-    }
-    return bytes;
-}
-
-// The inverse of shuffled: byte k of every element back in its element.
-std::vector<std::uint8_t> unshuffled(std::span<const std::uint8_t> planes,
-                                     std::size_t elementSize) {
-    const std::size_t elements = planes.size() / elementSize;
-    if (elementSize <= 1 || elements <= 1)
-        return {planes.begin(), planes.end()};
-    std::vector<std::uint8_t> bytes(planes.size());
-    for (std::size_t first = 0; first < elements; first += s_shuffle_block) {
-        const std::size_t count = std::min(s_shuffle_block, elements - first);
-        std::uint8_t* out = bytes.data() + first * elementSize;
-        for (std::size_t k = 0; k < elementSize; ++k) {
-            const std::uint8_t* plane = planes.data() + k * elements + first;
-            for (std::size_t element = 0; element < count; ++element)
-                out[element * elementSize + k] = plane[element];
+            const std::size_t inPlanes = k * elements + first;
+            const std::size_t inElements = first * elementSize + k;
+            for (std::size_t element = 0; element < count; ++element) {
+                const std::size_t plane = inPlanes + element;
+                const std::size_t whole = inElements + element * elementSize;
+                if constexpr (inverse)
+                    bytes[whole] = chunk[plane];
+                else
+                    bytes[plane] = chunk[whole];
+            }
         }
     }
     return bytes;
@@ -167,7 +156,7 @@ void checkWholeElements(std::size_t bytes, std::size_t elementSize) {
 std::vector<std::uint8_t> shuffleDeflate(std::span<const std::uint8_t> chunk,
                                          std::size_t elementSize, int level) {
     checkWholeElements(chunk.size(), elementSize);
-    const std::vector<std::uint8_t> source = shuffled(chunk, elementSize);
+    const std::vector<std::uint8_t> source = shuffled<false>(chunk, elementSize);
     uLongf size = compressBound(static_cast<uLong>(source.size()));
     std::vector<std::uint8_t> compressed(size);
     if (compress2(compressed.data(), &size, source.data(), static_cast<uLong>(source.size()),
@@ -192,7 +181,7 @@ std::vector<std::uint8_t> inflateUnshuffle(std::span<const std::uint8_t> stored,
                                  " bytes does not inflate to the " +
                                  std::to_string(decodedBytes) + " bytes of its rows");
     planes.resize(decodedBytes);
-    return unshuffled(planes, elementSize);
+    return shuffled<true>(planes, elementSize);
 }
 
 } // namespace h5

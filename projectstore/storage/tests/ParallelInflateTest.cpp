@@ -12,47 +12,18 @@
 #include "projectstore/storage/ChannelOverloadTable.h"
 #include "projectstore/storage/TimeSeriesFiles.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <limits>
 #include <map>
 #include <oneapi/tbb/global_control.h>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace timeseriestest;
-
-double hostileSample(std::uint64_t channel, std::uint64_t element) {
-    switch ((element * 5 + channel) % 9) {
-    case 0:
-        return std::bit_cast<double>(std::uint64_t{0x7ff8'0000'0bad'f00d});
-    case 1:
-        return std::bit_cast<double>(std::uint64_t{0xfff0'0000'0000'0042});
-    case 2:
-        return std::numeric_limits<double>::infinity();
-    case 3:
-        return -0.0;
-    case 4:
-        return std::numeric_limits<double>::lowest();
-    case 5:
-        return std::numeric_limits<double>::denorm_min();
-    default:
-        return sample(channel, element) / 3.0;
-    }
-}
-
-std::map<std::uint64_t, std::vector<double>>
-hostileColumns(const std::vector<std::uint64_t>& channels, std::uint64_t rows) {
-    std::map<std::uint64_t, std::vector<double>> columns;
-    for (const std::uint64_t channel : channels)
-        for (std::uint64_t element = 0; element < rows; ++element)
-            columns[channel].push_back(hostileSample(channel, element));
-    return columns;
-}
 
 struct InflateCase {
     const char* name;
