@@ -93,19 +93,26 @@ void writeRawChunk(DataSet& dataSet, std::uint64_t firstRow, std::span<const std
 }
 
 RawChunk readRawChunk(const DataSet& dataSet, std::uint64_t firstRow) {
+    return RawChunkReader(dataSet).read(firstRow);
+}
+
+RawChunkReader::RawChunkReader(const DataSet& dataSet)
+    : m_data_set(dataSet), m_largest(largestStoredChunk(dataSet)) {}
+
+RawChunk RawChunkReader::read(std::uint64_t firstRow) const {
     const hsize_t offset = firstRow;
     hsize_t size = 0;
     checked<DataSetException>("cannot find a chunk of a dataset", [&] {
-        return H5Dget_chunk_storage_size(dataSet.id(), &offset, &size);
+        return H5Dget_chunk_storage_size(m_data_set.id(), &offset, &size);
     });
-    if (const std::uint64_t largest = largestStoredChunk(dataSet); size > largest)
+    if (size > m_largest)
         throw std::runtime_error("the chunk at row " + std::to_string(firstRow) + " claims " +
                                  std::to_string(size) + " stored bytes, more than the " +
-                                 std::to_string(largest) + " it can take");
+                                 std::to_string(m_largest) + " it can take");
     RawChunk chunk;
     chunk.bytes.resize(size);
     checked<DataSetException>("cannot read a chunk of a dataset", [&] {
-        return H5Dread_chunk(dataSet.id(), H5P_DEFAULT, &offset, &chunk.filterMask,
+        return H5Dread_chunk(m_data_set.id(), H5P_DEFAULT, &offset, &chunk.filterMask,
                              chunk.bytes.data());
     });
     return chunk;

@@ -32,6 +32,19 @@ struct RawChunk {
 };
 RawChunk readRawChunk(const DataSet& dataSet, std::uint64_t firstRow);
 
+// readRawChunk for many chunks of one dataset: the most bytes that a chunk
+// of it can take is found once, when the reader is built.
+class RawChunkReader {
+public:
+    explicit RawChunkReader(const DataSet& dataSet);
+
+    RawChunk read(std::uint64_t firstRow) const;
+
+private:
+    const DataSet& m_data_set;
+    std::uint64_t m_largest;
+};
+
 // What HDF5's shuffle filter, then its deflate filter at `level`, make of
 // one chunk of whole elements of `elementSize` bytes: byte k of every
 // element together, for k from 0, compressed by zlib's compress2 (the zlib

@@ -78,9 +78,10 @@ std::optional<StoredRows> StoredRows::read(const DataSet& dataSet, std::uint64_t
     rows.m_members = std::move(*members);
     if (count == 0)
         return rows;
+    const RawChunkReader reader(dataSet);
     for (std::uint64_t chunk = first / chunkRows * chunkRows; chunk < first + count;
          chunk += chunkRows) {
-        RawChunk raw = readRawChunk(dataSet, chunk);
+        RawChunk raw = reader.read(chunk);
         if (raw.filterMask != 0)
             return std::nullopt;
         if (chunkRows * rows.m_stored_size / s_largest_deflate_ratio > raw.bytes.size())
