@@ -1,9 +1,13 @@
 // Processing a whole project with 1, 2, 4 and 7 workers: 40 V starts of ten
 // channels (90 s at 100 Hz each, one injection sequence), each matched by
 // an I start of the same span, written by the Tarkel encoder and imported
-// once into a template project. Every iteration processes a fresh copy of
-// that project (copied and opened outside the timed part) through
-// ProjectProcessor::processData, the closing repack included.
+// once into a template project. Such short starts leave the fixed costs of
+// each start (reading it, storing its results) much of the run:
+// BM_ProcessLongStarts measures the same on 20 starts of 3 and of 10
+// minutes (the Tarkel units record at 100 Hz alone). Every iteration
+// processes a fresh copy of that project (copied and opened outside the
+// timed part) through ProjectProcessor::processData, the closing repack
+// included.
 //
 // The fitters run on a team of one thread, so that the workers do not
 // oversubscribe the cores; oneTBB is limited to the worker count by a
@@ -66,23 +70,41 @@
 
 namespace {
 
-constexpr int s_starts = 40;
 constexpr double s_first_switch = 3.0037;
-constexpr std::uint64_t s_samples_per_start = 9000; // 90 s at 100 Hz
-constexpr std::int64_t s_start_spacing = 120;       // seconds from start to start
 constexpr std::int64_t s_first_origin = 1'700'000'000;
+
+// The starts of a project.
+struct ProjectShape {
+    int starts;
+    std::uint64_t samplesPerStart; // at 100 Hz
+    std::int64_t spacing;          // seconds from start to start
+    unsigned periods;
+};
+
+// 40 starts of 90 s at 100 Hz.
+const ProjectShape s_short_starts{40, 9000, 120, 18};
+
+// 20 starts of `minutes` minutes at 100 Hz, each a sequence of periods
+// from 3 s on that ends 5 s or less before the recording.
+ProjectShape longStarts(std::int64_t minutes) {
+    return {20, static_cast<std::uint64_t>(minutes * 6000), minutes * 60 + 60,
+            static_cast<unsigned>((minutes * 60 - 8) / 4)};
+}
 
 using timedstages::Clock;
 
 // The project's samples held as doubles: ten V channels and one I channel
 // per start.
-constexpr double s_sample_bytes =
-    8.0 * s_starts * s_samples_per_start * (tenchannels::s_v_channels + 1);
+double sampleBytesOf(const ProjectShape& shape) {
+    return 8.0 * shape.starts * static_cast<double>(shape.samplesPerStart) *
+           (tenchannels::s_v_channels + 1);
+}
 
-void writeStart(const std::filesystem::path& folder, int index, std::vector<std::string>& paths) {
+void writeStart(const std::filesystem::path& folder, const ProjectShape& shape, int index,
+                std::vector<std::string>& paths) {
     const auto [iPath, vPath] = tenchannels::writeRecordings(
-        folder, tenchannels::surveySetup(s_first_origin + index * s_start_spacing,
-                                         s_samples_per_start, s_first_switch, 18));
+        folder, tenchannels::surveySetup(s_first_origin + index * shape.spacing,
+                                         shape.samplesPerStart, s_first_switch, shape.periods));
     paths.push_back(iPath);
     paths.push_back(vPath);
 }
@@ -138,10 +160,10 @@ struct StageTimes {
 // The imported project, and the figures of the timed run on one worker.
 class ProjectUnderTest {
 public:
-    ProjectUnderTest() {
+    explicit ProjectUnderTest(const ProjectShape& shape) : m_sample_bytes(sampleBytesOf(shape)) {
         std::vector<std::string> paths;
-        for (int k = 0; k < s_starts; ++k)
-            writeStart(m_folder.path(), k, paths);
+        for (int k = 0; k < shape.starts; ++k)
+            writeStart(m_folder.path(), shape, k, paths);
         {
             ProjectFile project(templatePath(), false);
             for (const std::string& path : paths) {
@@ -166,6 +188,7 @@ public:
     double checksum() const { return m_checksum; }
     std::uint64_t matches() const { return m_matches; }
     std::uint64_t results() const { return m_results; }
+    double sampleBytes() const { return m_sample_bytes; }
 
 private:
     std::string templatePath() const { return (m_folder.path() / "template.h5").string(); }
@@ -208,6 +231,7 @@ private:
     }
 
     testsupport::TemporaryDirectory m_folder;
+    double m_sample_bytes;
     StageTimes m_stages;
     double m_orphan_clean_up = 0.0;
     double m_checksum = 0.0;
@@ -216,13 +240,23 @@ private:
 };
 
 const ProjectUnderTest& projectUnderTest() {
-    static const ProjectUnderTest project;
+    static const ProjectUnderTest project(s_short_starts);
     return project;
 }
 
-// Seconds of each repetition of each measured worker count.
-std::map<int, std::vector<double>>& measuredSeconds() {
-    static std::map<int, std::vector<double>> seconds;
+// The project of starts of `minutes` minutes, made on first use.
+const ProjectUnderTest& longStartsUnderTest(std::int64_t minutes) {
+    static std::map<std::int64_t, std::unique_ptr<const ProjectUnderTest>> projects;
+    std::unique_ptr<const ProjectUnderTest>& project = projects[minutes];
+    if (!project)
+        project = std::make_unique<const ProjectUnderTest>(longStarts(minutes));
+    return *project;
+}
+
+// Seconds of each repetition of each measured worker count, by project
+// (0 for the short starts, else the minutes of the long ones).
+std::map<std::pair<std::int64_t, int>, std::vector<double>>& measuredSeconds() {
+    static std::map<std::pair<std::int64_t, int>, std::vector<double>> seconds;
     return seconds;
 }
 
@@ -245,8 +279,8 @@ double pipelineBound(const StageTimes& stages, int workers) {
 
 // Processes fresh copies of the project with `workers` threads and
 // `tokens` tokens in flight; the seconds per run.
-double processCopies(benchmark::State& state, int workers, unsigned tokens) {
-    const ProjectUnderTest& prepared = projectUnderTest();
+double processCopies(benchmark::State& state, const ProjectUnderTest& prepared, int workers,
+                     unsigned tokens) {
     FitterThreads::setTeamSize(1);
     const oneapi::tbb::global_control parallelism(
         oneapi::tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(workers));
@@ -280,25 +314,40 @@ double processCopies(benchmark::State& state, int workers, unsigned tokens) {
     state.counters["pipeline"] = pipelineBound(prepared.stages(), workers);
     state.counters["checksum"] = checksum;
     state.counters["peak_bytes"] = peak;
-    state.counters["peak_per_sample_byte"] = peak / s_sample_bytes;
-    state.counters["peak_per_recorded_byte"] = 2.0 * peak / s_sample_bytes;
+    state.counters["peak_per_sample_byte"] = peak / prepared.sampleBytes();
+    state.counters["peak_per_recorded_byte"] = 2.0 * peak / prepared.sampleBytes();
     return seconds / static_cast<double>(state.iterations());
+}
+
+// The speed-up of a run of `project` against the median of its runs on one
+// worker, once those were measured.
+void countSpeedup(benchmark::State& state, std::int64_t project, double perIteration) {
+    const auto one = measuredSeconds().find({project, 1});
+    if (one != measuredSeconds().end())
+        state.counters["speedup"] = median(one->second) / perIteration;
 }
 
 // range(0) workers.
 void BM_ProcessProject(benchmark::State& state) {
     const int workers = static_cast<int>(state.range(0));
     const double perIteration =
-        processCopies(state, workers, ProjectProcessor::default_MTlevel);
-    measuredSeconds()[workers].push_back(perIteration);
-    if (const auto one = measuredSeconds().find(1); one != measuredSeconds().end())
-        state.counters["speedup"] = median(one->second) / perIteration;
+        processCopies(state, projectUnderTest(), workers, ProjectProcessor::default_MTlevel);
+    measuredSeconds()[{0, workers}].push_back(perIteration);
+    countSpeedup(state, 0, perIteration);
 }
 
 void BM_ProcessProjectSerially(benchmark::State& state) {
-    const double perIteration = processCopies(state, 1, 1);
-    if (const auto one = measuredSeconds().find(1); one != measuredSeconds().end())
-        state.counters["speedup"] = median(one->second) / perIteration;
+    countSpeedup(state, 0, processCopies(state, projectUnderTest(), 1, 1));
+}
+
+// range(0) the minutes of each start, range(1) workers.
+void BM_ProcessLongStarts(benchmark::State& state) {
+    const std::int64_t minutes = state.range(0);
+    const int workers = static_cast<int>(state.range(1));
+    const double perIteration = processCopies(state, longStartsUnderTest(minutes), workers,
+                                              ProjectProcessor::default_MTlevel);
+    measuredSeconds()[{minutes, workers}].push_back(perIteration);
+    countSpeedup(state, minutes, perIteration);
 }
 
 // The processed tokens of every start of a fresh copy, which stays open.
@@ -369,6 +418,15 @@ BENCHMARK(BM_ProcessProject)
     ->Arg(2)
     ->Arg(4)
     ->Arg(7)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_ProcessLongStarts)
+    ->ArgNames({"minutes", "workers"})
+    ->ArgsProduct({{3, 10}, {1, 2, 4, 7}})
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)

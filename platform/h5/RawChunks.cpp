@@ -105,19 +105,26 @@ void writeRawChunk(DataSet& dataSet, std::uint64_t firstRow, std::span<const std
 }
 
 RawChunk readRawChunk(const DataSet& dataSet, std::uint64_t firstRow) {
+    return RawChunkReader(dataSet).read(firstRow);
+}
+
+RawChunkReader::RawChunkReader(const DataSet& dataSet)
+    : m_data_set(dataSet), m_largest(largestStoredChunk(dataSet)) {}
+
+RawChunk RawChunkReader::read(std::uint64_t firstRow) const {
     const hsize_t offset = firstRow;
     hsize_t size = 0;
     checked<DataSetException>("cannot find a chunk of a dataset", [&] {
-        return H5Dget_chunk_storage_size(dataSet.id(), &offset, &size);
+        return H5Dget_chunk_storage_size(m_data_set.id(), &offset, &size);
     });
-    if (const std::uint64_t largest = largestStoredChunk(dataSet); size > largest)
+    if (size > m_largest)
         throw std::runtime_error("the chunk at row " + std::to_string(firstRow) + " claims " +
                                  std::to_string(size) + " stored bytes, more than the " +
-                                 std::to_string(largest) + " it can take");
+                                 std::to_string(m_largest) + " it can take");
     RawChunk chunk;
     chunk.bytes.resize(size);
     checked<DataSetException>("cannot read a chunk of a dataset", [&] {
-        return H5Dread_chunk(dataSet.id(), H5P_DEFAULT, &offset, &chunk.filterMask,
+        return H5Dread_chunk(m_data_set.id(), H5P_DEFAULT, &offset, &chunk.filterMask,
                              chunk.bytes.data());
     });
     return chunk;
@@ -129,8 +136,10 @@ namespace {
 // the widest rows, each byte k of them written in one run.
 constexpr std::size_t s_shuffle_block = 64;
 
-// HDF5's shuffle: byte k of every element together, for k from 0. A chunk
-// of one-byte elements, or of one element, stays as it is.
+// HDF5's shuffle: byte k of every element together, for k from 0; or,
+// `inverse`, its undoing: each byte back in its element. A chunk of one-byte
+// elements, or of one element, stays as it is.
+template <bool inverse>
 std::vector<std::uint8_t> shuffled(std::span<const std::uint8_t> chunk, std::size_t elementSize) {
     const std::size_t elements = chunk.size() / elementSize;
     if (elementSize <= 1 || elements <= 1)
@@ -138,14 +147,27 @@ std::vector<std::uint8_t> shuffled(std::span<const std::uint8_t> chunk, std::siz
     std::vector<std::uint8_t> bytes(chunk.size());
     for (std::size_t first = 0; first < elements; first += s_shuffle_block) {
         const std::size_t count = std::min(s_shuffle_block, elements - first);
-        const std::uint8_t* in = chunk.data() + first * elementSize;
         for (std::size_t k = 0; k < elementSize; ++k) {
-            std::uint8_t* plane = bytes.data() + k * elements + first;
-            for (std::size_t element = 0; element < count; ++element)
-                plane[element] = in[element * elementSize + k];
+            const std::size_t inPlanes = k * elements + first;
+            const std::size_t inElements = first * elementSize + k;
+            for (std::size_t element = 0; element < count; ++element) {
+                const std::size_t plane = inPlanes + element;
+                const std::size_t whole = inElements + element * elementSize;
+                if constexpr (inverse)
+                    bytes[whole] = chunk[plane];
+                else
+                    bytes[plane] = chunk[whole];
+            }
         }
     }
     return bytes;
+}
+
+void checkWholeElements(std::size_t bytes, std::size_t elementSize) {
+    if (elementSize == 0 || bytes % elementSize != 0)
+        throw DataTypeException("a chunk of " + std::to_string(bytes) +
+                                " bytes is no whole number of elements of " +
+                                std::to_string(elementSize));
 }
 
 } // namespace
@@ -165,11 +187,8 @@ void checkEveryChunkStored(const DataSet& dataSet) {
 
 std::vector<std::uint8_t> shuffleDeflate(std::span<const std::uint8_t> chunk,
                                          std::size_t elementSize, int level) {
-    if (elementSize == 0 || chunk.size() % elementSize != 0)
-        throw DataTypeException("a chunk of " + std::to_string(chunk.size()) +
-                                " bytes is no whole number of elements of " +
-                                std::to_string(elementSize));
-    const std::vector<std::uint8_t> source = shuffled(chunk, elementSize);
+    checkWholeElements(chunk.size(), elementSize);
+    const std::vector<std::uint8_t> source = shuffled<false>(chunk, elementSize);
     uLongf size = compressBound(static_cast<uLong>(source.size()));
     std::vector<std::uint8_t> compressed(size);
     if (compress2(compressed.data(), &size, source.data(), static_cast<uLong>(source.size()),
@@ -178,6 +197,23 @@ std::vector<std::uint8_t> shuffleDeflate(std::span<const std::uint8_t> chunk,
                                " bytes");
     compressed.resize(size);
     return compressed;
+}
+
+std::vector<std::uint8_t> inflateUnshuffle(std::span<const std::uint8_t> stored,
+                                           std::size_t elementSize, std::size_t decodedBytes) {
+    checkWholeElements(decodedBytes, elementSize);
+    // One byte more than the chunk holds tells a stream that inflates
+    // beyond it from one that fills it exactly.
+    std::vector<std::uint8_t> planes(decodedBytes + 1);
+    uLongf size = static_cast<uLongf>(planes.size());
+    const int status = uncompress(planes.data(), &size, stored.data(),
+                                  static_cast<uLong>(stored.size()));
+    if (status != Z_OK || size != decodedBytes)
+        throw std::runtime_error("a stored chunk of " + std::to_string(stored.size()) +
+                                 " bytes does not inflate to the " +
+                                 std::to_string(decodedBytes) + " bytes of its rows");
+    planes.resize(decodedBytes);
+    return shuffled<true>(planes, elementSize);
 }
 
 } // namespace h5

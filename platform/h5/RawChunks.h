@@ -38,6 +38,19 @@ RawChunk readRawChunk(const DataSet& dataSet, std::uint64_t firstRow);
 // without chunks passes.
 void checkEveryChunkStored(const DataSet& dataSet);
 
+// readRawChunk for many chunks of one dataset: the most bytes that a chunk
+// of it can take is found once, when the reader is built.
+class RawChunkReader {
+public:
+    explicit RawChunkReader(const DataSet& dataSet);
+
+    RawChunk read(std::uint64_t firstRow) const;
+
+private:
+    const DataSet& m_data_set;
+    std::uint64_t m_largest;
+};
+
 // What HDF5's shuffle filter, then its deflate filter at `level`, make of
 // one chunk of whole elements of `elementSize` bytes: byte k of every
 // element together, for k from 0, compressed by zlib's compress2 (the zlib
@@ -45,5 +58,14 @@ void checkEveryChunkStored(const DataSet& dataSet);
 // elements. Calls nothing of HDF5, so it runs on any thread at once.
 std::vector<std::uint8_t> shuffleDeflate(std::span<const std::uint8_t> chunk,
                                          std::size_t elementSize, int level);
+
+// What HDF5's deflate filter, then its shuffle filter, give back of a chunk
+// of whole elements of `elementSize` bytes that shuffleDeflate made: its
+// `decodedBytes` bytes, inflated by zlib's uncompress and unshuffled.
+// std::runtime_error for stored bytes that do not inflate to exactly
+// `decodedBytes`, and DataTypeException for a size of no whole number of
+// elements. Calls nothing of HDF5, so it runs on any thread at once.
+std::vector<std::uint8_t> inflateUnshuffle(std::span<const std::uint8_t> stored,
+                                           std::size_t elementSize, std::size_t decodedBytes);
 
 } // namespace h5

@@ -1,6 +1,7 @@
 #include "projectstore/storage/DataSetTable.h"
 
 #include "platform/h5/RawChunks.h"
+#include "projectstore/storage/ParallelInflate.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ void DataSetTable::forEachRowBlock(const h5::CompoundType& rowType,
     std::vector<std::uint8_t> block(std::min(step, rows) * rowBytes);
     for (std::uint64_t first = 0; first < rows; first += step) {
         const std::uint64_t count = std::min(step, rows - first);
-        m_data_set.readRowBlock(first, {block.data(), count * rowBytes}, rowType);
+        readRowBlock(m_data_set, first, {block.data(), count * rowBytes}, rowType);
         take(first, block.data(), count);
     }
 }

@@ -300,6 +300,12 @@ public:
     std::vector<std::shared_ptr<ProjectInjectionResult>>
     addResults(std::span<const std::shared_ptr<const InjectionResult>> results,
                ResultDataWriter& writer);
+    // Stores the results as addResults does and returns their new ids in
+    // their order, without building their objects: for a writer that does
+    // not use them, such as the write stage of a processing run.
+    std::vector<std::uint64_t>
+    storeResults(std::span<const std::shared_ptr<const InjectionResult>> results,
+                 ResultDataWriter& writer);
     // A new electrode of the device, numbered after the device's highest
     // number, with every position 0; std::runtime_error "cannot add
     // electrode to unknown device".
@@ -334,6 +340,14 @@ private:
     // Removes the row and the data group of a result whose storing failed;
     // what cannot be removed is logged.
     void removeUnfinishedResult(std::uint64_t id) noexcept;
+    // The new ids of stored results and their data groups, in the results'
+    // order (see addResults).
+    struct StoredResults {
+        std::vector<std::uint64_t> ids;
+        std::vector<std::shared_ptr<ResultDataGroup>> groups;
+    };
+    StoredResults writeResults(std::span<const std::shared_ptr<const InjectionResult>> results,
+                               ResultDataWriter& writer);
 
     // Project queries: ids by their natural keys, the sets and maps of ids
     // that selectors, grids and the I/V association ask for, and summaries

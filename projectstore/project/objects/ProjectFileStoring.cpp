@@ -177,9 +177,9 @@ ResultDataWriter ProjectFile::openResultDataWriter() const {
     return ResultDataWriter(*m_vector_data);
 }
 
-std::vector<std::shared_ptr<ProjectInjectionResult>>
-ProjectFile::addResults(std::span<const std::shared_ptr<const InjectionResult>> results,
-                        ResultDataWriter& writer) {
+ProjectFile::StoredResults
+ProjectFile::writeResults(std::span<const std::shared_ptr<const InjectionResult>> results,
+                          ResultDataWriter& writer) {
     std::vector<Project_Result_t> records;
     std::vector<std::vector<Project_stack_sample_t>> stamps;
     for (const std::shared_ptr<const InjectionResult>& result : results) {
@@ -194,21 +194,40 @@ ProjectFile::addResults(std::span<const std::shared_ptr<const InjectionResult>> 
                                            result->getStackSamplesI(), iChannel != nullptr));
         records.push_back(recordOf(*result, *vChannel, iChannel.get()));
     }
-    const std::vector<std::uint64_t> ids = m_results->appendResults(records);
-    std::vector<std::shared_ptr<ProjectInjectionResult>> stored;
+    StoredResults stored{.ids = m_results->appendResults(records), .groups = {}};
     try {
         std::vector<ResultDataContents> contents;
         for (std::size_t k = 0; k < results.size(); ++k)
             contents.push_back(contentsOf(*results[k], std::move(stamps[k])));
-        const std::vector<std::shared_ptr<ResultDataGroup>> groups = writer.write(ids, contents);
-        for (std::size_t k = 0; k < ids.size(); ++k)
-            stored.push_back(getProjectResult(ids[k], groups[k]));
+        stored.groups = writer.write(stored.ids, contents);
     } catch (...) {
-        for (const std::uint64_t id : ids)
+        for (const std::uint64_t id : stored.ids)
             removeUnfinishedResult(id);
         throw;
     }
     return stored;
+}
+
+std::vector<std::shared_ptr<ProjectInjectionResult>>
+ProjectFile::addResults(std::span<const std::shared_ptr<const InjectionResult>> results,
+                        ResultDataWriter& writer) {
+    const StoredResults written = writeResults(results, writer);
+    std::vector<std::shared_ptr<ProjectInjectionResult>> stored;
+    try {
+        for (std::size_t k = 0; k < written.ids.size(); ++k)
+            stored.push_back(getProjectResult(written.ids[k], written.groups[k]));
+    } catch (...) {
+        for (const std::uint64_t id : written.ids)
+            removeUnfinishedResult(id);
+        throw;
+    }
+    return stored;
+}
+
+std::vector<std::uint64_t>
+ProjectFile::storeResults(std::span<const std::shared_ptr<const InjectionResult>> results,
+                          ResultDataWriter& writer) {
+    return writeResults(results, writer).ids;
 }
 
 void ProjectFile::removeUnfinishedResult(std::uint64_t id) noexcept {

@@ -26,7 +26,7 @@ void write_start_task::operator()(start_processed_data token) {
     std::set<std::uint64_t> erase;
     for (const auto& [vChannelId, results] : token.results)
         planChannel(token.iChannelId, vChannelId, results, stored, erase);
-    m_file->addResults(stored, m_writer);
+    m_file->storeResults(stored, m_writer);
     // Erasing nothing orphans nothing: the clean-up runs after an erase only.
     if (erase.empty())
         return;

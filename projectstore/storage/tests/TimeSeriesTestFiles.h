@@ -7,10 +7,12 @@
 #include "projectstore/storage/ProjectFileLayout.h"
 #include "testsupport/TemporaryDirectory.h"
 
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -48,6 +50,33 @@ inline std::vector<bool> ppsFlags(std::uint64_t count) {
     for (std::uint64_t element = 0; element < count; ++element)
         values.push_back(element % 4 == 1);
     return values;
+}
+
+// The samples of a channel, hostile values among them.
+inline double hostileSample(std::uint64_t channel, std::uint64_t element) {
+    switch ((element * 7 + channel) % 11) {
+    case 0:
+        return std::numeric_limits<double>::quiet_NaN();
+    case 1:
+        return std::bit_cast<double>(std::uint64_t{0xfff0'0000'0000'0042});
+    case 2:
+        return -std::numeric_limits<double>::infinity();
+    case 3:
+        return -0.0;
+    case 4:
+        return std::numeric_limits<double>::max();
+    default:
+        return sample(channel, element) * 1e-3;
+    }
+}
+
+inline std::map<std::uint64_t, std::vector<double>>
+hostileColumns(const std::vector<std::uint64_t>& channels, std::uint64_t rows) {
+    std::map<std::uint64_t, std::vector<double>> columns;
+    for (const std::uint64_t channel : channels)
+        for (std::uint64_t element = 0; element < rows; ++element)
+            columns[channel].push_back(hostileSample(channel, element));
+    return columns;
 }
 
 template <class Value>

@@ -483,6 +483,25 @@ TEST(StoringResultsTogetherTest, EveryResultReadsBackAfterReopening) {
     EXPECT_EQ(files.project().getProjectResult(ids[2])->getIChan(), nullptr);
 }
 
+TEST(StoringResultsTogetherTest, ResultsStoredWithoutTheirObjectsReadBackAfterReopening) {
+    ResultProject files;
+    const std::vector<std::shared_ptr<const InjectionResult>> results =
+        startResults(files.project());
+    {
+        ResultDataWriter writer = files.project().openResultDataWriter();
+        EXPECT_EQ(files.project().storeResults(results, writer),
+                  (std::vector<std::uint64_t>{1, 2, 3}));
+        EXPECT_EQ(files.project().storeResults(results, writer),
+                  (std::vector<std::uint64_t>{4, 5, 6}));
+    }
+    files.reopen();
+    for (std::size_t k = 0; k < 2 * results.size(); ++k) {
+        SCOPED_TRACE("result " + std::to_string(k));
+        expectSameResult(*results[k % results.size()],
+                         *files.project().getProjectResult(k + 1));
+    }
+}
+
 TEST(StoringResultsTogetherTest, OneWriterServesManyCalls) {
     ResultProject files;
     ResultProbe& project = files.project();
