@@ -137,13 +137,19 @@ void checkAllRows(const DataSetRows& block) {
                                     std::to_string(rowSize) + " bytes of the dataset");
 }
 
-// Copies the block's rows from `first` on into `out`.
-RowFiller copyOf(const DataSetRows& block) {
-    const std::size_t rowSize = block.memoryType->size();
-    return [rows = block.rows, rowSize](std::uint64_t first, std::span<std::uint8_t> out) {
+// Copies rows of `rowSize` bytes from `first` on into `out`.
+RowFiller copyOf(std::span<const std::uint8_t> rows, std::size_t rowSize) {
+    return [rows, rowSize](std::uint64_t first, std::span<std::uint8_t> out) {
         std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(first * rowSize), out.size(),
                     out.begin());
     };
+}
+
+// Whether the rows' chunks were made for the dataset as it was created.
+bool madeFor(h5::DataSet& dataSet, const DeflatedRows& rows, const h5::DataType& memoryType) {
+    return rows.rowSize == memoryType.size() &&
+           rows.chunkRows == dataSet.creationProperties().chunkRows() &&
+           ownDeflateLevel(dataSet, memoryType) == rows.level;
 }
 
 } // namespace
@@ -184,8 +190,58 @@ void writeAllRows(std::span<const DataSetRows> blocks) {
             block->dataSet->writeRowBlock(0, block->rows, *block->memoryType);
             continue;
         }
-        fillers.push_back(copyOf(*block));
+        fillers.push_back(copyOf(block->rows, block->memoryType->size()));
         addChunkJobs(jobs, *block->dataSet, fillers.back(), block->memoryType->size(), *level);
     }
     writeDeflatedChunks(jobs);
+}
+
+DeflatedRows deflatedRows(std::vector<std::uint8_t> rows, std::size_t rowSize,
+                          std::uint64_t chunkRows, int level) {
+    if (rowSize == 0 || rows.size() % rowSize != 0)
+        throw h5::DataTypeException("a block of " + std::to_string(rows.size()) +
+                                    " bytes holds no whole rows of " + std::to_string(rowSize) +
+                                    " bytes");
+    DeflatedRows deflated{.rows = std::move(rows),
+                          .rowSize = rowSize,
+                          .chunkRows = chunkRows,
+                          .level = level,
+                          .chunks = {}};
+    const std::uint64_t count = deflated.rows.size() / rowSize;
+    if (count == 0)
+        return deflated;
+    if (chunkRows == 0)
+        throw h5::DataTypeException("rows cannot be deflated in chunks of no rows");
+    const RowFiller fill = copyOf(deflated.rows, rowSize);
+    for (std::uint64_t first = 0; first < count; first += chunkRows)
+        deflated.chunks.push_back(deflatedChunk({.dataSet = nullptr,
+                                                 .fill = &fill,
+                                                 .rows = count,
+                                                 .firstRow = first,
+                                                 .chunkRows = chunkRows,
+                                                 .rowSize = rowSize,
+                                                 .level = level}));
+    return deflated;
+}
+
+void writeAllRows(std::span<const DeflatedDataSetRows> blocks) {
+    std::vector<DataSetRows> others;
+    std::vector<const DeflatedDataSetRows*> made;
+    for (const DeflatedDataSetRows& block : blocks) {
+        const DataSetRows rows{
+            .dataSet = block.dataSet, .rows = block.rows->rows, .memoryType = block.memoryType};
+        if (rows.rows.empty())
+            continue;
+        checkAllRows(rows);
+        if (madeFor(*block.dataSet, *block.rows, *block.memoryType))
+            made.push_back(&block);
+        else
+            others.push_back(rows);
+    }
+    writeAllRows(others);
+    for (const DeflatedDataSetRows* block : made) {
+        const std::vector<std::vector<std::uint8_t>>& chunks = block->rows->chunks;
+        for (std::size_t k = 0; k < chunks.size(); ++k)
+            h5::writeRawChunk(*block->dataSet, k * block->rows->chunkRows, chunks[k]);
+    }
 }
