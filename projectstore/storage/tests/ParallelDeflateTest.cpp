@@ -21,6 +21,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <ostream>
 #include <span>
 #include <oneapi/tbb/global_control.h>
 #include <string>
@@ -222,6 +223,10 @@ struct MadeChunksCase {
     std::uint64_t madeChunkRows;
     int madeLevel;
 };
+
+void PrintTo(const MadeChunksCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MadeChunksTest : public StartGroupTest<testing::TestWithParam<MadeChunksCase>> {
 protected:
