@@ -150,13 +150,15 @@ struct ManyDataSetsCase {
     std::size_t threads;
 };
 
-class ManyDataSetsTest : public StartGroupTest<testing::TestWithParam<ManyDataSetsCase>> {
+// Datasets of the start group, chunked by 100 rows as the library chunks
+// them, and rows of hostile samples to write into them.
+template <class Base> class HostileRowsTest : public StartGroupTest<Base> {
 protected:
     const h5::CompoundType m_type = h5::CompoundType::naturallyAligned(
         {{"pps", h5::DataType::boolean()}, {"chan_0", h5::DataType::float64()}});
 
     h5::DataSet create(const std::string& name, std::uint64_t rows) {
-        return createChunkedDataSet(m_start, name, m_type,
+        return createChunkedDataSet(this->m_start, name, m_type,
                                     {.chunkRows = std::min<std::uint64_t>(100, rows),
                                      .deflateLevel = 9,
                                      .rows = rows,
@@ -174,6 +176,8 @@ protected:
         return rows;
     }
 };
+
+class ManyDataSetsTest : public HostileRowsTest<testing::TestWithParam<ManyDataSetsCase>> {};
 
 TEST_P(ManyDataSetsTest, EveryDataSetStoresTheChunksThatHdf5WouldStore) {
     const ManyDataSetsCase& c = GetParam();
@@ -228,34 +232,11 @@ void PrintTo(const MadeChunksCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MadeChunksTest : public StartGroupTest<testing::TestWithParam<MadeChunksCase>> {
-protected:
-    const h5::CompoundType m_type = h5::CompoundType::naturallyAligned(
-        {{"pps", h5::DataType::boolean()}, {"chan_0", h5::DataType::float64()}});
-
-    h5::DataSet create(const std::string& name, std::uint64_t rows) {
-        return createChunkedDataSet(m_start, name, m_type,
-                                    {.chunkRows = std::min<std::uint64_t>(100, rows),
-                                     .deflateLevel = 9,
-                                     .rows = rows,
-                                     .shuffle = true});
-    }
-
-    // Rows of hostile samples, the padding bytes 0.
-    std::vector<std::uint8_t> rowsOf(std::uint64_t count) const {
-        std::vector<std::uint8_t> rows(count * m_type.size(), 0);
-        for (std::uint64_t k = 0; k < count; ++k) {
-            rows[k * m_type.size()] = k % 3 == 0 ? 1 : 0;
-            const double sample = hostileSample(2, k);
-            std::memcpy(&rows[k * m_type.size() + 8], &sample, sizeof sample);
-        }
-        return rows;
-    }
-};
+class MadeChunksTest : public HostileRowsTest<testing::TestWithParam<MadeChunksCase>> {};
 
 TEST_P(MadeChunksTest, StoresTheChunksThatHdf5WouldStore) {
     const MadeChunksCase& c = GetParam();
-    const std::vector<std::uint8_t> rows = rowsOf(c.rows);
+    const std::vector<std::uint8_t> rows = rowsOf(2, c.rows);
     const DeflatedRows made = deflatedRows(rows, m_type.size(), c.madeChunkRows, c.madeLevel);
     EXPECT_EQ(made.chunks.size(), (c.rows + c.madeChunkRows - 1) / c.madeChunkRows);
     h5::DataSet ours = create("ours", c.rows);
@@ -279,7 +260,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A dataset whose pipeline the writer does not reproduce is filtered by
 // HDF5 as before.
-class OtherPipelineTest : public StartGroupTest<> {};
+class OtherPipelineTest : public StartGroupTest<> {
+protected:
+    // Bytes of a pattern that deflate does not shrink to nothing.
+    static std::vector<std::uint8_t> patternBytes(std::size_t count) {
+        std::vector<std::uint8_t> bytes(count);
+        for (std::size_t k = 0; k < count; ++k)
+            bytes[k] = static_cast<std::uint8_t>(k * 31 % 251);
+        return bytes;
+    }
+};
 
 TEST_F(OtherPipelineTest, MadeChunksOfADataSetWithoutShuffleAreFilteredByHdf5) {
     const h5::CompoundType type =
@@ -287,9 +277,7 @@ TEST_F(OtherPipelineTest, MadeChunksOfADataSetWithoutShuffleAreFilteredByHdf5) {
     const ChunkedDataSetOptions options{.chunkRows = 10, .deflateLevel = 9, .rows = 25};
     h5::DataSet ours = createChunkedDataSet(m_start, "ours", type, options);
     h5::DataSet twin = createChunkedDataSet(m_start, "twin", type, options);
-    std::vector<std::uint8_t> rows(25 * type.size());
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        rows[k] = static_cast<std::uint8_t>(k * 31 % 251);
+    const std::vector<std::uint8_t> rows = patternBytes(25 * type.size());
     const DeflatedRows made = deflatedRows(rows, type.size(), 10, 9);
     const DeflatedDataSetRows block{.dataSet = &ours, .rows = &made, .memoryType = &type};
     writeAllRows(std::span(&block, 1));
@@ -323,9 +311,7 @@ TEST_F(OtherPipelineTest, DeflateWithoutShuffleIsFilteredByHdf5) {
     h5::DataSet twin = createChunkedDataSet(m_start, "twin", type,
                                             {.chunkRows = 100, .deflateLevel = 6, .rows = 250});
     EXPECT_FALSE(h5::shuffleDeflateLevel(ours));
-    std::vector<std::uint8_t> rows(250 * type.size());
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        rows[k] = static_cast<std::uint8_t>(k * 31 % 251);
+    const std::vector<std::uint8_t> rows = patternBytes(250 * type.size());
     writeAllRows(ours, rows, type);
     twin.writeRowBlock(0, rows, type);
     EXPECT_EQ(storedRows(ours), rows);
