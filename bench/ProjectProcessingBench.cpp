@@ -350,7 +350,8 @@ void BM_ProcessLongStarts(benchmark::State& state) {
     countSpeedup(state, minutes, perIteration);
 }
 
-// The processed tokens of every start of a fresh copy, which stays open.
+// The processed tokens of every start of a fresh copy, which stays open,
+// their results prepared for the write as the process stage prepares them.
 struct ProcessedProject {
     std::shared_ptr<ProjectFile> project;
     std::vector<start_processed_data> tokens;
@@ -367,6 +368,7 @@ ProcessedProject processStarts() {
     input_start_task input(processed.project, association, &callback, options.existing);
     const process_start_task process(&options, association.hasMultiTx(),
                                      VStartComputation::signalCore());
+    const ResultDataPreparer preparer;
     const ProcessingStages stages{.input = [&]() -> std::optional<start_processing_data> {
                                       start_processing_data token = input();
                                       if (input.isEnd())
@@ -375,7 +377,10 @@ ProcessedProject processStarts() {
                                   },
                                   .process =
                                       [&](start_processing_data token) {
-                                          return process(std::move(token));
+                                          start_processed_data processed =
+                                              process(std::move(token));
+                                          prepareResults(processed, preparer);
+                                          return processed;
                                       },
                                   .write =
                                       [&](start_processed_data token) {

@@ -59,6 +59,7 @@ ProcessingStages timedStages(input_start_task& input, const process_start_task& 
                 [&](start_processing_data token) {
                     const auto begin = StageClock::now();
                     start_processed_data processed = process(std::move(token));
+                    prepareResults(processed, write.preparer());
                     times.process += secondsSince<StageClock>(begin);
                     return processed;
                 },

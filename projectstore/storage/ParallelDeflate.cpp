@@ -156,6 +156,13 @@ void checkAllRows(const DataSetRows& block) {
                                     std::to_string(rowSize) + " bytes of the dataset");
 }
 
+// Whether the rows' chunks were made for the dataset as it was created.
+bool madeFor(h5::DataSet& dataSet, const DeflatedRows& rows, const h5::DataType& memoryType) {
+    return rows.rowSize == memoryType.size() &&
+           rows.chunkRows == dataSet.creationProperties().chunkRows() &&
+           ownDeflateLevel(dataSet, memoryType) == rows.level;
+}
+
 } // namespace
 
 void writeAllRows(h5::DataSet& dataSet, const RowFiller& fill, const h5::DataType& memoryType) {
@@ -196,4 +203,54 @@ void writeAllRows(std::span<const DataSetRows> blocks) {
                      *level);
     }
     writeDeflatedChunks(jobs);
+}
+
+DeflatedRows deflatedRows(std::vector<std::uint8_t> rows, std::size_t rowSize,
+                          std::uint64_t chunkRows, int level) {
+    if (rowSize == 0 || rows.size() % rowSize != 0)
+        throw h5::DataTypeException("a block of " + std::to_string(rows.size()) +
+                                    " bytes holds no whole rows of " + std::to_string(rowSize) +
+                                    " bytes");
+    DeflatedRows deflated{.rows = std::move(rows),
+                          .rowSize = rowSize,
+                          .chunkRows = chunkRows,
+                          .level = level,
+                          .chunks = {}};
+    const std::uint64_t count = deflated.rows.size() / rowSize;
+    if (count == 0)
+        return deflated;
+    if (chunkRows == 0)
+        throw h5::DataTypeException("rows cannot be deflated in chunks of no rows");
+    for (std::uint64_t first = 0; first < count; first += chunkRows)
+        deflated.chunks.push_back(deflatedChunk({.dataSet = nullptr,
+                                                 .fill = nullptr,
+                                                 .heldRows = deflated.rows,
+                                                 .rows = count,
+                                                 .firstRow = first,
+                                                 .chunkRows = chunkRows,
+                                                 .rowSize = rowSize,
+                                                 .level = level}));
+    return deflated;
+}
+
+void writeAllRows(std::span<const DeflatedDataSetRows> blocks) {
+    std::vector<DataSetRows> others;
+    std::vector<const DeflatedDataSetRows*> made;
+    for (const DeflatedDataSetRows& block : blocks) {
+        const DataSetRows rows{
+            .dataSet = block.dataSet, .rows = block.rows->rows, .memoryType = block.memoryType};
+        if (rows.rows.empty())
+            continue;
+        checkAllRows(rows);
+        if (madeFor(*block.dataSet, *block.rows, *block.memoryType))
+            made.push_back(&block);
+        else
+            others.push_back(rows);
+    }
+    writeAllRows(others);
+    for (const DeflatedDataSetRows* block : made) {
+        const std::vector<std::vector<std::uint8_t>>& chunks = block->rows->chunks;
+        for (std::size_t k = 0; k < chunks.size(); ++k)
+            h5::writeRawChunk(*block->dataSet, k * block->rows->chunkRows, chunks[k]);
+    }
 }

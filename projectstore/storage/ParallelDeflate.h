@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 // Writes rows `first` .. first + out.size() / row size - 1, laid out as the
 // memory type of the write, into `out`. Called from several threads at once
@@ -41,3 +42,35 @@ struct DataSetRows {
 // stored dataset by dataset in row order. Every block is checked before
 // anything is written.
 void writeAllRows(std::span<const DataSetRows> blocks);
+
+// Rows for a dataset not made yet, laid out as the memory type of their
+// write, with the chunks that a shuffle then deflate at `level` make of
+// them in chunks of `chunkRows` rows (a last chunk cut short is completed
+// with zeros).
+struct DeflatedRows {
+    std::vector<std::uint8_t> rows;
+    std::size_t rowSize = 0;
+    std::uint64_t chunkRows = 0;
+    int level = 0;
+    std::vector<std::vector<std::uint8_t>> chunks;
+};
+
+// The rows with their chunks, deflated on the calling thread without
+// HDF5, so that any thread can make them at once. DataTypeException for
+// rows of no whole number of `rowSize` bytes; no rows make no chunks.
+DeflatedRows deflatedRows(std::vector<std::uint8_t> rows, std::size_t rowSize,
+                          std::uint64_t chunkRows, int level);
+
+// Every row of one dataset, with its chunks made already.
+struct DeflatedDataSetRows {
+    h5::DataSet* dataSet = nullptr;
+    const DeflatedRows* rows = nullptr;
+    const h5::DataType* memoryType = nullptr;
+};
+
+// writeAllRows for several datasets whose chunks were made already: the
+// chunks of a dataset whose chunk rows, row size, stored type and filters
+// are those they were made for are stored as they are, in row order and
+// dataset by dataset, after the other datasets were written as writeAllRows
+// writes them. Every block is checked before anything is written.
+void writeAllRows(std::span<const DeflatedDataSetRows> blocks);

@@ -1,6 +1,7 @@
 #include "projectstore/storage/ResultDataGroupFiles.h"
 
 #include "journal/Journal.h"
+#include "projectstore/storage/ResultDataPreparation.h"
 #include "projectstore/storage/StoredRecordType.h"
 
 #include <algorithm>
@@ -81,17 +82,16 @@ void ResultDataGroupFiles::writeNewGroup(ResultDataGroup& result,
 template <class Table>
 std::shared_ptr<Table>
 ResultDataGroupFiles::filledSubTable(h5::Group& group, const char* name,
-                                     const std::vector<typename Table::Row>& rows,
+                                     const DeflatedRows& rows,
                                      const ResultRecordTypes& types,
                                      std::vector<PendingRows>& pending) {
-    if (rows.empty())
+    if (rows.rows.empty())
         return nullptr;
     const auto& type = types.of<typename Table::Row>();
-    auto table =
-        std::make_shared<Table>(createSubTable<Table>(group, name, rows.size(), type.stored));
-    pending.push_back({.dataSet = table->writableDataSet(),
-                       .rows = type.memory.clearedRecords(rows.data(), rows.size()),
-                       .memoryType = &type.memory});
+    auto table = std::make_shared<Table>(
+        createSubTable<Table>(group, name, rows.rows.size() / rows.rowSize, type.stored));
+    pending.push_back(
+        {.dataSet = table->writableDataSet(), .rows = &rows, .memoryType = &type.memory});
     return table;
 }
 
@@ -108,10 +108,11 @@ std::shared_ptr<FilterTable> ResultDataGroupFiles::filledFilters(h5::Group& grou
 }
 
 void ResultDataGroupFiles::writeFilledGroup(ResultDataGroup& result,
-                                            const ResultDataContents& contents,
+                                            const PreparedResultData& prepared,
                                             const ResultRecordTypes& types,
                                             std::vector<PendingRows>& pending) {
     using G = ResultDataGroup;
+    const ResultDataContents& contents = prepared.contents;
     h5::Group& group = result.m_group;
     group.createAttribute<std::uint64_t>(G::s_version_attribute, 0);
     result.m_filters = filledFilters(group, G::s_filters_name, contents.filters, types);
@@ -122,9 +123,9 @@ void ResultDataGroupFiles::writeFilledGroup(ResultDataGroup& result,
     if (contents.iStack.empty())
         group.createAttribute<std::uint64_t>(G::s_stack_samples_i_attribute, 0);
     result.m_polarization = filledSubTable<PolarizationTable>(
-        group, G::s_polarization_name, contents.polarization, types, pending);
+        group, G::s_polarization_name, prepared.polarization, types, pending);
     result.m_curves =
-        filledSubTable<CurveTable>(group, G::s_curves_name, contents.curves, types, pending);
+        filledSubTable<CurveTable>(group, G::s_curves_name, prepared.curves, types, pending);
     if (contents.stamps.empty()) {
         group.createAttribute<std::uint64_t>(G::s_positive_stacks_attribute, 0);
         group.createAttribute<std::uint64_t>(G::s_negative_stacks_attribute, 0);
@@ -134,11 +135,11 @@ void ResultDataGroupFiles::writeFilledGroup(ResultDataGroup& result,
     group.createAttribute<std::string>(G::s_orig_file_attribute, contents.origFile);
     group.createAttribute<std::string>(G::s_seq_file_attribute, contents.seqFile);
     result.m_v_stack =
-        filledSubTable<StackTable>(group, G::s_v_stack_name, contents.vStack, types, pending);
+        filledSubTable<StackTable>(group, G::s_v_stack_name, prepared.vStack, types, pending);
     result.m_i_stack =
-        filledSubTable<StackTable>(group, G::s_i_stack_name, contents.iStack, types, pending);
+        filledSubTable<StackTable>(group, G::s_i_stack_name, prepared.iStack, types, pending);
     result.m_stack_samples = filledSubTable<StackSampleTable>(group, G::s_stack_samples_name,
-                                                              contents.stamps, types, pending);
+                                                              prepared.stamps, types, pending);
 }
 
 template <class Write>
@@ -163,11 +164,11 @@ ResultDataGroup ResultDataGroupFiles::createGroup(h5::Location& vectorData, std:
 
 ResultDataGroup ResultDataGroupFiles::createFilledGroup(h5::Location& vectorData,
                                                         std::uint64_t resultId,
-                                                        const ResultDataContents& contents,
+                                                        const PreparedResultData& prepared,
                                                         const ResultRecordTypes& types,
                                                         std::vector<PendingRows>& pending) {
     return createGroupWith(vectorData, resultId, [&](ResultDataGroup& result) {
-        writeFilledGroup(result, contents, types, pending);
+        writeFilledGroup(result, prepared, types, pending);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/h5/Group.h"
 #include "platform/h5/Location.h"
 #include "projectstore/storage/ChunkedDataSet.h"
+#include "projectstore/storage/ParallelDeflate.h"
 #include "projectstore/storage/ResultDataGroup.h"
 #include "projectstore/storage/ResultSubTables.h"
 #include "projectstore/storage/StoredRecordType.h"
@@ -80,11 +81,13 @@ private:
         m_types;
 };
 
-// The rows of a sub-dataset just created, laid out as its memory type and
-// waiting to be written.
+struct PreparedResultData;
+
+// The rows of a sub-dataset just created, laid out as its memory type with
+// their chunks made, waiting to be written.
 struct PendingRows {
     h5::DataSet dataSet;
-    std::vector<std::uint8_t> rows;
+    const DeflatedRows* rows = nullptr;
     const h5::DataType* memoryType = nullptr;
 };
 
@@ -147,15 +150,15 @@ public:
     // after the group was made removes it again.
     static ResultDataGroup createGroup(h5::Location& vectorData, std::uint64_t resultId,
                                        const ResultDataGroupSetup& setup);
-    // The group of a new result holding its whole contents, under the
-    // types given: the attributes of createGroup, but "StackNSampleV",
+    // The group of a new result holding its whole prepared contents, under
+    // the types given: the attributes of createGroup, but "StackNSampleV",
     // "StackNSampleI", "NStackPos" and "NStackNeg" (0) only in place of an
     // absent stack or stamps, every sub-dataset that has rows, and the
-    // filters written. The rows of the other sub-datasets are left in
-    // `pending` for the caller to write. A failure after the group was made
-    // removes it again.
+    // filters written. The prepared rows of the other sub-datasets are left
+    // in `pending` for the caller to write while `prepared` lives. A failure
+    // after the group was made removes it again.
     static ResultDataGroup createFilledGroup(h5::Location& vectorData, std::uint64_t resultId,
-                                             const ResultDataContents& contents,
+                                             const PreparedResultData& prepared,
                                              const ResultRecordTypes& types,
                                              std::vector<PendingRows>& pending);
     // The group of the result with the sub-datasets it holds; a "version"
@@ -166,14 +169,14 @@ private:
     static ChunkedDataSetOptions subTableOptions(std::uint64_t rows);
     static h5::DataSetAccessProperties noChunkCache();
     static void writeNewGroup(ResultDataGroup& group, const ResultDataGroupSetup& setup);
-    static void writeFilledGroup(ResultDataGroup& group, const ResultDataContents& contents,
+    static void writeFilledGroup(ResultDataGroup& group, const PreparedResultData& prepared,
                                  const ResultRecordTypes& types, std::vector<PendingRows>& pending);
     template <class Write>
     static ResultDataGroup createGroupWith(h5::Location& vectorData, std::uint64_t resultId,
                                            const Write& write);
     template <class Table>
     static std::shared_ptr<Table> filledSubTable(h5::Group& group, const char* name,
-                                                 const std::vector<typename Table::Row>& rows,
+                                                 const DeflatedRows& rows,
                                                  const ResultRecordTypes& types,
                                                  std::vector<PendingRows>& pending);
     static std::shared_ptr<FilterTable> filledFilters(h5::Group& group, const char* name,

@@ -10,19 +10,31 @@ ResultDataWriter::ResultDataWriter(h5::Group vectorData)
 
 std::vector<std::shared_ptr<ResultDataGroup>>
 ResultDataWriter::write(std::span<const std::uint64_t> ids,
-                        std::span<const ResultDataContents> contents) {
-    if (ids.size() != contents.size())
+                        std::span<const PreparedResultData> prepared) {
+    if (ids.size() != prepared.size())
         throw std::invalid_argument("every new result data group needs its id");
     std::vector<PendingRows> pending;
     std::vector<std::shared_ptr<ResultDataGroup>> groups;
     groups.reserve(ids.size());
     for (std::size_t k = 0; k < ids.size(); ++k)
         groups.push_back(std::make_shared<ResultDataGroup>(ResultDataGroupFiles::createFilledGroup(
-            m_vector_data, ids[k], contents[k], m_types, pending)));
-    std::vector<DataSetRows> blocks;
+            m_vector_data, ids[k], prepared[k], m_types, pending)));
+    std::vector<DeflatedDataSetRows> blocks;
     blocks.reserve(pending.size());
     for (PendingRows& rows : pending)
         blocks.push_back({.dataSet = &rows.dataSet, .rows = rows.rows, .memoryType = rows.memoryType});
     writeAllRows(blocks);
     return groups;
+}
+
+std::vector<std::shared_ptr<ResultDataGroup>>
+ResultDataWriter::write(std::span<const std::uint64_t> ids,
+                        std::span<const ResultDataContents> contents) {
+    if (ids.size() != contents.size())
+        throw std::invalid_argument("every new result data group needs its id");
+    std::vector<PreparedResultData> prepared;
+    prepared.reserve(contents.size());
+    for (const ResultDataContents& result : contents)
+        prepared.push_back(m_preparer.prepare(result));
+    return write(ids, prepared);
 }

@@ -3,6 +3,7 @@
 #include "platform/h5/Group.h"
 #include "projectstore/storage/ResultDataGroup.h"
 #include "projectstore/storage/ResultDataGroupFiles.h"
+#include "projectstore/storage/ResultDataPreparation.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,17 +19,24 @@ public:
     // is no record of its sub-dataset.
     explicit ResultDataWriter(h5::Group vectorData);
 
-    // Creates the group of ids[k] holding contents[k], for every k, and
-    // returns them in that order. The chunks of all their sub-datasets but
-    // the filters are deflated together on all cores and stored past the
-    // filter pipeline, as the bytes that the pipeline would store (see
-    // ParallelDeflate.h). A failure leaves the groups made so far to the
+    // Creates the group of ids[k] holding prepared[k], for every k, and
+    // returns them in that order. The prepared chunks of all their
+    // sub-datasets but the filters are stored past the filter pipeline, as
+    // the bytes that the pipeline would store (see ParallelDeflate.h), once
+    // every group is made. A failure leaves the groups made so far to the
     // caller, who removes them; ids and contents of different counts are
     // refused with std::invalid_argument before anything is made.
     std::vector<std::shared_ptr<ResultDataGroup>>
+    write(std::span<const std::uint64_t> ids, std::span<const PreparedResultData> prepared);
+    // The same for contents prepared here, on the calling thread.
+    std::vector<std::shared_ptr<ResultDataGroup>>
     write(std::span<const std::uint64_t> ids, std::span<const ResultDataContents> contents);
+
+    // What prepares the contents of new results, on any thread.
+    const ResultDataPreparer& preparer() const { return m_preparer; }
 
 private:
     h5::Group m_vector_data;
     ResultRecordTypes m_types;
+    ResultDataPreparer m_preparer;
 };

@@ -40,7 +40,10 @@ class InjectionResult;
 class ProjectBareInjectionResult;
 class ProjectInjectionResult;
 class ResultDataGroup;
+class ResultDataPreparer;
 class ResultDataWriter;
+struct PreparedResult;
+struct PreparedResultData;
 // Writing imported records.
 struct ImportedRecords;
 struct StartSamples;
@@ -306,6 +309,20 @@ public:
     std::vector<std::uint64_t>
     storeResults(std::span<const std::shared_ptr<const InjectionResult>> results,
                  ResultDataWriter& writer);
+    // The same with the data of results[k] prepared[k], as prepareResult
+    // made it, moved from; a result that failed to prepare fails the store
+    // with its failure where its preparation fails the store above.
+    // Results and prepared data of different counts are refused with
+    // std::invalid_argument before anything is written.
+    std::vector<std::uint64_t>
+    storeResults(std::span<const std::shared_ptr<const InjectionResult>> results,
+                 std::span<PreparedResult> prepared, ResultDataWriter& writer);
+    // The data group of the result, prepared to be stored away from any
+    // file, on any thread (see ResultDataPreparer); std::length_error, with
+    // the message of the group's setter, for vectors of lengths that do not
+    // go together.
+    static PreparedResultData prepareResult(const InjectionResult& result,
+                                            const ResultDataPreparer& preparer);
     // A new electrode of the device, numbered after the device's highest
     // number, with every position 0; std::runtime_error "cannot add
     // electrode to unknown device".
@@ -346,7 +363,10 @@ private:
         std::vector<std::uint64_t> ids;
         std::vector<std::shared_ptr<ResultDataGroup>> groups;
     };
+    // Writes the results, their data groups as `prepare` gives them once
+    // their rows are appended.
     StoredResults writeResults(std::span<const std::shared_ptr<const InjectionResult>> results,
+                               const std::function<std::vector<PreparedResultData>()>& prepare,
                                ResultDataWriter& writer);
 
     // Project queries: ids by their natural keys, the sets and maps of ids

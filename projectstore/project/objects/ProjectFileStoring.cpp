@@ -5,6 +5,7 @@
 #include "projectstore/project/objects/ProjectResults.h"
 #include "projectstore/project/objects/StackStamps.h"
 #include "projectstore/storage/ResultDataGroupFiles.h"
+#include "projectstore/storage/ResultDataPreparation.h"
 #include "projectstore/storage/ResultDataWriter.h"
 #include "projectstore/storage/ResultRowAssembly.h"
 #include "signalcore/model/InjectionResult.h"
@@ -153,6 +154,20 @@ ResultDataContents contentsOf(const InjectionResult& result,
     return contents;
 }
 
+// The data groups of the results, prepared on the calling thread when
+// they are asked for.
+std::function<std::vector<PreparedResultData>()>
+preparing(std::span<const std::shared_ptr<const InjectionResult>> results,
+          const ResultDataWriter& writer) {
+    return [results, &writer] {
+        std::vector<PreparedResultData> prepared;
+        prepared.reserve(results.size());
+        for (const std::shared_ptr<const InjectionResult>& result : results)
+            prepared.push_back(ProjectFile::prepareResult(*result, writer.preparer()));
+        return prepared;
+    };
+}
+
 } // namespace
 
 std::shared_ptr<ProjectBareIV_Channel>
@@ -177,11 +192,18 @@ ResultDataWriter ProjectFile::openResultDataWriter() const {
     return ResultDataWriter(*m_vector_data);
 }
 
+PreparedResultData ProjectFile::prepareResult(const InjectionResult& result,
+                                              const ResultDataPreparer& preparer) {
+    return preparer.prepare(contentsOf(
+        result, pairedStackStamps(result.getStackSamplesV(), result.getStackSamplesI(),
+                                  result.getIChan() != nullptr)));
+}
+
 ProjectFile::StoredResults
 ProjectFile::writeResults(std::span<const std::shared_ptr<const InjectionResult>> results,
+                          const std::function<std::vector<PreparedResultData>()>& prepare,
                           ResultDataWriter& writer) {
     std::vector<Project_Result_t> records;
-    std::vector<std::vector<Project_stack_sample_t>> stamps;
     for (const std::shared_ptr<const InjectionResult>& result : results) {
         if (!result)
             throw std::invalid_argument("cannot store an empty result");
@@ -190,16 +212,15 @@ ProjectFile::writeResults(std::span<const std::shared_ptr<const InjectionResult>
         const std::shared_ptr<BareIV_Channel> iSource = result->getIChan();
         const std::shared_ptr<ProjectBareIV_Channel> iChannel =
             iSource ? storedChannelOf(iSource) : nullptr;
-        stamps.push_back(pairedStackStamps(result->getStackSamplesV(),
-                                           result->getStackSamplesI(), iChannel != nullptr));
+        // The stacks are checked before anything is written; the data group
+        // pairs them again as it is prepared.
+        pairedStackStamps(result->getStackSamplesV(), result->getStackSamplesI(),
+                          iChannel != nullptr);
         records.push_back(recordOf(*result, *vChannel, iChannel.get()));
     }
     StoredResults stored{.ids = m_results->appendResults(records), .groups = {}};
     try {
-        std::vector<ResultDataContents> contents;
-        for (std::size_t k = 0; k < results.size(); ++k)
-            contents.push_back(contentsOf(*results[k], std::move(stamps[k])));
-        stored.groups = writer.write(stored.ids, contents);
+        stored.groups = writer.write(stored.ids, prepare());
     } catch (...) {
         for (const std::uint64_t id : stored.ids)
             removeUnfinishedResult(id);
@@ -211,7 +232,7 @@ ProjectFile::writeResults(std::span<const std::shared_ptr<const InjectionResult>
 std::vector<std::shared_ptr<ProjectInjectionResult>>
 ProjectFile::addResults(std::span<const std::shared_ptr<const InjectionResult>> results,
                         ResultDataWriter& writer) {
-    const StoredResults written = writeResults(results, writer);
+    const StoredResults written = writeResults(results, preparing(results, writer), writer);
     std::vector<std::shared_ptr<ProjectInjectionResult>> stored;
     try {
         for (std::size_t k = 0; k < written.ids.size(); ++k)
@@ -227,7 +248,25 @@ ProjectFile::addResults(std::span<const std::shared_ptr<const InjectionResult>> 
 std::vector<std::uint64_t>
 ProjectFile::storeResults(std::span<const std::shared_ptr<const InjectionResult>> results,
                           ResultDataWriter& writer) {
-    return writeResults(results, writer).ids;
+    return writeResults(results, preparing(results, writer), writer).ids;
+}
+
+std::vector<std::uint64_t>
+ProjectFile::storeResults(std::span<const std::shared_ptr<const InjectionResult>> results,
+                          std::span<PreparedResult> prepared, ResultDataWriter& writer) {
+    if (prepared.size() != results.size())
+        throw std::invalid_argument("every result to store needs its prepared data");
+    const auto taken = [prepared] {
+        std::vector<PreparedResultData> data;
+        data.reserve(prepared.size());
+        for (PreparedResult& result : prepared) {
+            if (result.failure)
+                std::rethrow_exception(result.failure);
+            data.push_back(std::move(result.data));
+        }
+        return data;
+    };
+    return writeResults(results, taken, writer).ids;
 }
 
 void ProjectFile::removeUnfinishedResult(std::uint64_t id) noexcept {

@@ -60,7 +60,8 @@ start_processed_data process_channel_task::operator()(start_processing_data toke
                                    .iChannelId = ResultTable::s_no_i_channel,
                                    .vStart = token.vStart,
                                    .results = {},
-                                   .shift = 0};
+                                   .shift = 0,
+                                   .prepared = {}};
     // A token whose V channels were all skipped has nothing to process.
     if (token.vChannels.empty())
         return processed;

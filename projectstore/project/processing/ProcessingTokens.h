@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/chronokit/HighPrecisionTime.h"
+#include "projectstore/storage/ResultDataPreparation.h"
 #include "projectstore/storage/ResultTable.h"
 #include "signalcore/processing/driver/Processor.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
 class DeviceStatus;
 class ProjectDeviceStatus;
@@ -24,7 +27,7 @@ struct start_processing_data {
 };
 
 // What the process stage hands to the write stage: the results of one V
-// start by V channel.
+// start by V channel, and their data groups prepared in the same order.
 struct start_processed_data {
     // The I channel's start; empty when V starts are processed alone.
     std::shared_ptr<DeviceStatus> iStart;
@@ -33,4 +36,5 @@ struct start_processed_data {
     Processor::VStartResults results;
     // The whole seconds by which the V start time was moved, 0 when none.
     int shift = 0;
+    std::map<std::uint64_t, std::vector<PreparedResult>> prepared;
 };

@@ -12,7 +12,8 @@
 namespace ProjectProcessing {
 namespace {
 
-// The stages over the three tasks, which the caller keeps for the run.
+// The stages over the three tasks, which the caller keeps for the run: the
+// process stage also prepares the data groups of its results for the write.
 template <class Input, class Process, class Write>
 ProcessingStages stagesOf(Input& input, const Process& process, Write& write) {
     return {
@@ -22,7 +23,12 @@ ProcessingStages stagesOf(Input& input, const Process& process, Write& write) {
                 return std::nullopt;
             return token;
         },
-        .process = [&process](start_processing_data token) { return process(std::move(token)); },
+        .process =
+            [&process, &write](start_processing_data token) {
+                start_processed_data processed = process(std::move(token));
+                prepareResults(processed, write.preparer());
+                return processed;
+            },
         .write = [&write](start_processed_data token) { write(std::move(token)); }};
 }
 

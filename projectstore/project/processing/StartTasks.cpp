@@ -91,7 +91,8 @@ start_processed_data process_start_task::operator()(start_processing_data token)
                                    .iChannelId = token.iChannel->getID(),
                                    .vStart = token.vStart,
                                    .results = {},
-                                   .shift = 0};
+                                   .shift = 0,
+                                   .prepared = {}};
     // A token whose V channels were all skipped has nothing to process.
     if (token.vChannels.empty())
         return processed;

@@ -29,7 +29,9 @@ class ProjectProcessorProcessCallback;
 //
 // The task is the run's write stage: the writer of the result data groups
 // is opened when it is built and closed when it ends, whether the run ends
-// or fails.
+// or fails. The data groups of a token's results come prepared by the
+// process stage (see prepareResults); a result to store that failed to
+// prepare fails the token's store as a failing store does.
 class write_start_task {
 public:
     write_start_task(std::shared_ptr<ProjectFile> file, const ProjectProcessorOptions* options,
@@ -40,13 +42,17 @@ public:
 
     void operator()(start_processed_data token);
 
+    // What prepares the data groups of the results to store, on any thread.
+    const ResultDataPreparer& preparer() const { return m_writer.preparer(); }
+
 private:
     // Reports the channel's results and adds those to store to `stored`,
     // the results they replace to `erase`.
     void planChannel(std::uint64_t iChannelId, std::uint64_t vChannelId,
                      const Processor::ResultList& results,
+                     std::vector<PreparedResult>& prepared,
                      std::vector<std::shared_ptr<const InjectionResult>>& stored,
-                     std::set<std::uint64_t>& erase);
+                     std::vector<PreparedResult>& storedData, std::set<std::uint64_t>& erase);
     // The results of the snapshot for the pair that the run did not erase.
     std::set<std::uint64_t> storedFor(std::uint64_t iChannelId, std::uint64_t vChannelId) const;
 
@@ -60,3 +66,9 @@ private:
 };
 
 using write_channel_task = write_start_task;
+
+// Prepares the data groups of the token's results that do not come
+// prepared, on the calling thread, as the process stage does for the write
+// stage (which prepares what comes unprepared): what a result's failure
+// throws is kept in its place.
+void prepareResults(start_processed_data& token, const ResultDataPreparer& preparer);

@@ -21,6 +21,8 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <ostream>
+#include <span>
 #include <oneapi/tbb/global_control.h>
 #include <string>
 #include <vector>
@@ -148,13 +150,15 @@ struct ManyDataSetsCase {
     std::size_t threads;
 };
 
-class ManyDataSetsTest : public StartGroupTest<testing::TestWithParam<ManyDataSetsCase>> {
+// Datasets of the start group, chunked by 100 rows as the library chunks
+// them, and rows of hostile samples to write into them.
+template <class Base> class HostileRowsTest : public StartGroupTest<Base> {
 protected:
     const h5::CompoundType m_type = h5::CompoundType::naturallyAligned(
         {{"pps", h5::DataType::boolean()}, {"chan_0", h5::DataType::float64()}});
 
     h5::DataSet create(const std::string& name, std::uint64_t rows) {
-        return createChunkedDataSet(m_start, name, m_type,
+        return createChunkedDataSet(this->m_start, name, m_type,
                                     {.chunkRows = std::min<std::uint64_t>(100, rows),
                                      .deflateLevel = 9,
                                      .rows = rows,
@@ -172,6 +176,8 @@ protected:
         return rows;
     }
 };
+
+class ManyDataSetsTest : public HostileRowsTest<testing::TestWithParam<ManyDataSetsCase>> {};
 
 TEST_P(ManyDataSetsTest, EveryDataSetStoresTheChunksThatHdf5WouldStore) {
     const ManyDataSetsCase& c = GetParam();
@@ -211,9 +217,91 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// Chunks made before their dataset exists are stored as they are when they
+// were made for the dataset's chunks and filters; made for other ones, the
+// rows are written as writeAllRows writes them. Either way the stored chunks
+// are those that HDF5 stores for the same rows.
+struct MadeChunksCase {
+    const char* name;
+    std::uint64_t rows;
+    std::uint64_t madeChunkRows;
+    int madeLevel;
+};
+
+void PrintTo(const MadeChunksCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MadeChunksTest : public HostileRowsTest<testing::TestWithParam<MadeChunksCase>> {};
+
+TEST_P(MadeChunksTest, StoresTheChunksThatHdf5WouldStore) {
+    const MadeChunksCase& c = GetParam();
+    const std::vector<std::uint8_t> rows = rowsOf(2, c.rows);
+    const DeflatedRows made = deflatedRows(rows, m_type.size(), c.madeChunkRows, c.madeLevel);
+    EXPECT_EQ(made.chunks.size(), (c.rows + c.madeChunkRows - 1) / c.madeChunkRows);
+    h5::DataSet ours = create("ours", c.rows);
+    const DeflatedDataSetRows block{.dataSet = &ours, .rows = &made, .memoryType = &m_type};
+    writeAllRows(std::span(&block, 1));
+    h5::DataSet twin = create("twin", c.rows);
+    twin.writeRowBlock(0, rows, m_type);
+    EXPECT_EQ(storedRows(ours), rows);
+    EXPECT_EQ(rawChunks(ours), rawChunks(twin));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chunks, MadeChunksTest,
+    testing::Values(MadeChunksCase{"MadeForTheDataSet", 250, 100, 9},
+                    MadeChunksCase{"OneChunkCutShort", 7, 7, 9},
+                    MadeChunksCase{"MadeForOtherChunkRows", 250, 50, 9},
+                    MadeChunksCase{"MadeAtAnotherLevel", 250, 100, 1}),
+    [](const testing::TestParamInfo<MadeChunksCase>& info) {
+        return std::string(info.param.name);
+    });
+
 // A dataset whose pipeline the writer does not reproduce is filtered by
 // HDF5 as before.
-class OtherPipelineTest : public StartGroupTest<> {};
+class OtherPipelineTest : public StartGroupTest<> {
+protected:
+    // Bytes of a pattern that deflate does not shrink to nothing.
+    static std::vector<std::uint8_t> patternBytes(std::size_t count) {
+        std::vector<std::uint8_t> bytes(count);
+        for (std::size_t k = 0; k < count; ++k)
+            bytes[k] = static_cast<std::uint8_t>(k * 31 % 251);
+        return bytes;
+    }
+};
+
+TEST_F(OtherPipelineTest, MadeChunksOfADataSetWithoutShuffleAreFilteredByHdf5) {
+    const h5::CompoundType type =
+        h5::CompoundType::naturallyAligned({{"chan_0", h5::DataType::float64()}});
+    const ChunkedDataSetOptions options{.chunkRows = 10, .deflateLevel = 9, .rows = 25};
+    h5::DataSet ours = createChunkedDataSet(m_start, "ours", type, options);
+    h5::DataSet twin = createChunkedDataSet(m_start, "twin", type, options);
+    const std::vector<std::uint8_t> rows = patternBytes(25 * type.size());
+    const DeflatedRows made = deflatedRows(rows, type.size(), 10, 9);
+    const DeflatedDataSetRows block{.dataSet = &ours, .rows = &made, .memoryType = &type};
+    writeAllRows(std::span(&block, 1));
+    twin.writeRowBlock(0, rows, type);
+    EXPECT_EQ(storedRows(ours), rows);
+    EXPECT_EQ(rawChunks(ours), rawChunks(twin));
+}
+
+TEST_F(OtherPipelineTest, MadeChunksOfTooFewRowsAreRefusedBeforeAnyWrite) {
+    const h5::CompoundType type =
+        h5::CompoundType::naturallyAligned({{"pps", h5::DataType::boolean()}});
+    const ChunkedDataSetOptions options{
+        .chunkRows = 10, .deflateLevel = 9, .rows = 20, .shuffle = true};
+    h5::DataSet good = createChunkedDataSet(m_start, "good", type, options);
+    h5::DataSet bad = createChunkedDataSet(m_start, "bad", type, options);
+    const DeflatedRows goodRows = deflatedRows(std::vector<std::uint8_t>(20, 1), 1, 10, 9);
+    const DeflatedRows badRows = deflatedRows(std::vector<std::uint8_t>(19, 1), 1, 10, 9);
+    const std::vector<DeflatedDataSetRows> blocks{
+        {.dataSet = &good, .rows = &goodRows, .memoryType = &type},
+        {.dataSet = &bad, .rows = &badRows, .memoryType = &type}};
+    EXPECT_THROW(writeAllRows(blocks), h5::DataTypeException);
+    EXPECT_EQ(storedRows(good), std::vector<std::uint8_t>(20, 0));
+    EXPECT_EQ(storedRows(bad), std::vector<std::uint8_t>(20, 0));
+}
 
 TEST_F(OtherPipelineTest, DeflateWithoutShuffleIsFilteredByHdf5) {
     const h5::CompoundType type = h5::CompoundType::naturallyAligned(
@@ -223,9 +311,7 @@ TEST_F(OtherPipelineTest, DeflateWithoutShuffleIsFilteredByHdf5) {
     h5::DataSet twin = createChunkedDataSet(m_start, "twin", type,
                                             {.chunkRows = 100, .deflateLevel = 6, .rows = 250});
     EXPECT_FALSE(h5::shuffleDeflateLevel(ours));
-    std::vector<std::uint8_t> rows(250 * type.size());
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        rows[k] = static_cast<std::uint8_t>(k * 31 % 251);
+    const std::vector<std::uint8_t> rows = patternBytes(250 * type.size());
     writeAllRows(ours, rows, type);
     twin.writeRowBlock(0, rows, type);
     EXPECT_EQ(storedRows(ours), rows);

@@ -28,11 +28,21 @@
 #include <vector>
 
 namespace pipelinetests {
+struct PipelineTag;
+} // namespace pipelinetests
+
+// The members of computed results that the stub computation sets directly.
+template <> struct ResultMemberAccess<pipelinetests::PipelineTag> : ResultWiring {
+    static std::vector<double>& vStackError(ComputedInjectionResult& result) {
+        return result.m_v_stack_error;
+    }
+};
+
+namespace pipelinetests {
 namespace {
 
 using surveytests::SurveyProbe;
-// The members of computed results that the stub computation sets directly.
-using Access = ResultWiring;
+using Access = ResultMemberAccess<PipelineTag>;
 constexpr std::uint64_t s_none = ResultTable::s_no_i_channel;
 
 // The value that the stub gives the k-th result of a pair as its
@@ -78,6 +88,9 @@ public:
     // This V channel gets a result without V channel, which the project
     // refuses to store.
     std::uint64_t unstorableVChannel = 0;
+    // This V channel gets results with more V stack errors than values,
+    // which the project cannot lay out in its rows.
+    std::uint64_t unpreparableVChannel = 0;
     // Every V start processed with its I channel is moved by this many
     // seconds, and the move is told.
     int shift = 0;
@@ -122,9 +135,13 @@ private:
         Processor::VStartResults results;
         for (const auto& [vId, channel] : v) {
             Processor::ResultList& list = results[vId];
-            for (int k = 0; k < resultsPerChannel; ++k)
-                list.push_back(
-                    resultOf(vId == unstorableVChannel ? nullptr : channel, i, spOf(vId, iId, k)));
+            for (int k = 0; k < resultsPerChannel; ++k) {
+                auto result =
+                    resultOf(vId == unstorableVChannel ? nullptr : channel, i, spOf(vId, iId, k));
+                if (vId == unpreparableVChannel)
+                    Access::vStackError(*result).push_back(1.0);
+                list.push_back(result);
+            }
         }
         return results;
     }
@@ -586,6 +603,9 @@ struct OverwriteFailureCase {
     // The V channel of the first V start whose result cannot be stored.
     std::size_t unstorable;
     unsigned mtLevel;
+    // Its results have no V channel (std::runtime_error), or stack errors
+    // of another length (std::length_error).
+    bool unpreparable = false;
 };
 
 void PrintTo(const OverwriteFailureCase& c, std::ostream* os) {
@@ -604,13 +624,18 @@ TEST_P(PipelineOverwriteFailure, KeepsTheOldResults) {
     const std::uint64_t oldSecond =
         files.seed(channels[1], i, 0.5, ResultComputationType::SoftwareComputed);
     StubComputation stub;
-    stub.unstorableVChannel = channels[c.unstorable];
+    (c.unpreparable ? stub.unpreparableVChannel : stub.unstorableVChannel) = channels[c.unstorable];
     RecordingCallback callback;
     ProjectProcessorOptions options;
     options.existing = ProjectProcessorOptions::Overwrite;
-    EXPECT_THROW(ProjectProcessing::processMatches(files.shared(), files.association(), options,
-                                                   callback, c.mtLevel, stub.computation()),
-                 std::runtime_error);
+    const auto run = [&] {
+        ProjectProcessing::processMatches(files.shared(), files.association(), options, callback,
+                                          c.mtLevel, stub.computation());
+    };
+    if (c.unpreparable)
+        EXPECT_THROW(run(), std::length_error);
+    else
+        EXPECT_THROW(run(), std::runtime_error);
     EXPECT_EQ(files.project().listResultByIVChan(channels[0], i),
               (std::set<std::uint64_t>{oldFirst}));
     EXPECT_EQ(files.project().listResultByIVChan(channels[1], i),
@@ -623,7 +648,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OverwriteFailureCase{"FirstChannelMt1", 0, 1},
                     OverwriteFailureCase{"FirstChannelMt4", 0, 4},
                     OverwriteFailureCase{"SecondChannelMt1", 1, 1},
-                    OverwriteFailureCase{"SecondChannelMt4", 1, 4}),
+                    OverwriteFailureCase{"SecondChannelMt4", 1, 4},
+                    OverwriteFailureCase{"UnpreparableFirstChannelMt1", 0, 1, true},
+                    OverwriteFailureCase{"UnpreparableSecondChannelMt4", 1, 4, true}),
     [](const auto& info) { return info.param.name; });
 
 // A pair of two groups is written twice; in Overwrite mode the second write
