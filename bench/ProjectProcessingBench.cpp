@@ -177,11 +177,14 @@ public:
             timeStages();
     }
 
-    // A fresh copy of the imported project, to be processed.
-    std::shared_ptr<ProjectFile> freshCopy() const {
-        std::filesystem::copy_file(templatePath(), workPath(),
+    // A fresh copy of the imported project, to be processed, in the file
+    // `name` of the project's folder. A copy kept open needs a name of its
+    // own: copying over a file that HDF5 holds open corrupts what it caches.
+    std::shared_ptr<ProjectFile> freshCopy(const std::string& name = "work.h5") const {
+        const std::string path = (m_folder.path() / name).string();
+        std::filesystem::copy_file(templatePath(), path,
                                    std::filesystem::copy_options::overwrite_existing);
-        return std::make_shared<ProjectFile>(workPath(), false);
+        return std::make_shared<ProjectFile>(path, false);
     }
 
     const StageTimes& stages() const { return m_stages; }
@@ -192,7 +195,6 @@ public:
 
 private:
     std::string templatePath() const { return (m_folder.path() / "template.h5").string(); }
-    std::string workPath() const { return (m_folder.path() / "work.h5").string(); }
 
     // The stages of processData's run over the matches, each timed, on the
     // calling thread.
@@ -359,7 +361,7 @@ struct ProcessedProject {
 
 ProcessedProject processStarts() {
     FitterThreads::setTeamSize(1);
-    ProcessedProject processed{.project = projectUnderTest().freshCopy(), .tokens = {}};
+    ProcessedProject processed{.project = projectUnderTest().freshCopy("kept-open.h5"), .tokens = {}};
     ProjectProcessor processor(processed.project);
     processor.checkOverlap();
     const AssociatiedIV& association = processor.getIVOverlap();

@@ -387,8 +387,9 @@ TEST_P(FilledRowsTest, StoresEveryRowAsFilledABlockAtATime) {
     EXPECT_EQ(asked, std::vector<int>(rows, 1));
     EXPECT_EQ(storedRows(ours), expected);
     twin.writeRowBlock(0, expected, type);
-    if (c.options.chunkRows != 0)
+    if (c.options.chunkRows != 0) {
         EXPECT_EQ(rawChunks(ours), rawChunks(twin));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
