@@ -2,13 +2,11 @@
 
 #include "platform/h5/Exceptions.h"
 #include "platform/h5/RawChunks.h"
+#include "projectstore/storage/ChunkTeam.h"
 
 #include <algorithm>
-#include <exception>
-#include <oneapi/tbb/global_control.h>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -55,41 +53,11 @@ std::vector<std::uint8_t> deflatedChunk(const ChunkJob& job) {
     return h5::shuffleDeflate(chunk, job.rowSize, job.level);
 }
 
-// The jobs of a batch, deflated by a team as large as the parallelism
-// allowed: member t takes every team-th job from t on. Each chunk's bytes
+// The jobs of a batch, deflated by the chunk team. Each chunk's bytes
 // depend on the chunk alone, so the team changes nothing in them.
 std::vector<std::vector<std::uint8_t>> deflatedBatch(std::span<const ChunkJob> jobs) {
-    const std::uint64_t count = jobs.size();
-    const std::uint64_t team =
-        std::clamp<std::uint64_t>(oneapi::tbb::global_control::active_value(
-                                      oneapi::tbb::global_control::max_allowed_parallelism),
-                                  1, count);
-    std::vector<std::vector<std::uint8_t>> deflated(count);
-    const auto deflateShare = [&](std::uint64_t t) {
-        for (std::uint64_t k = t; k < count; k += team)
-            deflated[k] = deflatedChunk(jobs[k]);
-    };
-    if (team == 1) {
-        deflateShare(0);
-        return deflated;
-    }
-    std::vector<std::exception_ptr> failures(team);
-    {
-        std::vector<std::jthread> members;
-        for (std::uint64_t t = 0; t < team; ++t) {
-            members.emplace_back([&, t] {
-                try {
-                    deflateShare(t);
-                } catch (...) {
-                    failures[t] = std::current_exception();
-                }
-            });
-        }
-    }
-    for (const std::exception_ptr& failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
+    std::vector<std::vector<std::uint8_t>> deflated(jobs.size());
+    runChunkTeam(jobs.size(), [&](std::uint64_t k) { deflated[k] = deflatedChunk(jobs[k]); });
     return deflated;
 }
 

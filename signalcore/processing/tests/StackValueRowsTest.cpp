@@ -4,11 +4,11 @@
 
 #include "signalcore/processing/StackValueRows.h"
 #include "signalcore/processing/StackValueSets.h"
+#include "testsupport/HeapInUse.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -100,10 +100,7 @@ TEST(PeriodSampleRows, GiveEachSlotInStackOrder) {
     }
 }
 
-std::size_t heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
+using testsupport::heapInUse;
 
 // An hour of 100 Hz samples in 900 stacks of a 400-sample period: the rows
 // hold their stacks, not a copy of the record's samples.

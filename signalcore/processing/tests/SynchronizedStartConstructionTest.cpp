@@ -5,12 +5,12 @@
 #include "signalcore/processing/StartConstructionSteps.h"
 #include "signalcore/processing/tests/SyncTestSupport.h"
 #include "testsupport/ExpectMessage.h"
+#include "testsupport/HeapInUse.h"
 
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
-#include <malloc.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -425,11 +425,7 @@ TEST(StartFinishing, PPSTestWithTwoStackSamples) {
     EXPECT_FALSE(startbuild::marksInFirstStacks(marks, {8, 40}));
 }
 
-// The heap in use, the blocks mapped apart included.
-std::size_t heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
+using testsupport::heapInUse;
 
 struct HeldSamplesCase {
     const char* name;
