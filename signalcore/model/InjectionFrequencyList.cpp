@@ -154,6 +154,14 @@ InjectionFrequencyList::PeriodAmplitude InjectionFrequencyList::computeInjection
     return computeInjectionPeriodAmpl(compute_fft(first, last), duration);
 }
 
+bool InjectionFrequencyList::directSearchPays(std::uint64_t samples) {
+    // Each tested bin's table of twiddle factors takes a thousand sines and
+    // cosines: on records of a few minutes that is several times the cost
+    // of their transform.
+    constexpr std::uint64_t s_shortest_direct_search = std::uint64_t{1} << 18;
+    return samples >= s_shortest_direct_search;
+}
+
 std::optional<InjectionFrequencyList::BoundedPeriodAmplitude>
 InjectionFrequencyList::directInjectionPeriodAmpl(SampleIterator first, SampleIterator last,
                                                   const HighPrecisionTime& duration) {
@@ -193,8 +201,10 @@ HighPrecisionTime InjectionFrequencyList::computeInjectionPeriod(const std::vect
 
 HighPrecisionTime InjectionFrequencyList::computeInjectionPeriod(SampleIterator first, SampleIterator last,
                                                                  const HighPrecisionTime& duration) {
-    if (const auto direct = directInjectionPeriodAmpl(first, last, duration))
-        return direct->period;
+    if (directSearchPays(static_cast<std::uint64_t>(last - first))) {
+        if (const auto direct = directInjectionPeriodAmpl(first, last, duration))
+            return direct->period;
+    }
     return computeInjectionPeriodAmpl(first, last, duration).first;
 }
 

@@ -6,6 +6,7 @@
 #include "signalcore/model/InjectionType.h"
 
 #include <complex>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,7 +83,12 @@ public:
     static std::optional<BoundedPeriodAmplitude>
     directInjectionPeriodAmpl(SampleIterator first, SampleIterator last,
                               const HighPrecisionTime& duration);
-    // The period of the samples takes the direct search when it is certain.
+    // Whether the direct search is worth trying on a record of `samples`
+    // samples: its tables of twiddle factors cost more than the transform of
+    // a short record, whose whole spectrum is then searched at once.
+    static bool directSearchPays(std::uint64_t samples);
+    // The period of the samples takes the direct search when it pays and is
+    // certain.
     static HighPrecisionTime computeInjectionPeriod(const Spectrum& spectrum,
                                                     const HighPrecisionTime& duration);
     static HighPrecisionTime computeInjectionPeriod(const std::vector<double>& samples,

@@ -194,8 +194,10 @@ HighPrecisionTime votePeriod(const VChannels& v, Window window,
                              const HighPrecisionTime& sampleTime) {
     const HighPrecisionTime duration =
         sampleTime * static_cast<std::int64_t>(window.max - window.min);
-    if (const auto direct = certainDirectVote(v, window, duration))
-        return *direct;
+    if (InjectionFrequencyList::directSearchPays(window.max - window.min)) {
+        if (const auto direct = certainDirectVote(v, window, duration))
+            return *direct;
+    }
     return voteOverSpectra(v, window, duration);
 }
 
