@@ -57,6 +57,45 @@ bool areChannelsUpTo(const std::set<std::uint64_t>& channels, std::uint64_t coun
     return channels.size() == count && (channels.empty() || *channels.rbegin() == count - 1);
 }
 
+// Takes blocks of rows of the PPS flag and of the channels, in ascending
+// index, laid out as `rowType`, into one vector per column.
+class SampleScatter {
+public:
+    SampleScatter(const h5::CompoundType& rowType, const std::set<std::uint64_t>& channels,
+                  std::uint64_t rows)
+        : m_members(rowType.members()), m_row_bytes(rowType.size()), m_flags(rows) {
+        for (const std::uint64_t channel : channels) {
+            std::vector<double>& column = m_samples.channels[channel];
+            column.resize(rows);
+            m_columns.push_back(column.data());
+        }
+    }
+
+    RowBlockTaker taker() {
+        return [this](std::uint64_t first, const std::uint8_t* rows, std::uint64_t count) {
+            for (std::uint64_t row = 0; row < count; ++row) {
+                const std::uint8_t* cells = rows + row * m_row_bytes;
+                m_flags[first + row] = cells[m_members[0].offset];
+                for (std::size_t k = 0; k < m_columns.size(); ++k)
+                    std::memcpy(m_columns[k] + first + row, cells + m_members[k + 1].offset,
+                                sizeof(double));
+            }
+        };
+    }
+
+    ChannelDataTable::Samples samples() && {
+        m_samples.pps.assign(m_flags.begin(), m_flags.end());
+        return std::move(m_samples);
+    }
+
+private:
+    std::vector<h5::CompoundMember> m_members;
+    std::size_t m_row_bytes;
+    std::vector<std::uint8_t> m_flags;
+    ChannelDataTable::Samples m_samples;
+    std::vector<double*> m_columns;
+};
+
 } // namespace
 
 ChannelDataTable::ChannelDataTable(h5::DataSet dataSet)
@@ -105,35 +144,42 @@ void ChannelDataTable::getPPS(std::vector<bool>& pps) const {
     pps = readFlagColumn(s_pps);
 }
 
-ChannelDataTable::Samples
-ChannelDataTable::getPPSAndChannels(const std::set<std::uint64_t>& channels) const {
+h5::CompoundType
+ChannelDataTable::ppsAndChannelsType(const std::set<std::uint64_t>& channels) const {
     for (const std::uint64_t channel : channels)
         checkChannel(channel);
     std::vector<std::string> names = channelMemberNames(channels);
     names.insert(names.begin(), s_pps);
-    const h5::CompoundType type = rowType(names);
-    const std::vector<h5::CompoundMember> members = type.members();
-    const std::size_t rowBytes = type.size();
-    dataSet().checkReadable(0, rowCount(), rowBytes);
-    std::vector<std::uint8_t> flags(rowCount());
-    Samples samples;
-    std::vector<double*> columns;
-    for (const std::uint64_t channel : channels) {
-        std::vector<double>& column = samples.channels[channel];
-        column.resize(rowCount());
-        columns.push_back(column.data());
-    }
-    forEachRowBlock(type, [&](std::uint64_t first, const std::uint8_t* rows, std::uint64_t count) {
-        for (std::uint64_t row = 0; row < count; ++row) {
-            const std::uint8_t* cells = rows + row * rowBytes;
-            flags[first + row] = cells[members[0].offset];
-            for (std::size_t k = 0; k < columns.size(); ++k)
-                std::memcpy(columns[k] + first + row, cells + members[k + 1].offset,
-                            sizeof(double));
-        }
-    });
-    samples.pps.assign(flags.begin(), flags.end());
-    return samples;
+    h5::CompoundType type = rowType(names);
+    dataSet().checkReadable(0, rowCount(), type.size());
+    return type;
+}
+
+ChannelDataTable::Samples
+ChannelDataTable::getPPSAndChannels(const std::set<std::uint64_t>& channels) const {
+    const h5::CompoundType type = ppsAndChannelsType(channels);
+    SampleScatter scatter(type, channels, rowCount());
+    forEachRowBlock(type, scatter.taker());
+    return std::move(scatter).samples();
+}
+
+ChannelDataTable::HeldSamples
+ChannelDataTable::readPPSAndChannels(const std::set<std::uint64_t>& channels) const {
+    h5::CompoundType type = ppsAndChannelsType(channels);
+    HeldRowBlocks rows = readRowBlocks(type);
+    return {std::move(rows), std::move(type), channels, rowCount()};
+}
+
+ChannelDataTable::HeldSamples::HeldSamples(HeldRowBlocks rows, h5::CompoundType rowType,
+                                           std::set<std::uint64_t> channels,
+                                           std::uint64_t rowCount)
+    : m_rows(std::move(rows)), m_row_type(std::move(rowType)), m_channels(std::move(channels)),
+      m_row_count(rowCount) {}
+
+ChannelDataTable::Samples ChannelDataTable::HeldSamples::decode() const {
+    SampleScatter scatter(m_row_type, m_channels, m_row_count);
+    m_rows.forEachBlock(scatter.taker());
+    return std::move(scatter).samples();
 }
 
 std::string ChannelDataTable::getOrigFile() const {

@@ -49,6 +49,27 @@ public:
         std::map<std::uint64_t, std::vector<double>> channels;
     };
     Samples getPPSAndChannels(const std::set<std::uint64_t>& channels) const;
+
+    // What readPPSAndChannels read, decoded by decode() on any thread into
+    // what getPPSAndChannels gives, calling nothing of HDF5; a chunk that
+    // does not inflate to its rows throws std::runtime_error there.
+    class HeldSamples {
+    public:
+        Samples decode() const;
+
+    private:
+        friend class ChannelDataTable;
+        HeldSamples(HeldRowBlocks rows, h5::CompoundType rowType,
+                    std::set<std::uint64_t> channels, std::uint64_t rowCount);
+
+        HeldRowBlocks m_rows;
+        h5::CompoundType m_row_type;
+        std::set<std::uint64_t> m_channels;
+        std::uint64_t m_row_count;
+    };
+    // getPPSAndChannels in two steps: the rows are read now, with the same
+    // checks and refusals, and decoded later.
+    HeldSamples readPPSAndChannels(const std::set<std::uint64_t>& channels) const;
     // The recording file the samples came from ("OriginalFile").
     std::string getOrigFile() const;
 
@@ -92,6 +113,9 @@ private:
                                                  const std::string& name);
 
     static h5::CompoundType rowType(const std::vector<std::string>& memberNames);
+    // The row type of the PPS flags and of the channels, after checking that
+    // each channel is stored and that every row can be read.
+    h5::CompoundType ppsAndChannelsType(const std::set<std::uint64_t>& channels) const;
     std::vector<h5::CompoundMember> channelMembers() const;
     void checkChannel(std::uint64_t channel) const;
     // The memory type of a container's rows, each stored member at the cell

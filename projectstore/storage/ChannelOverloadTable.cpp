@@ -32,6 +32,18 @@ ChannelOverloadTable::getChannels(const std::set<std::uint64_t>& channels) const
     return columnsByChannel(channels, readFlagColumns(channelMemberNames(channels)));
 }
 
+ChannelOverloadTable::HeldFlags
+ChannelOverloadTable::readChannels(const std::set<std::uint64_t>& channels) const {
+    for (const std::uint64_t channel : channels)
+        checkChannel(channel);
+    return {readHeldColumns<std::uint8_t>(channelMemberNames(channels), h5::DataType::boolean()),
+            channels};
+}
+
+std::map<std::uint64_t, std::vector<bool>> ChannelOverloadTable::HeldFlags::decode() const {
+    return columnsByChannel(m_channels, flagColumns(m_columns.decode()));
+}
+
 void ChannelOverloadTable::setChannel(std::uint64_t channel, const std::vector<bool>& flags) {
     checkChannel(channel);
     if (flags.size() != rowCount())

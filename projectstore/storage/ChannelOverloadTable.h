@@ -37,6 +37,24 @@ public:
     std::map<std::uint64_t, std::vector<bool>>
     getChannels(const std::set<std::uint64_t>& channels) const;
 
+    // What readChannels read, decoded by decode() on any thread into what
+    // getChannels gives, calling nothing of HDF5.
+    class HeldFlags {
+    public:
+        std::map<std::uint64_t, std::vector<bool>> decode() const;
+
+    private:
+        friend class ChannelOverloadTable;
+        HeldFlags(HeldColumns<std::uint8_t> columns, std::set<std::uint64_t> channels)
+            : m_columns(std::move(columns)), m_channels(std::move(channels)) {}
+
+        HeldColumns<std::uint8_t> m_columns;
+        std::set<std::uint64_t> m_channels;
+    };
+    // getChannels in two steps: the rows are read now, with the same checks
+    // and refusals, and decoded later.
+    HeldFlags readChannels(const std::set<std::uint64_t>& channels) const;
+
     // One column, one flag per row: std::out_of_range "out of range channel"
     // for a channel that the dataset lacks, std::length_error "incorrect
     // channel data length" for a vector that is not one flag per row.

@@ -31,10 +31,14 @@ void DataSetTable::writeFlagColumn(const std::string& member, const std::vector<
 
 std::vector<std::vector<bool>>
 DataSetTable::readFlagColumns(const std::vector<std::string>& members) const {
+    return flagColumns(readColumns<std::uint8_t>(members, h5::DataType::boolean()));
+}
+
+std::vector<std::vector<bool>>
+DataSetTable::flagColumns(const std::vector<std::vector<std::uint8_t>>& bytes) {
     std::vector<std::vector<bool>> flags;
-    for (const std::vector<std::uint8_t>& bytes :
-         readColumns<std::uint8_t>(members, h5::DataType::boolean()))
-        flags.emplace_back(bytes.begin(), bytes.end());
+    for (const std::vector<std::uint8_t>& column : bytes)
+        flags.emplace_back(column.begin(), column.end());
     return flags;
 }
 
@@ -46,17 +50,41 @@ h5::CompoundType DataSetTable::columnsType(const std::vector<std::string>& membe
     return h5::CompoundType(packed, std::max<std::size_t>(packed.size(), 1) * type.size());
 }
 
-void DataSetTable::forEachRowBlock(const h5::CompoundType& rowType,
-                                   const RowBlockTaker& take) const {
+void DataSetTable::forEachBlockOfRows(
+    std::uint64_t rowBytes,
+    const std::function<void(std::uint64_t first, std::uint64_t count)>& block) const {
     h5::checkEveryChunkStored(m_data_set);
     const std::uint64_t rows = rowCount();
-    const std::uint64_t rowBytes = rowType.size();
     const std::uint64_t step =
         blockRows(m_data_set.creationProperties().chunkRows(), rowBytes, rows);
-    std::vector<std::uint8_t> block(std::min(step, rows) * rowBytes);
-    for (std::uint64_t first = 0; first < rows; first += step) {
-        const std::uint64_t count = std::min(step, rows - first);
-        readRowBlock(m_data_set, first, {block.data(), count * rowBytes}, rowType);
-        take(first, block.data(), count);
+    for (std::uint64_t first = 0; first < rows; first += step)
+        block(first, std::min(step, rows - first));
+}
+
+void DataSetTable::forEachRowBlock(const h5::CompoundType& rowType,
+                                   const RowBlockTaker& take) const {
+    const std::uint64_t rowBytes = rowType.size();
+    std::vector<std::uint8_t> buffer;
+    forEachBlockOfRows(rowBytes, [&](std::uint64_t first, std::uint64_t count) {
+        buffer.resize(count * rowBytes);
+        readRowBlock(m_data_set, first, buffer, rowType);
+        take(first, buffer.data(), count);
+    });
+}
+
+HeldRowBlocks DataSetTable::readRowBlocks(const h5::CompoundType& rowType) const {
+    std::vector<HeldRowBlock> blocks;
+    forEachBlockOfRows(rowType.size(), [&](std::uint64_t first, std::uint64_t count) {
+        blocks.emplace_back(m_data_set, first, count, rowType);
+    });
+    return {rowType.size(), std::move(blocks)};
+}
+
+void HeldRowBlocks::forEachBlock(const RowBlockTaker& take) const {
+    std::vector<std::uint8_t> buffer;
+    for (const HeldRowBlock& block : m_blocks) {
+        buffer.resize(block.count() * m_row_bytes);
+        block.decodeInto(buffer);
+        take(block.first(), buffer.data(), block.count());
     }
 }

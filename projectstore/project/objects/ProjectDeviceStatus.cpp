@@ -33,9 +33,9 @@ void ProjectBareDeviceStatus::save() const {
 ProjectDeviceStatus::ProjectDeviceStatus(std::shared_ptr<ProjectBareDeviceStatus> bare,
                                          ProjectFile& project)
     : BareForwardingStatus(std::move(bare)) {
-    project.getDataTable(m_bare->getID())->getPPS(m_pps);
+    project.getDataTable(m_bare->getID())->getPPS(m_pps.held());
 }
 
 ProjectDeviceStatus::ProjectDeviceStatus(std::shared_ptr<ProjectBareDeviceStatus> bare,
-                                         std::vector<bool> pps)
+                                         MadeOnFirstUse<std::vector<bool>>::Maker pps)
     : BareForwardingStatus(std::move(bare)), m_pps(std::move(pps)) {}

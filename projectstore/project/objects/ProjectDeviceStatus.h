@@ -2,6 +2,7 @@
 
 #include "electrodegeometry/GeographicPoint.h"
 #include "platform/chronokit/HighPrecisionTime.h"
+#include "projectstore/project/objects/MadeOnFirstUse.h"
 #include "projectstore/storage/StatusRecord.h"
 #include "projectstore/storage/StatusTable.h"
 #include "signalcore/model/BareDeviceStatus.h"
@@ -160,17 +161,18 @@ public:
     // Reads the whole PPS column of the start's time series; the project is
     // not kept.
     ProjectDeviceStatus(std::shared_ptr<ProjectBareDeviceStatus> bare, ProjectFile& project);
-    // The same with the PPS flags read already, as ProjectFile reads them
-    // with the samples of the start's channels.
-    ProjectDeviceStatus(std::shared_ptr<ProjectBareDeviceStatus> bare, std::vector<bool> pps);
+    // The same with the PPS flags taken on first use from `pps`, as
+    // ProjectFile reads them with the samples of the start's channels.
+    ProjectDeviceStatus(std::shared_ptr<ProjectBareDeviceStatus> bare,
+                        MadeOnFirstUse<std::vector<bool>>::Maker pps);
     virtual ~ProjectDeviceStatus() = default;
 
-    const std::vector<bool>& getPPS() const override { return m_pps; }
+    const std::vector<bool>& getPPS() const override { return m_pps.get(); }
 
     std::uint64_t getID() const { return m_bare->getID(); }
     // The bare status's save().
     void save() const { m_bare->save(); }
 
 private:
-    std::vector<bool> m_pps;
+    MadeOnFirstUse<std::vector<bool>> m_pps;
 };

@@ -1,4 +1,5 @@
 #include "projectstore/project/file/ProjectFile.h"
+#include "projectstore/project/objects/HeldStartSamples.h"
 #include "projectstore/project/objects/ProjectDevice.h"
 #include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "projectstore/project/objects/ProjectElectrode.h"
@@ -75,20 +76,24 @@ void ProjectFile::readStartChannels(
     std::set<std::uint64_t> indices;
     for (const auto& [index, bare] : byIndex)
         indices.insert(index);
-    ChannelDataTable::Samples samples = getDataTable(statusId)->getPPSAndChannels(indices);
-    auto flags = getOverloadTable(statusId)->getChannels(indices);
+    // The samples are decoded on first use, past HDF5's lock, on whichever
+    // thread uses them first.
+    const auto samples = std::make_shared<HeldStartSamples>(
+        getDataTable(statusId)->readPPSAndChannels(indices),
+        getOverloadTable(statusId)->readChannels(indices));
     // Held while the channels are built, which take it from the cache.
     const std::shared_ptr<ProjectDeviceStatus> status = m_status_cache.getOrBuild(statusId, [&] {
         return std::make_shared<ProjectDeviceStatus>(getProjectBareStatus(statusId),
-                                                     std::move(samples.pps));
+                                                     [samples] { return samples->takePPS(); });
     });
     cleanupMemStatus();
     for (const auto& entry : byIndex) {
         const std::uint64_t id = entry.second->getID();
+        const std::uint64_t channel = entry.first;
         channels.emplace(id, m_channel_cache.getOrBuild(id, [&] {
-            return std::make_shared<ProjectIV_Channel>(entry.second, *this,
-                                                       std::move(samples.channels.at(entry.first)),
-                                                       std::move(flags.at(entry.first)));
+            return std::make_shared<ProjectIV_Channel>(
+                entry.second, *this, [samples, channel] { return samples->takeChannel(channel); },
+                [samples, channel] { return samples->takeOverloads(channel); });
         }));
     }
 }

@@ -48,20 +48,27 @@ ProjectIV_Channel::ProjectIV_Channel(std::shared_ptr<ProjectBareIV_Channel> bare
                                      ProjectFile& project)
     : ProjectIV_Channel(std::move(bare), project, {}, {}) {
     const std::uint64_t start = m_status->getID();
-    project.getDataTable(start)->getChannel(m_bare->getChannel(), m_data);
-    project.getOverloadTable(start)->getChannel(m_bare->getChannel(), m_overloads);
+    project.getDataTable(start)->getChannel(m_bare->getChannel(), m_data.held());
+    project.getOverloadTable(start)->getChannel(m_bare->getChannel(), m_overloads.held());
 }
 
 ProjectIV_Channel::ProjectIV_Channel(std::shared_ptr<ProjectBareIV_Channel> bare,
-                                     ProjectFile& project, std::vector<double> data,
-                                     std::vector<bool> overloads)
+                                     ProjectFile& project,
+                                     MadeOnFirstUse<std::vector<double>>::Maker samples,
+                                     MadeOnFirstUse<std::vector<bool>>::Maker overloads)
     : BareForwardingChannel(std::move(bare)),
       m_status(project.getProjectStatus(m_bare->getProjectBareDeviceStatus()->getID())),
-      m_data(std::move(data)), m_overloads(std::move(overloads)) {
+      m_data(std::move(samples)), m_overloads(std::move(overloads)) {
     const BareDeviceStatus* held = m_bare->getBareDeviceStatus().get();
     const BareDeviceStatus* cached = m_status->getBare().get();
     if (held != cached)
         throw std::runtime_error("incoherent device status");
+}
+
+void ProjectIV_Channel::decodeSamples() const {
+    m_data.get();
+    m_overloads.get();
+    m_status->getPPS();
 }
 
 std::shared_ptr<DeviceStatus> ProjectIV_Channel::getDeviceStatus() const {

@@ -2,6 +2,7 @@
 
 #include "electrodegeometry/ElectrodeName.h"
 #include "electrodegeometry/Quadrupole.h"
+#include "projectstore/project/objects/MadeOnFirstUse.h"
 #include "projectstore/storage/ChannelRecord.h"
 #include "projectstore/storage/ChannelTable.h"
 #include "projectstore/storage/ElectrodeTable.h"
@@ -75,13 +76,21 @@ public:
     // "incoherent device status" when the bare channel's start is not that
     // status's. The project is used while building only.
     ProjectIV_Channel(std::shared_ptr<ProjectBareIV_Channel> bare, ProjectFile& project);
-    // The same with the channel's samples and overload flags read already,
-    // as ProjectFile::getProjectChannels reads those of a start together.
+    // The same with the channel's samples and overload flags taken on first
+    // use from `samples` and `overloads`, as ProjectFile::getProjectChannels
+    // reads those of a start together and decodes them on first use.
     ProjectIV_Channel(std::shared_ptr<ProjectBareIV_Channel> bare, ProjectFile& project,
-                      std::vector<double> data, std::vector<bool> overloads);
+                      MadeOnFirstUse<std::vector<double>>::Maker samples,
+                      MadeOnFirstUse<std::vector<bool>>::Maker overloads);
 
-    const std::vector<double>& getData() const override { return m_data; }
-    const std::vector<bool>& getOverloads() const override { return m_overloads; }
+    const std::vector<double>& getData() const override { return m_data.get(); }
+    const std::vector<bool>& getOverloads() const override { return m_overloads.get(); }
+    // Makes the samples, the overload flags and the PPS flags of the start
+    // now, on the calling thread, if no use made them yet: whoever reads
+    // channels in one place and processes them in another calls it before
+    // the processing, where a chunk that does not decode would throw inside
+    // what the processing catches.
+    void decodeSamples() const;
     std::shared_ptr<DeviceStatus> getDeviceStatus() const override;
 
     std::uint64_t getID() const { return m_bare->getID(); }
@@ -94,6 +103,6 @@ public:
 
 private:
     std::shared_ptr<ProjectDeviceStatus> m_status;
-    std::vector<double> m_data;
-    std::vector<bool> m_overloads;
+    MadeOnFirstUse<std::vector<double>> m_data;
+    MadeOnFirstUse<std::vector<bool>> m_overloads;
 };

@@ -65,6 +65,7 @@ start_processed_data process_channel_task::operator()(start_processing_data toke
     // A token whose V channels were all skipped has nothing to process.
     if (token.vChannels.empty())
         return processed;
+    decodeSamples(token);
     DummyProgressCallback noProgress;
     processed.results = m_computation.alone(token.vChannels, m_options->options,
                                             m_progress ? *m_progress : noProgress);

@@ -26,6 +26,11 @@ struct start_processing_data {
     HighPrecisionTime intervalEnd;
 };
 
+// Decodes the samples of the token's channels and the PPS flags of their
+// starts now, on the calling thread, where the input stage only read them
+// (see ProjectIV_Channel::decodeSamples): the process stage's first step.
+void decodeSamples(const start_processing_data& token);
+
 // What the process stage hands to the write stage: the results of one V
 // start by V channel, and their data groups prepared in the same order.
 struct start_processed_data {

@@ -96,6 +96,7 @@ start_processed_data process_start_task::operator()(start_processing_data token)
     // A token whose V channels were all skipped has nothing to process.
     if (token.vChannels.empty())
         return processed;
+    decodeSamples(token);
     ProjectProcessorOffsetCallbackPointer offsets(&processed.shift);
     DummyProgressCallback progress;
     processed.results =

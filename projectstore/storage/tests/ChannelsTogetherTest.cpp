@@ -6,6 +6,7 @@
 
 #include "TimeSeriesTestFiles.h"
 #include "platform/h5/Exceptions.h"
+#include "platform/h5/RawChunks.h"
 #include "projectstore/storage/ChannelDataTable.h"
 #include "projectstore/storage/ChannelOverloadTable.h"
 #include "projectstore/storage/TimeSeriesFiles.h"
@@ -16,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,31 @@ TEST_P(ChannelsTogetherTest, GivesTheFlagsOfEachChannel) {
         EXPECT_EQ(read.at(channel), flags(channel, c.rows)) << "channel " << channel;
 }
 
+// The reads in two steps decode what was read, however the file changed
+// since, to what the reads in one step gave.
+TEST_P(ChannelsTogetherTest, HeldReadsDecodeWhatWasReadBeforeTheFileChanged) {
+    const TogetherCase& c = GetParam();
+    ChannelDataTable data = openChannelDataTable(m_start, "data");
+    ChannelOverloadTable overload = openChannelOverloadTable(m_start, "overload");
+    const ChannelDataTable::HeldSamples heldSamples = data.readPPSAndChannels(c.read);
+    const ChannelOverloadTable::HeldFlags heldFlags = overload.readChannels(c.read);
+    for (const std::uint64_t channel : c.stored) {
+        data.setChannel(channel, std::vector<double>(c.rows, -1.0));
+        overload.setChannel(channel, std::vector<bool>(c.rows, true));
+    }
+    data.setPPS(std::vector<bool>(c.rows, false));
+    const ChannelDataTable::Samples samples = heldSamples.decode();
+    const std::map<std::uint64_t, std::vector<bool>> overloads = heldFlags.decode();
+    EXPECT_EQ(samples.pps, ppsFlags(c.rows));
+    ASSERT_EQ(samples.channels.size(), c.read.size());
+    ASSERT_EQ(overloads.size(), c.read.size());
+    for (const std::uint64_t channel : c.read) {
+        SCOPED_TRACE(channel);
+        EXPECT_EQ(bitsOf(samples.channels.at(channel)), expectedBits(channel, c.rows));
+        EXPECT_EQ(overloads.at(channel), flags(channel, c.rows));
+    }
+}
+
 // A block of whole chunks holds about 4 MiB of the channels read: one
 // channel of 600 000 rows takes two blocks, the second cut short.
 INSTANTIATE_TEST_SUITE_P(
@@ -150,6 +177,42 @@ TEST_F(ChannelsTogetherFailureTest, AnAbsentChannelIsRefusedBeforeAnythingIsRead
               std::make_pair(s_range, s_out_of_range));
     EXPECT_EQ(thrownBy([&] { openChannelOverloadTable(m_start, "overload").getChannels({3}); }),
               std::make_pair(s_range, s_out_of_range));
+    EXPECT_EQ(thrownBy([&] {
+                  openChannelDataTable(m_start, "data").readPPSAndChannels({2});
+              }),
+              std::make_pair(s_range, s_out_of_range));
+    EXPECT_EQ(thrownBy([&] {
+                  openChannelOverloadTable(m_start, "overload").readChannels({3});
+              }),
+              std::make_pair(s_range, s_out_of_range));
+}
+
+// The second chunk of both datasets cut to half its bytes: the reads in two
+// steps read it, and decoding it throws, as the reads in one step throw.
+TEST_F(ChannelsTogetherFailureTest, AChunkThatDoesNotInflateThrowsWhenDecoded) {
+    constexpr std::uint64_t s_rows = 2500;
+    ChannelDataTable data = createChannelDataTable(m_start, "data", {0, 1}, s_rows);
+    ChannelOverloadTable overload = createChannelOverloadTable(m_start, "overload", {0, 1}, s_rows);
+    data.setData(ppsFlags(s_rows), {{0, samples(0, s_rows)}, {1, samples(1, s_rows)}});
+    overload.setChannels({{0, flags(0, s_rows)}, {1, flags(1, s_rows)}});
+    for (const char* name : {"data", "overload"}) {
+        h5::DataSet dataSet = m_start.dataSet(name);
+        std::vector<std::uint8_t> bytes = h5::readRawChunk(dataSet, 1000).bytes;
+        bytes.resize(bytes.size() / 2);
+        h5::writeRawChunk(dataSet, 1000, bytes);
+    }
+    const auto throwsOnDecoding = [](const auto& held) {
+        try {
+            held.decode();
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what()).find("does not inflate") != std::string::npos;
+        }
+        return false;
+    };
+    EXPECT_TRUE(throwsOnDecoding(openChannelDataTable(m_start, "data").readPPSAndChannels({0, 1})));
+    EXPECT_TRUE(throwsOnDecoding(openChannelOverloadTable(m_start, "overload").readChannels({1})));
+    EXPECT_THROW(openChannelDataTable(m_start, "data").getPPSAndChannels({0, 1}),
+                 std::runtime_error);
 }
 
 TEST_F(ChannelsTogetherFailureTest, AStartThatClaimsFarMoreRowsThanItStoresIsRefused) {
@@ -161,6 +224,10 @@ TEST_F(ChannelsTogetherFailureTest, AStartThatClaimsFarMoreRowsThanItStoresIsRef
     EXPECT_THROW(openChannelDataTable(m_start, "data").getPPSAndChannels({0, 1}),
                  h5::DataSetException);
     EXPECT_THROW(openChannelOverloadTable(m_start, "overload").getChannels({0, 1}),
+                 h5::DataSetException);
+    EXPECT_THROW(openChannelDataTable(m_start, "data").readPPSAndChannels({0, 1}),
+                 h5::DataSetException);
+    EXPECT_THROW(openChannelOverloadTable(m_start, "overload").readChannels({0, 1}),
                  h5::DataSetException);
 }
 

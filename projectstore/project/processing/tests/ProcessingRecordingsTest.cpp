@@ -1,4 +1,6 @@
 #include "commonkit/ProgressCallback.h"
+#include "platform/h5/File.h"
+#include "platform/h5/RawChunks.h"
 #include "projectstore/project/file/ProjectFile.h"
 #include "projectstore/project/objects/ProjectIV_Channel.h"
 #include "projectstore/project/objects/ProjectResults.h"
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -205,6 +208,50 @@ TEST(ProcessingRecordings, TheProcessorFollowsTheIdsThatTheRepackGives) {
     EXPECT_EQ(association.getVMatch(), expected.getVMatch());
     EXPECT_EQ(association.getListChannels(), expected.getListChannels());
     files.expectStoredTruth(*project, true);
+}
+
+// Cuts the first stored chunk of the samples of `start` to half its bytes.
+void cutFirstSampleChunk(const std::string& path, std::uint64_t start) {
+    const h5::File file = h5::File::open(path, h5::File::Access::ReadWrite);
+    h5::DataSet data = file.group("timeseries/" + std::to_string(start)).dataSet("data");
+    std::vector<std::uint8_t> bytes = h5::readRawChunk(data, 0).bytes;
+    bytes.resize(bytes.size() / 2);
+    h5::writeRawChunk(data, 0, bytes);
+}
+
+// The input stage only reads the stored chunks of a start; the process stage
+// decodes them before the processing, which would take a failure inside it
+// for that of a channel: a chunk that does not inflate fails the whole run,
+// on one worker and on a pipeline, and no result is stored.
+TEST(ProcessingRecordings, ASampleChunkThatDoesNotInflateFailsTheRun) {
+    const GeneratedFiles files;
+    for (const unsigned workers : {1u, 2u}) {
+        SCOPED_TRACE(workers);
+        const testsupport::TemporaryDirectory folder;
+        const std::string path = (folder.path() / "survey.h5").string();
+        std::uint64_t vStart = 0;
+        {
+            ProjectFile project(path, false);
+            GeneratedFiles::importInto(project, files.paths());
+            const auto vStarts = project.listChansByStatusByDevice(Channel_Data_t::V, true);
+            ASSERT_EQ(vStarts.size(), 1u);
+            vStart = vStarts.begin()->second.begin()->first;
+        }
+        cutFirstSampleChunk(path, vStart);
+        const auto project = std::make_shared<ProjectFile>(path, false);
+        ProjectProcessor processor(project);
+        processor.checkOverlap();
+        ASSERT_EQ(processor.getIVOverlap().getNmatch(), 1u);
+        QuietCallback callback;
+        try {
+            processor.processData(ProjectProcessorOptions(), callback, workers);
+            ADD_FAILURE() << "the run ended without an error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("does not inflate"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_TRUE(project->getAllProjectResults().empty());
+    }
 }
 
 // The bits of every stored value of a result that the processing computes,

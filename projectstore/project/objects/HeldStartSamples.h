@@ -1,0 +1,57 @@
+#pragma once
+
+#include "projectstore/storage/ChannelDataTable.h"
+#include "projectstore/storage/ChannelOverloadTable.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+// The PPS flags, the samples and the overload flags of some channels of one
+// start, as ChannelDataTable::readPPSAndChannels and
+// ChannelOverloadTable::readChannels read them, decoded once, on the first
+// take, by whichever thread takes first while the others wait. The PPS flags
+// and the samples and overload flags of each channel are taken once, each by
+// its one holder, on any thread; what is held as read is let go once decoded.
+class HeldStartSamples {
+public:
+    HeldStartSamples(ChannelDataTable::HeldSamples samples, ChannelOverloadTable::HeldFlags overloads)
+        : m_held(Held{.samples = std::move(samples), .overloads = std::move(overloads)}) {}
+    HeldStartSamples(const HeldStartSamples&) = delete;
+    HeldStartSamples& operator=(const HeldStartSamples&) = delete;
+
+    std::vector<bool> takePPS() {
+        decode();
+        return std::move(m_samples.pps);
+    }
+    // std::out_of_range for a channel that was not read.
+    std::vector<double> takeChannel(std::uint64_t channel) {
+        decode();
+        return std::move(m_samples.channels.at(channel));
+    }
+    std::vector<bool> takeOverloads(std::uint64_t channel) {
+        decode();
+        return std::move(m_overloads.at(channel));
+    }
+
+private:
+    struct Held {
+        ChannelDataTable::HeldSamples samples;
+        ChannelOverloadTable::HeldFlags overloads;
+    };
+
+    void decode() {
+        std::call_once(m_decoded, [this] {
+            m_samples = m_held->samples.decode();
+            m_overloads = m_held->overloads.decode();
+            m_held.reset();
+        });
+    }
+
+    std::once_flag m_decoded;
+    std::optional<Held> m_held;
+    ChannelDataTable::Samples m_samples;
+    std::map<std::uint64_t, std::vector<bool>> m_overloads;
+};
