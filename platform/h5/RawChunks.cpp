@@ -112,6 +112,13 @@ RawChunkReader::RawChunkReader(const DataSet& dataSet)
     : m_data_set(dataSet), m_largest(largestStoredChunk(dataSet)) {}
 
 RawChunk RawChunkReader::read(std::uint64_t firstRow) const {
+    RawChunk chunk;
+    chunk.bytes.resize(storedSize(firstRow));
+    chunk.filterMask = readInto(firstRow, chunk.bytes);
+    return chunk;
+}
+
+std::uint64_t RawChunkReader::storedSize(std::uint64_t firstRow) const {
     const hsize_t offset = firstRow;
     hsize_t size = 0;
     checked<DataSetException>("cannot find a chunk of a dataset", [&] {
@@ -121,13 +128,16 @@ RawChunk RawChunkReader::read(std::uint64_t firstRow) const {
         throw std::runtime_error("the chunk at row " + std::to_string(firstRow) + " claims " +
                                  std::to_string(size) + " stored bytes, more than the " +
                                  std::to_string(m_largest) + " it can take");
-    RawChunk chunk;
-    chunk.bytes.resize(size);
+    return size;
+}
+
+std::uint32_t RawChunkReader::readInto(std::uint64_t firstRow, std::span<std::uint8_t> bytes) const {
+    const hsize_t offset = firstRow;
+    std::uint32_t filterMask = 0;
     checked<DataSetException>("cannot read a chunk of a dataset", [&] {
-        return H5Dread_chunk(m_data_set.id(), H5P_DEFAULT, &offset, &chunk.filterMask,
-                             chunk.bytes.data());
+        return H5Dread_chunk(m_data_set.id(), H5P_DEFAULT, &offset, &filterMask, bytes.data());
     });
-    return chunk;
+    return filterMask;
 }
 
 namespace {

@@ -45,6 +45,11 @@ public:
     explicit RawChunkReader(const DataSet& dataSet);
 
     RawChunk read(std::uint64_t firstRow) const;
+    // read in two steps: the stored size of the chunk, checked as read
+    // checks it, then its bytes into `bytes`, of that size; the mask of the
+    // filters skipped on it.
+    std::uint64_t storedSize(std::uint64_t firstRow) const;
+    std::uint32_t readInto(std::uint64_t firstRow, std::span<std::uint8_t> bytes) const;
 
 private:
     const DataSet& m_data_set;

@@ -79,17 +79,22 @@ std::optional<StoredRows> StoredRows::read(const DataSet& dataSet, std::uint64_t
     if (count == 0)
         return rows;
     const RawChunkReader reader(dataSet);
+    std::size_t stored = 0;
     for (std::uint64_t chunk = first / chunkRows * chunkRows; chunk < first + count;
          chunk += chunkRows) {
-        RawChunk raw = reader.read(chunk);
-        if (raw.filterMask != 0)
-            return std::nullopt;
-        if (chunkRows * rows.m_stored_size / s_largest_deflate_ratio > raw.bytes.size())
+        const std::uint64_t size = reader.storedSize(chunk);
+        if (chunkRows * rows.m_stored_size / s_largest_deflate_ratio > size)
             throw std::runtime_error("the chunk at row " + std::to_string(chunk) + " stores " +
-                                     std::to_string(raw.bytes.size()) +
-                                     " bytes, too few to inflate to its " +
+                                     std::to_string(size) + " bytes, too few to inflate to its " +
                                      std::to_string(chunkRows) + " rows");
-        rows.m_chunks.push_back({.firstRow = chunk, .bytes = std::move(raw.bytes)});
+        rows.m_chunks.push_back({.firstRow = chunk, .offset = stored, .size = size});
+        stored += size;
+    }
+    rows.m_bytes = MappedBytes(stored);
+    for (const Chunk& chunk : rows.m_chunks) {
+        if (reader.readInto(chunk.firstRow, rows.m_bytes.bytes().subspan(chunk.offset, chunk.size)) !=
+            0)
+            return std::nullopt;
     }
     return rows;
 }
@@ -101,7 +106,8 @@ void StoredRows::decodeInto(std::size_t index, std::span<std::uint8_t> rows) con
                                 std::to_string(m_memory_size) + " bytes");
     const Chunk& chunk = m_chunks.at(index);
     const std::vector<std::uint8_t> records =
-        inflateUnshuffle(chunk.bytes, m_stored_size, m_chunk_rows * m_stored_size);
+        inflateUnshuffle(m_bytes.bytes().subspan(chunk.offset, chunk.size), m_stored_size,
+                         m_chunk_rows * m_stored_size);
     const std::uint64_t begin = std::max(chunk.firstRow, m_first);
     const std::uint64_t end = std::min(chunk.firstRow + m_chunk_rows, m_first + m_count);
     for (std::uint64_t row = begin; row < end; ++row) {

@@ -2,6 +2,7 @@
 
 #include "platform/h5/CompoundType.h"
 #include "platform/h5/DataSet.h"
+#include "platform/h5/MappedBytes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,9 +48,12 @@ private:
         std::size_t size = 0;
     };
 
+    // A chunk's stored bytes lie in m_bytes from `offset` on: pages of
+    // their own for them all, given back whole when the rows go.
     struct Chunk {
         std::uint64_t firstRow = 0;
-        std::vector<std::uint8_t> bytes;
+        std::size_t offset = 0;
+        std::size_t size = 0;
     };
 
     StoredRows() = default;
@@ -63,6 +67,7 @@ private:
     std::size_t m_memory_size = 0;
     std::vector<MemberCopy> m_members;
     std::vector<Chunk> m_chunks;
+    MappedBytes m_bytes;
 };
 
 } // namespace h5

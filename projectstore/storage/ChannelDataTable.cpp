@@ -58,7 +58,9 @@ bool areChannelsUpTo(const std::set<std::uint64_t>& channels, std::uint64_t coun
 }
 
 // Takes blocks of rows of the PPS flag and of the channels, in ascending
-// index, laid out as `rowType`, into one vector per column.
+// index, laid out as `rowType`, into one vector per column. A column's
+// memory is reserved whole and taken as the blocks come, so that the pages
+// of rows not decoded yet are not in use.
 class SampleScatter {
 public:
     SampleScatter(const h5::CompoundType& rowType, const std::set<std::uint64_t>& channels,
@@ -66,19 +68,23 @@ public:
         : m_members(rowType.members()), m_row_bytes(rowType.size()), m_flags(rows) {
         for (const std::uint64_t channel : channels) {
             std::vector<double>& column = m_samples.channels[channel];
-            column.resize(rows);
-            m_columns.push_back(column.data());
+            column.reserve(rows);
+            m_columns.push_back(&column);
         }
     }
 
     RowBlockTaker taker() {
         return [this](std::uint64_t first, const std::uint8_t* rows, std::uint64_t count) {
+            std::vector<double*> cells;
+            for (std::vector<double>* column : m_columns) {
+                column->resize(first + count);
+                cells.push_back(column->data() + first);
+            }
             for (std::uint64_t row = 0; row < count; ++row) {
-                const std::uint8_t* cells = rows + row * m_row_bytes;
-                m_flags[first + row] = cells[m_members[0].offset];
-                for (std::size_t k = 0; k < m_columns.size(); ++k)
-                    std::memcpy(m_columns[k] + first + row, cells + m_members[k + 1].offset,
-                                sizeof(double));
+                const std::uint8_t* record = rows + row * m_row_bytes;
+                m_flags[first + row] = record[m_members[0].offset];
+                for (std::size_t k = 0; k < cells.size(); ++k)
+                    std::memcpy(cells[k] + row, record + m_members[k + 1].offset, sizeof(double));
             }
         };
     }
@@ -93,7 +99,7 @@ private:
     std::size_t m_row_bytes;
     std::vector<std::uint8_t> m_flags;
     ChannelDataTable::Samples m_samples;
-    std::vector<double*> m_columns;
+    std::vector<std::vector<double>*> m_columns;
 };
 
 } // namespace
@@ -176,9 +182,9 @@ ChannelDataTable::HeldSamples::HeldSamples(HeldRowBlocks rows, h5::CompoundType 
     : m_rows(std::move(rows)), m_row_type(std::move(rowType)), m_channels(std::move(channels)),
       m_row_count(rowCount) {}
 
-ChannelDataTable::Samples ChannelDataTable::HeldSamples::decode() const {
+ChannelDataTable::Samples ChannelDataTable::HeldSamples::decode() && {
     SampleScatter scatter(m_row_type, m_channels, m_row_count);
-    m_rows.forEachBlock(scatter.taker());
+    std::move(m_rows).forEachBlock(scatter.taker());
     return std::move(scatter).samples();
 }
 

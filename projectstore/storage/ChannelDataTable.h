@@ -50,12 +50,12 @@ public:
     };
     Samples getPPSAndChannels(const std::set<std::uint64_t>& channels) const;
 
-    // What readPPSAndChannels read, decoded by decode() on any thread into
-    // what getPPSAndChannels gives, calling nothing of HDF5; a chunk that
-    // does not inflate to its rows throws std::runtime_error there.
+    // What readPPSAndChannels read, decoded once by decode() on any thread
+    // into what getPPSAndChannels gives, calling nothing of HDF5; a chunk
+    // that does not inflate to its rows throws std::runtime_error there.
     class HeldSamples {
     public:
-        Samples decode() const;
+        Samples decode() &&;
 
     private:
         friend class ChannelDataTable;

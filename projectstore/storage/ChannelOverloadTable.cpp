@@ -40,8 +40,8 @@ ChannelOverloadTable::readChannels(const std::set<std::uint64_t>& channels) cons
             channels};
 }
 
-std::map<std::uint64_t, std::vector<bool>> ChannelOverloadTable::HeldFlags::decode() const {
-    return columnsByChannel(m_channels, flagColumns(m_columns.decode()));
+std::map<std::uint64_t, std::vector<bool>> ChannelOverloadTable::HeldFlags::decode() && {
+    return columnsByChannel(m_channels, flagColumns(std::move(m_columns).decode()));
 }
 
 void ChannelOverloadTable::setChannel(std::uint64_t channel, const std::vector<bool>& flags) {

@@ -37,11 +37,11 @@ public:
     std::map<std::uint64_t, std::vector<bool>>
     getChannels(const std::set<std::uint64_t>& channels) const;
 
-    // What readChannels read, decoded by decode() on any thread into what
-    // getChannels gives, calling nothing of HDF5.
+    // What readChannels read, decoded once by decode() on any thread into
+    // what getChannels gives, calling nothing of HDF5.
     class HeldFlags {
     public:
-        std::map<std::uint64_t, std::vector<bool>> decode() const;
+        std::map<std::uint64_t, std::vector<bool>> decode() &&;
 
     private:
         friend class ChannelOverloadTable;

@@ -80,9 +80,11 @@ HeldRowBlocks DataSetTable::readRowBlocks(const h5::CompoundType& rowType) const
     return {rowType.size(), std::move(blocks)};
 }
 
-void HeldRowBlocks::forEachBlock(const RowBlockTaker& take) const {
+void HeldRowBlocks::forEachBlock(const RowBlockTaker& take) && {
+    std::vector<HeldRowBlock> blocks = std::move(m_blocks);
     std::vector<std::uint8_t> buffer;
-    for (const HeldRowBlock& block : m_blocks) {
+    for (HeldRowBlock& held : blocks) {
+        const HeldRowBlock block = std::move(held);
         buffer.resize(block.count() * m_row_bytes);
         block.decodeInto(buffer);
         take(block.first(), buffer.data(), block.count());

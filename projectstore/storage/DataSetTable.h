@@ -19,15 +19,16 @@ using RowBlockTaker =
 
 // The blocks of rows that DataSetTable::readRowBlocks read from a whole
 // dataset, handed on later, on any thread: each block is decoded in its
-// turn into a buffer of one block, calling nothing of HDF5.
+// turn into a buffer of one block, calling nothing of HDF5, and let go.
 class HeldRowBlocks {
 public:
     HeldRowBlocks(std::size_t rowBytes, std::vector<HeldRowBlock> blocks)
         : m_row_bytes(rowBytes), m_blocks(std::move(blocks)) {}
 
     // Hands each block to `take`, in row order, with its first row and its
-    // row count, as DataSetTable::forEachRowBlock hands them.
-    void forEachBlock(const RowBlockTaker& take) const;
+    // row count, as DataSetTable::forEachRowBlock hands them; the blocks are
+    // let go as they are handed on, all of them when one fails to decode.
+    void forEachBlock(const RowBlockTaker& take) &&;
 
 private:
     std::size_t m_row_bytes;
@@ -83,14 +84,14 @@ protected:
         return columns;
     }
 
-    // What readHeldColumns read, decoded by decode() on any thread into
-    // what readColumns gives, calling nothing of HDF5.
+    // What readHeldColumns read, decoded once by decode() on any thread
+    // into what readColumns gives, calling nothing of HDF5.
     template <class Value> class HeldColumns {
     public:
-        std::vector<std::vector<Value>> decode() const {
+        std::vector<std::vector<Value>> decode() && {
             std::vector<std::vector<Value>> columns(m_width, std::vector<Value>(m_row_count));
             if (m_rows)
-                m_rows->forEachBlock(columnScatter(columns));
+                std::move(*m_rows).forEachBlock(columnScatter(columns));
             return columns;
         }
 

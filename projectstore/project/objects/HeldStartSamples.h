@@ -4,6 +4,7 @@
 #include "projectstore/storage/ChannelOverloadTable.h"
 
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -14,7 +15,8 @@
 // ChannelOverloadTable::readChannels read them, decoded once, on the first
 // take, by whichever thread takes first while the others wait. The PPS flags
 // and the samples and overload flags of each channel are taken once, each by
-// its one holder, on any thread; what is held as read is let go once decoded.
+// its one holder, on any thread; what is held as read is let go as it is
+// decoded. A failure to decode is thrown again by every later take.
 class HeldStartSamples {
 public:
     HeldStartSamples(ChannelDataTable::HeldSamples samples, ChannelOverloadTable::HeldFlags overloads)
@@ -44,14 +46,21 @@ private:
 
     void decode() {
         std::call_once(m_decoded, [this] {
-            m_samples = m_held->samples.decode();
-            m_overloads = m_held->overloads.decode();
+            try {
+                m_samples = std::move(m_held->samples).decode();
+                m_overloads = std::move(m_held->overloads).decode();
+            } catch (...) {
+                m_failure = std::current_exception();
+            }
             m_held.reset();
         });
+        if (m_failure)
+            std::rethrow_exception(m_failure);
     }
 
     std::once_flag m_decoded;
     std::optional<Held> m_held;
     ChannelDataTable::Samples m_samples;
     std::map<std::uint64_t, std::vector<bool>> m_overloads;
+    std::exception_ptr m_failure;
 };

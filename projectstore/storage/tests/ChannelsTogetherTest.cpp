@@ -19,6 +19,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,15 +130,15 @@ TEST_P(ChannelsTogetherTest, HeldReadsDecodeWhatWasReadBeforeTheFileChanged) {
     const TogetherCase& c = GetParam();
     ChannelDataTable data = openChannelDataTable(m_start, "data");
     ChannelOverloadTable overload = openChannelOverloadTable(m_start, "overload");
-    const ChannelDataTable::HeldSamples heldSamples = data.readPPSAndChannels(c.read);
-    const ChannelOverloadTable::HeldFlags heldFlags = overload.readChannels(c.read);
+    ChannelDataTable::HeldSamples heldSamples = data.readPPSAndChannels(c.read);
+    ChannelOverloadTable::HeldFlags heldFlags = overload.readChannels(c.read);
     for (const std::uint64_t channel : c.stored) {
         data.setChannel(channel, std::vector<double>(c.rows, -1.0));
         overload.setChannel(channel, std::vector<bool>(c.rows, true));
     }
     data.setPPS(std::vector<bool>(c.rows, false));
-    const ChannelDataTable::Samples samples = heldSamples.decode();
-    const std::map<std::uint64_t, std::vector<bool>> overloads = heldFlags.decode();
+    const ChannelDataTable::Samples samples = std::move(heldSamples).decode();
+    const std::map<std::uint64_t, std::vector<bool>> overloads = std::move(heldFlags).decode();
     EXPECT_EQ(samples.pps, ppsFlags(c.rows));
     ASSERT_EQ(samples.channels.size(), c.read.size());
     ASSERT_EQ(overloads.size(), c.read.size());
@@ -201,9 +202,9 @@ TEST_F(ChannelsTogetherFailureTest, AChunkThatDoesNotInflateThrowsWhenDecoded) {
         bytes.resize(bytes.size() / 2);
         h5::writeRawChunk(dataSet, 1000, bytes);
     }
-    const auto throwsOnDecoding = [](const auto& held) {
+    const auto throwsOnDecoding = [](auto held) {
         try {
-            held.decode();
+            std::move(held).decode();
         } catch (const std::runtime_error& error) {
             return std::string(error.what()).find("does not inflate") != std::string::npos;
         }

@@ -1,3 +1,5 @@
+#include "platform/h5/File.h"
+#include "platform/h5/RawChunks.h"
 #include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "projectstore/project/tests/ProjectObjectFiles.h"
 #include "signalcore/model/Device.h"
@@ -291,6 +293,44 @@ TEST_F(RecordedSurveyTest, ChannelsReadTogetherAreTheRecordedOnesAndTheCachedObj
     EXPECT_EQ(together.at(s_v_channel3)->getDeviceStatus(), held->getDeviceStatus());
     EXPECT_EQ(project.getProjectChannel(s_v_channel3), together.at(s_v_channel3));
     EXPECT_TRUE(project.getProjectChannels({}).empty());
+}
+
+// The V start's second chunk of samples cut to half its bytes: the channels
+// read together are built, and every use of what the start's samples give
+// throws the decoding's failure, the first and every later one, never the
+// rows decoded before the failure.
+TEST_F(RecordedSurveyTest, ChannelsReadTogetherThrowOnEveryUseOfSamplesThatDoNotDecode) {
+    {
+        const h5::File file = h5::File::open(path(), h5::File::Access::ReadWrite);
+        h5::DataSet data = file.group("timeseries/" + std::to_string(s_v_start)).dataSet("data");
+        std::vector<std::uint8_t> bytes = h5::readRawChunk(data, 1000).bytes;
+        bytes.resize(bytes.size() / 2);
+        h5::writeRawChunk(data, 1000, bytes);
+    }
+    ASSERT_GT(m_setup.voltageRecorder.sampleCount, 1000u);
+    ProjectProbe project(path(), false);
+    const auto channels = project.getProjectChannels({s_v_channel3, s_v_channel1});
+    ASSERT_EQ(channels.size(), 2u);
+    const std::vector<std::pair<std::string, std::function<void()>>> uses{
+        {"samples", [&] { channels.at(s_v_channel3)->getData(); }},
+        {"overloads", [&] { channels.at(s_v_channel1)->getOverloads(); }},
+        {"PPS flags", [&] { channels.at(s_v_channel1)->getDeviceStatus()->getPPS(); }},
+        {"decoding", [&] { channels.at(s_v_channel3)->decodeSamples(); }},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [what, use] : uses) {
+            SCOPED_TRACE(what + " in round " + std::to_string(round));
+            try {
+                use();
+                ADD_FAILURE() << "no exception";
+            } catch (const std::runtime_error& error) {
+                EXPECT_NE(std::string(error.what()).find("does not inflate"), std::string::npos)
+                    << error.what();
+            }
+        }
+    }
+    EXPECT_EQ(project.getProjectChannels({s_i_channel}).at(s_i_channel)->getData(),
+              m_survey.current.samples);
 }
 
 // A start whose channels are read together, and the recorded PPS flags of
