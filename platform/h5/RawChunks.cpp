@@ -131,7 +131,8 @@ std::uint64_t RawChunkReader::storedSize(std::uint64_t firstRow) const {
     return size;
 }
 
-std::uint32_t RawChunkReader::readInto(std::uint64_t firstRow, std::span<std::uint8_t> bytes) const {
+std::uint32_t RawChunkReader::readInto(std::uint64_t firstRow,
+                                       std::span<std::uint8_t> bytes) const {
     const hsize_t offset = firstRow;
     std::uint32_t filterMask = 0;
     checked<DataSetException>("cannot read a chunk of a dataset", [&] {

@@ -92,8 +92,9 @@ std::optional<StoredRows> StoredRows::read(const DataSet& dataSet, std::uint64_t
     }
     rows.m_bytes = MappedBytes(stored);
     for (const Chunk& chunk : rows.m_chunks) {
-        if (reader.readInto(chunk.firstRow, rows.m_bytes.bytes().subspan(chunk.offset, chunk.size)) !=
-            0)
+        const std::span<std::uint8_t> bytes =
+            rows.m_bytes.bytes().subspan(chunk.offset, chunk.size);
+        if (reader.readInto(chunk.firstRow, bytes) != 0)
             return std::nullopt;
     }
     return rows;

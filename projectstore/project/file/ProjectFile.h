@@ -223,12 +223,19 @@ public:
     std::shared_ptr<ProjectElectrode> getProjectElectrode(std::uint64_t id);
     std::shared_ptr<ProjectBareIV_Channel> getProjectBareChannel(std::uint64_t id);
     std::shared_ptr<ProjectIV_Channel> getProjectChannel(std::uint64_t id);
+    // When getProjectChannels decodes what it read of a start: at once, so
+    // that a start whose stored chunks do not decode throws there, or on
+    // first use, on whichever thread uses the samples first (see
+    // ProjectIV_Channel::decodeSamples): what the processing's input stage
+    // asks for, so that its workers decode past HDF5's lock.
+    enum class SampleDecoding { Now, OnFirstUse };
     // The channels of the ids, as getProjectChannel gives them; the samples
     // and overload flags of those not held already are read with one pass
     // over each start's "data" and "overload", not one per channel, and the
     // start's PPS flags, unless its status is held, with that same pass.
     std::map<std::uint64_t, std::shared_ptr<ProjectIV_Channel>>
-    getProjectChannels(const std::set<std::uint64_t>& ids);
+    getProjectChannels(const std::set<std::uint64_t>& ids,
+                       SampleDecoding decoding = SampleDecoding::Now);
 
     // The datasets "data" and "overload" of a start, opened anew on every
     // call; std::range_error "unknown data table id" for a start without
@@ -261,6 +268,7 @@ private:
     void readStartChannels(
         std::uint64_t statusId,
         const std::map<std::uint64_t, std::shared_ptr<ProjectBareIV_Channel>>& byIndex,
+        SampleDecoding decoding,
         std::map<std::uint64_t, std::shared_ptr<ProjectIV_Channel>>& channels);
     // The group of a start's time series; std::range_error "unknown data
     // table id" when it has none.

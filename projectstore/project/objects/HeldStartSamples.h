@@ -19,7 +19,8 @@
 // decoded. A failure to decode is thrown again by every later take.
 class HeldStartSamples {
 public:
-    HeldStartSamples(ChannelDataTable::HeldSamples samples, ChannelOverloadTable::HeldFlags overloads)
+    HeldStartSamples(ChannelDataTable::HeldSamples samples,
+                     ChannelOverloadTable::HeldFlags overloads)
         : m_held(Held{.samples = std::move(samples), .overloads = std::move(overloads)}) {}
     HeldStartSamples(const HeldStartSamples&) = delete;
     HeldStartSamples& operator=(const HeldStartSamples&) = delete;
@@ -38,12 +39,7 @@ public:
         return std::move(m_overloads.at(channel));
     }
 
-private:
-    struct Held {
-        ChannelDataTable::HeldSamples samples;
-        ChannelOverloadTable::HeldFlags overloads;
-    };
-
+    // Decodes now, if no take did yet; throws the failure to decode.
     void decode() {
         std::call_once(m_decoded, [this] {
             try {
@@ -57,6 +53,12 @@ private:
         if (m_failure)
             std::rethrow_exception(m_failure);
     }
+
+private:
+    struct Held {
+        ChannelDataTable::HeldSamples samples;
+        ChannelOverloadTable::HeldFlags overloads;
+    };
 
     std::once_flag m_decoded;
     std::optional<Held> m_held;

@@ -48,7 +48,7 @@ std::shared_ptr<ProjectIV_Channel> ProjectFile::getProjectChannel(std::uint64_t 
 }
 
 std::map<std::uint64_t, std::shared_ptr<ProjectIV_Channel>>
-ProjectFile::getProjectChannels(const std::set<std::uint64_t>& ids) {
+ProjectFile::getProjectChannels(const std::set<std::uint64_t>& ids, SampleDecoding decoding) {
     std::map<std::uint64_t, std::shared_ptr<ProjectIV_Channel>> channels;
     // Start id -> channel index -> the bare channel not held yet.
     std::map<std::uint64_t, std::map<std::uint64_t, std::shared_ptr<ProjectBareIV_Channel>>> unread;
@@ -65,22 +65,24 @@ ProjectFile::getProjectChannels(const std::set<std::uint64_t>& ids) {
             channels.emplace(id, getProjectChannel(id));
     }
     for (const auto& [statusId, byIndex] : unread)
-        readStartChannels(statusId, byIndex, channels);
+        readStartChannels(statusId, byIndex, decoding, channels);
     return channels;
 }
 
 void ProjectFile::readStartChannels(
     std::uint64_t statusId,
     const std::map<std::uint64_t, std::shared_ptr<ProjectBareIV_Channel>>& byIndex,
+    SampleDecoding decoding,
     std::map<std::uint64_t, std::shared_ptr<ProjectIV_Channel>>& channels) {
     std::set<std::uint64_t> indices;
     for (const auto& [index, bare] : byIndex)
         indices.insert(index);
-    // The samples are decoded on first use, past HDF5's lock, on whichever
-    // thread uses them first.
     const auto samples = std::make_shared<HeldStartSamples>(
         getDataTable(statusId)->readPPSAndChannels(indices),
         getOverloadTable(statusId)->readChannels(indices));
+    // Before any object is built from what was read.
+    if (decoding == SampleDecoding::Now)
+        samples->decode();
     // Held while the channels are built, which take it from the cache.
     const std::shared_ptr<ProjectDeviceStatus> status = m_status_cache.getOrBuild(statusId, [&] {
         return std::make_shared<ProjectDeviceStatus>(getProjectBareStatus(statusId),

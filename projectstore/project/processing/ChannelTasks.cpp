@@ -42,7 +42,8 @@ start_processing_data input_channel_task::operator()() {
         else
             loaded.insert(vChannelId);
     }
-    for (auto& [vChannelId, channel] : m_file->getProjectChannels(loaded))
+    for (auto& [vChannelId, channel] :
+         m_file->getProjectChannels(loaded, ProjectFile::SampleDecoding::OnFirstUse))
         token.vChannels.emplace(vChannelId, std::move(channel));
     // After the channels, whose read of the start's samples gave the status
     // its PPS flags: the status comes from the cache, not from a second read.

@@ -44,7 +44,8 @@ start_processing_data input_start_task::operator()() {
         else
             loaded.insert(vChannelId);
     }
-    for (auto& [vChannelId, channel] : m_file->getProjectChannels(loaded))
+    for (auto& [vChannelId, channel] :
+         m_file->getProjectChannels(loaded, ProjectFile::SampleDecoding::OnFirstUse))
         token.vChannels.emplace(vChannelId, std::move(channel));
     // After the channels, whose read of the start's samples gave the status
     // its PPS flags: the status comes from the cache, not from a second read.
@@ -65,7 +66,8 @@ void input_start_task::loadIChannel() {
     const std::uint64_t iChannelId = (*m_match).iChannel;
     // Read as getProjectChannels reads, with the PPS flags of its start in
     // the same pass; loadIStart then finds the start held by the channel.
-    m_i_channel = m_file->getProjectChannels({iChannelId}).at(iChannelId);
+    m_i_channel = m_file->getProjectChannels({iChannelId}, ProjectFile::SampleDecoding::OnFirstUse)
+                      .at(iChannelId);
     m_skip_entry = m_skip.find(iChannelId);
 }
 

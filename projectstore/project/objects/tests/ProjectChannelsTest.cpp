@@ -295,21 +295,50 @@ TEST_F(RecordedSurveyTest, ChannelsReadTogetherAreTheRecordedOnesAndTheCachedObj
     EXPECT_TRUE(project.getProjectChannels({}).empty());
 }
 
-// The V start's second chunk of samples cut to half its bytes: the channels
-// read together are built, and every use of what the start's samples give
-// throws the decoding's failure, the first and every later one, never the
-// rows decoded before the failure.
-TEST_F(RecordedSurveyTest, ChannelsReadTogetherThrowOnEveryUseOfSamplesThatDoNotDecode) {
-    {
+// The V start's second chunk of samples cut to half its bytes.
+class UndecodableStartTest : public RecordedSurveyTest {
+protected:
+    void SetUp() override {
+        RecordedSurveyTest::SetUp();
+        ASSERT_GT(m_setup.voltageRecorder.sampleCount, 1000u);
         const h5::File file = h5::File::open(path(), h5::File::Access::ReadWrite);
         h5::DataSet data = file.group("timeseries/" + std::to_string(s_v_start)).dataSet("data");
         std::vector<std::uint8_t> bytes = h5::readRawChunk(data, 1000).bytes;
         bytes.resize(bytes.size() / 2);
         h5::writeRawChunk(data, 1000, bytes);
     }
-    ASSERT_GT(m_setup.voltageRecorder.sampleCount, 1000u);
+
+    // Whether `use` throws the decoding's failure.
+    static bool throwsTheDecodingFailure(const std::function<void()>& use) {
+        try {
+            use();
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what()).find("does not inflate") != std::string::npos;
+        }
+        return false;
+    }
+};
+
+// Decoded at once, the channels read together throw where they are read, and
+// nothing is built of them; the other start reads as recorded.
+TEST_F(UndecodableStartTest, ChannelsDecodedAtOnceThrowWhereTheyAreRead) {
     ProjectProbe project(path(), false);
-    const auto channels = project.getProjectChannels({s_v_channel3, s_v_channel1});
+    EXPECT_TRUE(throwsTheDecodingFailure([&] {
+        project.getProjectChannels({s_v_channel3, s_v_channel1});
+    }));
+    EXPECT_EQ(project.m_channel_cache.alive(s_v_channel3), nullptr);
+    EXPECT_EQ(project.m_status_cache.alive(s_v_start), nullptr);
+    EXPECT_EQ(project.getProjectChannels({s_i_channel}).at(s_i_channel)->getData(),
+              m_survey.current.samples);
+}
+
+// Decoded on first use, the channels are built, and every use of what the
+// start's samples give throws the decoding's failure, the first and every
+// later one, never the rows decoded before the failure.
+TEST_F(UndecodableStartTest, ChannelsDecodedOnFirstUseThrowOnEveryUse) {
+    ProjectProbe project(path(), false);
+    const auto channels = project.getProjectChannels({s_v_channel3, s_v_channel1},
+                                                     ProjectFile::SampleDecoding::OnFirstUse);
     ASSERT_EQ(channels.size(), 2u);
     const std::vector<std::pair<std::string, std::function<void()>>> uses{
         {"samples", [&] { channels.at(s_v_channel3)->getData(); }},
@@ -318,19 +347,9 @@ TEST_F(RecordedSurveyTest, ChannelsReadTogetherThrowOnEveryUseOfSamplesThatDoNot
         {"decoding", [&] { channels.at(s_v_channel3)->decodeSamples(); }},
     };
     for (int round = 0; round < 2; ++round) {
-        for (const auto& [what, use] : uses) {
-            SCOPED_TRACE(what + " in round " + std::to_string(round));
-            try {
-                use();
-                ADD_FAILURE() << "no exception";
-            } catch (const std::runtime_error& error) {
-                EXPECT_NE(std::string(error.what()).find("does not inflate"), std::string::npos)
-                    << error.what();
-            }
-        }
+        for (const auto& [what, use] : uses)
+            EXPECT_TRUE(throwsTheDecodingFailure(use)) << what << " in round " << round;
     }
-    EXPECT_EQ(project.getProjectChannels({s_i_channel}).at(s_i_channel)->getData(),
-              m_survey.current.samples);
 }
 
 // A start whose channels are read together, and the recorded PPS flags of
