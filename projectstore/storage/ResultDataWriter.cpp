@@ -6,7 +6,8 @@
 #include <utility>
 
 ResultDataWriter::ResultDataWriter(h5::Group vectorData)
-    : m_vector_data(std::move(vectorData)), m_types(m_vector_data) {}
+    : m_vector_data(std::move(vectorData)),
+      m_metadata_cache(m_vector_data, s_metadata_cache_bytes), m_types(m_vector_data) {}
 
 std::vector<std::shared_ptr<ResultDataGroup>>
 ResultDataWriter::write(std::span<const std::uint64_t> ids,
