@@ -25,11 +25,14 @@ H5AC_cache_config_t configurationOf(const Object& file) {
 }
 
 // The configuration, with a cache that neither starts below `bytes` nor
-// shrinks below them.
+// shrinks below them, and that writes its dirty entries only when it has
+// to make room (HDF5 otherwise keeps 1 % of it clean, writing entries out
+// early).
 H5AC_cache_config_t reserving(H5AC_cache_config_t config, std::size_t bytes) {
     config.initial_size = std::max(config.initial_size, bytes);
     config.min_size = std::max(config.min_size, bytes);
     config.max_size = std::max(config.max_size, bytes);
+    config.min_clean_fraction = 0.0;
     return config;
 }
 

@@ -15,7 +15,7 @@
 // Writes the data groups of new results into the vector data group for as
 // long as it lives (a run's write stage, say): the record types of /global
 // are opened and checked once, when it is built, and closed with it, and
-// the file's metadata cache is held at 32 MiB at least meanwhile, so that
+// the file's metadata cache is held at 64 MiB at least meanwhile, so that
 // the headers and indexes of the groups made stay in memory until the file
 // writes them.
 class ResultDataWriter {
@@ -41,7 +41,7 @@ public:
     const ResultDataPreparer& preparer() const { return m_preparer; }
 
 private:
-    static constexpr std::size_t s_metadata_cache_bytes = 32 * 1024 * 1024;
+    static constexpr std::size_t s_metadata_cache_bytes = 64 * 1024 * 1024;
 
     h5::Group m_vector_data;
     h5::MetadataCacheReserve m_metadata_cache;

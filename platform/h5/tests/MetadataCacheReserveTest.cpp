@@ -17,6 +17,7 @@ struct CacheSizes {
     std::size_t size;
     std::size_t smallest;
     std::size_t largest;
+    double cleanFraction;
     bool operator==(const CacheSizes&) const = default;
 };
 
@@ -26,14 +27,15 @@ CacheSizes sizesOf(const h5::File& file) {
     EXPECT_GE(H5Fget_mdc_config(file.id(), &config), 0);
     std::size_t size = 0;
     EXPECT_GE(H5Fget_mdc_size(file.id(), &size, nullptr, nullptr, nullptr), 0);
-    return {size, config.min_size, config.max_size};
+    return {size, config.min_size, config.max_size, config.min_clean_fraction};
 }
 
 struct ReserveCase {
     const char* name;
     std::size_t bytes;
-    // What the cache is held at: HDF5's default of 2 MiB, between 1 MiB and
-    // 32 MiB, is never made smaller.
+    // What the cache is held at, with no part of it kept clean: HDF5's
+    // default of 2 MiB, between 1 MiB and 32 MiB with 1 % kept clean, is
+    // never made smaller.
     CacheSizes held;
 };
 
@@ -46,7 +48,7 @@ TEST_P(MetadataCacheReserveTest, HoldsTheCacheWhileItLivesAndGivesItsSizeBack) {
     h5::File file = h5::File::create(m_folder.path() / "file.h5", h5::FileCreationProperties());
     const h5::Group group = file.createGroup("group");
     const CacheSizes own = sizesOf(file);
-    ASSERT_EQ(own, (CacheSizes{2 * s_mebibyte, s_mebibyte, 32 * s_mebibyte}));
+    ASSERT_EQ(own, (CacheSizes{2 * s_mebibyte, s_mebibyte, 32 * s_mebibyte, 0.01f}));
     {
         const h5::MetadataCacheReserve reserve(group, GetParam().bytes);
         EXPECT_EQ(sizesOf(file), GetParam().held);
@@ -62,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, MetadataCacheReserveTest,
     testing::Values(
         ReserveCase{"LargerThanTheDefaultMost", 64 * s_mebibyte,
-                    {64 * s_mebibyte, 64 * s_mebibyte, 64 * s_mebibyte}},
+                    {64 * s_mebibyte, 64 * s_mebibyte, 64 * s_mebibyte, 0.0}},
         ReserveCase{"WithinTheDefaultBounds", 8 * s_mebibyte,
-                    {8 * s_mebibyte, 8 * s_mebibyte, 32 * s_mebibyte}},
+                    {8 * s_mebibyte, 8 * s_mebibyte, 32 * s_mebibyte, 0.0}},
         ReserveCase{"SmallerThanTheCache", s_mebibyte / 2,
-                    {2 * s_mebibyte, s_mebibyte, 32 * s_mebibyte}}),
+                    {2 * s_mebibyte, s_mebibyte, 32 * s_mebibyte, 0.0}}),
     [](const testing::TestParamInfo<ReserveCase>& info) { return std::string(info.param.name); });
 
 TEST(MetadataCacheReserve, AMovedReserveGivesTheSizeBackOnce) {
