@@ -88,11 +88,24 @@ ResultDataGroupFiles::filledSubTable(h5::Group& group, const char* name,
     if (rows.rows.empty())
         return nullptr;
     const auto& type = types.of<typename Table::Row>();
-    auto table = std::make_shared<Table>(
-        createSubTable<Table>(group, name, rows.rows.size() / rows.rowSize, type.stored));
-    pending.push_back(
-        {.dataSet = table->writableDataSet(), .rows = &rows, .memoryType = &type.memory});
+    const std::uint64_t count = rows.rows.size() / rows.rowSize;
+    auto table = std::make_shared<Table>(createSubTable<Table>(group, name, count, type.stored));
+    pending.push_back({.dataSet = table->writableDataSet(),
+                       .rows = &rows,
+                       .memoryType = &type.memory,
+                       .chunksFit = chunksFit(rows, count, type)});
     return table;
+}
+
+// The sub-dataset of `count` rows made under the type is chunked and
+// filtered as subTableOptions says: the prepared chunks fit it when they
+// were made so, of rows laid out as its stored records.
+template <class Record>
+bool ResultDataGroupFiles::chunksFit(const DeflatedRows& rows, std::uint64_t count,
+                                     const OpenRecordType<Record>& type) {
+    return type.storedAsMemory && rows.rowSize == type.memory.size() &&
+           rows.chunkRows == std::min(s_chunk_rows, count) &&
+           rows.level == static_cast<int>(s_deflate_level);
 }
 
 std::shared_ptr<FilterTable> ResultDataGroupFiles::filledFilters(h5::Group& group,

@@ -55,11 +55,13 @@ struct ResultDataContents : ResultDataRows {
 };
 
 // A record type of a result's sub-datasets, opened: the committed type of
-// /global that its rows are stored under, checked, and the memory type of
-// its whole records.
+// /global that its rows are stored under, checked, the memory type of its
+// whole records, and whether the two are the same type (rows laid out as
+// the memory type are then stored as they are).
 template <class Record> struct OpenRecordType {
     h5::DataType stored;
     h5::CompoundType memory;
+    bool storedAsMemory = false;
 };
 
 // The record types of every sub-dataset of a result, opened and checked
@@ -84,11 +86,13 @@ private:
 struct PreparedResultData;
 
 // The rows of a sub-dataset just created, laid out as its memory type with
-// their chunks made, waiting to be written.
+// their chunks made, waiting to be written; `chunksFit`: the chunks are
+// those of the sub-dataset as it was made (see storeMadeChunks).
 struct PendingRows {
     h5::DataSet dataSet;
     const DeflatedRows* rows = nullptr;
     const h5::DataType* memoryType = nullptr;
+    bool chunksFit = false;
 };
 
 // Creating and opening a result's data group and its sub-datasets; the
@@ -126,7 +130,8 @@ public:
             location.committedType(std::string("/global/") + RecordType::s_committed_name);
         h5::CompoundType memory = RecordType::build();
         checkStoredRecord(stored, memory, true);
-        return {std::move(stored), std::move(memory)};
+        const bool storedAsMemory = stored == memory;
+        return {std::move(stored), std::move(memory), storedAsMemory};
     }
 
     // The sub-dataset opened with the chunk cache off. Rows that lack a
@@ -179,6 +184,9 @@ private:
                                                  const DeflatedRows& rows,
                                                  const ResultRecordTypes& types,
                                                  std::vector<PendingRows>& pending);
+    template <class Record>
+    static bool chunksFit(const DeflatedRows& rows, std::uint64_t count,
+                          const OpenRecordType<Record>& type);
     static std::shared_ptr<FilterTable> filledFilters(h5::Group& group, const char* name,
                                                       const FilterList& filters,
                                                       const ResultRecordTypes& types);

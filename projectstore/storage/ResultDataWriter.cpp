@@ -20,11 +20,17 @@ ResultDataWriter::write(std::span<const std::uint64_t> ids,
     for (std::size_t k = 0; k < ids.size(); ++k)
         groups.push_back(std::make_shared<ResultDataGroup>(ResultDataGroupFiles::createFilledGroup(
             m_vector_data, ids[k], prepared[k], m_types, pending)));
-    std::vector<DeflatedDataSetRows> blocks;
-    blocks.reserve(pending.size());
-    for (PendingRows& rows : pending)
-        blocks.push_back({.dataSet = &rows.dataSet, .rows = rows.rows, .memoryType = rows.memoryType});
-    writeAllRows(blocks);
+    std::vector<DeflatedDataSetRows> others;
+    for (PendingRows& rows : pending) {
+        if (!rows.chunksFit)
+            others.push_back(
+                {.dataSet = &rows.dataSet, .rows = rows.rows, .memoryType = rows.memoryType});
+    }
+    writeAllRows(others);
+    for (PendingRows& rows : pending) {
+        if (rows.chunksFit)
+            storeMadeChunks(rows.dataSet, *rows.rows);
+    }
     return groups;
 }
 
