@@ -8,11 +8,12 @@ namespace h5 {
 
 // Holds the metadata cache of a file at `bytes` at least for as long as it
 // lives, its dirty entries written only to make room, then gives the file
-// back the configuration and the size that its cache had. Objects made by the hundred (the groups and datasets of a
-// run's results) then stay in memory until the file writes them once,
-// instead of being written out, and their indexes read again, each time a
-// cache of HDF5's default size makes room for the next. Only speed
-// changes: what the file holds reads back the same.
+// back the configuration and the size that its cache had. Objects made by
+// the hundred (the groups and datasets of a run's results) then stay in
+// memory until the file writes them once, instead of being written out,
+// and their indexes read again, each time a cache of HDF5's default size
+// makes room for the next. Only speed changes: what the file holds reads
+// back the same.
 class MetadataCacheReserve {
 public:
     // `inFile`: any object of the file, which stays open while this lives.

@@ -14,7 +14,8 @@
 
 // Writes the data groups of new results into the vector data group for as
 // long as it lives (a run's write stage, say): the record types of /global
-// are opened and checked once, when it is built, and closed with it, and
+// are opened and checked once, and the property lists of the sub-datasets
+// built once, when it is built, and closed with it, and
 // the file's metadata cache is held at 64 MiB at least meanwhile, so that
 // the headers and indexes of the groups made stay in memory until the file
 // writes them.
@@ -46,5 +47,6 @@ private:
     h5::Group m_vector_data;
     h5::MetadataCacheReserve m_metadata_cache;
     ResultRecordTypes m_types;
+    ChunkedDataSetMaker m_sub_tables;
     ResultDataPreparer m_preparer;
 };

@@ -129,6 +129,21 @@ const std::vector<ContentsCase> s_cases{
     {"NothingButStrings", 0, 0, 0, 0, 0, 0, 0, false},
 };
 
+// The contents of every case, with the ids from `firstId` on that they get.
+struct EveryCase {
+    std::vector<ResultDataContents> contents;
+    std::vector<std::uint64_t> ids;
+};
+
+EveryCase everyCase(std::uint64_t firstId) {
+    EveryCase every;
+    for (std::size_t k = 0; k < s_cases.size(); ++k) {
+        every.contents.push_back(contentsOf(s_cases[k]));
+        every.ids.push_back(firstId + k);
+    }
+    return every;
+}
+
 // The group as the group's setters write it: created from its counts,
 // then every sub-dataset written whole.
 void writeWithSetters(h5::Group& vectorData, std::uint64_t id, const ResultDataContents& contents) {
@@ -251,12 +266,7 @@ class WrittenTogetherTest : public ResultDataWriterTest,
 TEST_P(WrittenTogetherTest, EveryGroupIsTheGroupThatTheSettersWrite) {
     const oneapi::tbb::global_control threads(oneapi::tbb::global_control::max_allowed_parallelism,
                                               GetParam());
-    std::vector<ResultDataContents> contents;
-    std::vector<std::uint64_t> ids;
-    for (std::size_t k = 0; k < s_cases.size(); ++k) {
-        contents.push_back(contentsOf(s_cases[k]));
-        ids.push_back(100 + k);
-    }
+    const auto [contents, ids] = everyCase(100);
     {
         h5::File file = storagetest::writeFreshProject(m_path);
         h5::Group vectorData = file.group("results/vectorData");
@@ -317,12 +327,7 @@ class ForeignRecordTypeTest : public ResultDataWriterTest,
                               public testing::WithParamInterface<ForeignTypeCase> {};
 
 TEST_P(ForeignRecordTypeTest, RowsAreStoredAsTheCommittedTypeLaysThemOut) {
-    std::vector<ResultDataContents> contents;
-    std::vector<std::uint64_t> ids;
-    for (std::size_t k = 0; k < s_cases.size(); ++k) {
-        contents.push_back(contentsOf(s_cases[k]));
-        ids.push_back(10 + k);
-    }
+    const auto [contents, ids] = everyCase(10);
     h5::File file = storagetest::writeFreshProject(m_path);
     h5::Group global = file.group("global");
     global.unlink(GetParam().committedName);
