@@ -30,3 +30,24 @@ struct ChunkedDataSetOptions {
 // filter that the HDF5 library lacks is an error.
 h5::DataSet createChunkedDataSet(h5::Location& location, const std::string& name,
                                  const h5::DataType& type, const ChunkedDataSetOptions& options);
+
+// createChunkedDataSet for many chunked datasets of fixed lengths made with
+// the same options but their row counts: the property lists are built
+// once, when the maker is built, and only the chunk rows are set anew for
+// each dataset, as createChunkedDataSet sets them.
+class ChunkedDataSetMaker {
+public:
+    // std::invalid_argument for options without chunks.
+    explicit ChunkedDataSetMaker(const ChunkedDataSetOptions& options);
+
+    // The dataset of `rows` rows for good, as createChunkedDataSet makes it
+    // with these options and that row count; std::invalid_argument for 0
+    // rows, which would make a dataset that grows.
+    h5::DataSet create(h5::Location& location, const std::string& name, const h5::DataType& type,
+                       std::uint64_t rows);
+
+private:
+    ChunkedDataSetOptions m_options;
+    h5::DataSetCreationProperties m_creation;
+    h5::DataSetAccessProperties m_access;
+};

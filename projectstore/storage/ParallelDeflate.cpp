@@ -216,9 +216,11 @@ void writeAllRows(std::span<const DeflatedDataSetRows> blocks) {
             others.push_back(rows);
     }
     writeAllRows(others);
-    for (const DeflatedDataSetRows* block : made) {
-        const std::vector<std::vector<std::uint8_t>>& chunks = block->rows->chunks;
-        for (std::size_t k = 0; k < chunks.size(); ++k)
-            h5::writeRawChunk(*block->dataSet, k * block->rows->chunkRows, chunks[k]);
-    }
+    for (const DeflatedDataSetRows* block : made)
+        storeMadeChunks(*block->dataSet, *block->rows);
+}
+
+void storeMadeChunks(h5::DataSet& dataSet, const DeflatedRows& rows) {
+    for (std::size_t k = 0; k < rows.chunks.size(); ++k)
+        h5::writeRawChunk(dataSet, k * rows.chunkRows, rows.chunks[k]);
 }

@@ -68,6 +68,12 @@ struct DeflatedDataSetRows {
     const h5::DataType* memoryType = nullptr;
 };
 
+// Stores the chunks of `rows` as they are, in row order, past the filter
+// pipeline of a dataset made for them: of their row count and chunk rows,
+// stored as their memory type, filtered by shuffle then deflate at their
+// level. Nothing of that is asked of HDF5: the caller made the dataset so.
+void storeMadeChunks(h5::DataSet& dataSet, const DeflatedRows& rows);
+
 // writeAllRows for several datasets whose chunks were made already: the
 // chunks of a dataset whose chunk rows, row size, stored type and filters
 // are those they were made for are stored as they are, in row order and

@@ -38,6 +38,10 @@ ChunkedDataSetOptions ResultDataGroupFiles::subTableOptions(std::uint64_t rows) 
             .shuffle = true};
 }
 
+ChunkedDataSetMaker ResultDataGroupFiles::subTableMaker() {
+    return ChunkedDataSetMaker(subTableOptions(s_chunk_rows));
+}
+
 h5::DataSetAccessProperties ResultDataGroupFiles::noChunkCache() {
     h5::DataSetAccessProperties properties;
     properties.setChunkCache({0, 0, 1.0});
@@ -81,28 +85,40 @@ void ResultDataGroupFiles::writeNewGroup(ResultDataGroup& result,
 
 template <class Table>
 std::shared_ptr<Table>
-ResultDataGroupFiles::filledSubTable(h5::Group& group, const char* name,
-                                     const DeflatedRows& rows,
-                                     const ResultRecordTypes& types,
+ResultDataGroupFiles::filledSubTable(h5::Group& group, const char* name, const DeflatedRows& rows,
+                                     const ResultRecordTypes& types, ChunkedDataSetMaker& subTables,
                                      std::vector<PendingRows>& pending) {
     if (rows.rows.empty())
         return nullptr;
     const auto& type = types.of<typename Table::Row>();
-    auto table = std::make_shared<Table>(
-        createSubTable<Table>(group, name, rows.rows.size() / rows.rowSize, type.stored));
-    pending.push_back(
-        {.dataSet = table->writableDataSet(), .rows = &rows, .memoryType = &type.memory});
+    const std::uint64_t count = rows.rows.size() / rows.rowSize;
+    auto table = std::make_shared<Table>(Table(subTables.create(group, name, type.stored, count)));
+    pending.push_back({.dataSet = table->writableDataSet(),
+                       .rows = &rows,
+                       .memoryType = &type.memory,
+                       .chunksFit = chunksFit(rows, count, type)});
     return table;
 }
 
-std::shared_ptr<FilterTable> ResultDataGroupFiles::filledFilters(h5::Group& group,
-                                                                 const char* name,
+// The sub-dataset of `count` rows made under the type is chunked and
+// filtered as subTableOptions says: the prepared chunks fit it when they
+// were made so, of rows laid out as its stored records.
+template <class Record>
+bool ResultDataGroupFiles::chunksFit(const DeflatedRows& rows, std::uint64_t count,
+                                     const OpenRecordType<Record>& type) {
+    return type.storedAsMemory && rows.rowSize == type.memory.size() &&
+           rows.chunkRows == std::min(s_chunk_rows, count) &&
+           rows.level == static_cast<int>(s_deflate_level);
+}
+
+std::shared_ptr<FilterTable> ResultDataGroupFiles::filledFilters(h5::Group& group, const char* name,
                                                                  const FilterList& filters,
-                                                                 const ResultRecordTypes& types) {
+                                                                 const ResultRecordTypes& types,
+                                                                 ChunkedDataSetMaker& subTables) {
     if (filters.empty())
         return nullptr;
-    auto table = std::make_shared<FilterTable>(createSubTable<FilterTable>(
-        group, name, filters.size(), types.of<Project_Filter_t>().stored));
+    auto table = std::make_shared<FilterTable>(FilterTable(
+        subTables.create(group, name, types.of<Project_Filter_t>().stored, filters.size())));
     table->setFilters(filters);
     return table;
 }
@@ -110,22 +126,23 @@ std::shared_ptr<FilterTable> ResultDataGroupFiles::filledFilters(h5::Group& grou
 void ResultDataGroupFiles::writeFilledGroup(ResultDataGroup& result,
                                             const PreparedResultData& prepared,
                                             const ResultRecordTypes& types,
+                                            ChunkedDataSetMaker& subTables,
                                             std::vector<PendingRows>& pending) {
     using G = ResultDataGroup;
     const ResultDataContents& contents = prepared.contents;
     h5::Group& group = result.m_group;
     group.createAttribute<std::uint64_t>(G::s_version_attribute, 0);
-    result.m_filters = filledFilters(group, G::s_filters_name, contents.filters, types);
+    result.m_filters = filledFilters(group, G::s_filters_name, contents.filters, types, subTables);
     result.m_post_filters =
-        filledFilters(group, G::s_post_filters_name, contents.postFilters, types);
+        filledFilters(group, G::s_post_filters_name, contents.postFilters, types, subTables);
     if (contents.vStack.empty())
         group.createAttribute<std::uint64_t>(G::s_stack_samples_v_attribute, 0);
     if (contents.iStack.empty())
         group.createAttribute<std::uint64_t>(G::s_stack_samples_i_attribute, 0);
     result.m_polarization = filledSubTable<PolarizationTable>(
-        group, G::s_polarization_name, prepared.polarization, types, pending);
-    result.m_curves =
-        filledSubTable<CurveTable>(group, G::s_curves_name, prepared.curves, types, pending);
+        group, G::s_polarization_name, prepared.polarization, types, subTables, pending);
+    result.m_curves = filledSubTable<CurveTable>(group, G::s_curves_name, prepared.curves, types,
+                                                 subTables, pending);
     if (contents.stamps.empty()) {
         group.createAttribute<std::uint64_t>(G::s_positive_stacks_attribute, 0);
         group.createAttribute<std::uint64_t>(G::s_negative_stacks_attribute, 0);
@@ -134,12 +151,12 @@ void ResultDataGroupFiles::writeFilledGroup(ResultDataGroup& result,
     group.createAttribute<std::string>(G::s_front_detector_attribute, contents.frontDetector);
     group.createAttribute<std::string>(G::s_orig_file_attribute, contents.origFile);
     group.createAttribute<std::string>(G::s_seq_file_attribute, contents.seqFile);
-    result.m_v_stack =
-        filledSubTable<StackTable>(group, G::s_v_stack_name, prepared.vStack, types, pending);
-    result.m_i_stack =
-        filledSubTable<StackTable>(group, G::s_i_stack_name, prepared.iStack, types, pending);
-    result.m_stack_samples = filledSubTable<StackSampleTable>(group, G::s_stack_samples_name,
-                                                              prepared.stamps, types, pending);
+    result.m_v_stack = filledSubTable<StackTable>(group, G::s_v_stack_name, prepared.vStack, types,
+                                                  subTables, pending);
+    result.m_i_stack = filledSubTable<StackTable>(group, G::s_i_stack_name, prepared.iStack, types,
+                                                  subTables, pending);
+    result.m_stack_samples = filledSubTable<StackSampleTable>(
+        group, G::s_stack_samples_name, prepared.stamps, types, subTables, pending);
 }
 
 template <class Write>
@@ -166,9 +183,10 @@ ResultDataGroup ResultDataGroupFiles::createFilledGroup(h5::Location& vectorData
                                                         std::uint64_t resultId,
                                                         const PreparedResultData& prepared,
                                                         const ResultRecordTypes& types,
+                                                        ChunkedDataSetMaker& subTables,
                                                         std::vector<PendingRows>& pending) {
     return createGroupWith(vectorData, resultId, [&](ResultDataGroup& result) {
-        writeFilledGroup(result, prepared, types, pending);
+        writeFilledGroup(result, prepared, types, subTables, pending);
     });
 }
 

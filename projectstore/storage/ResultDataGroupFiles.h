@@ -55,11 +55,13 @@ struct ResultDataContents : ResultDataRows {
 };
 
 // A record type of a result's sub-datasets, opened: the committed type of
-// /global that its rows are stored under, checked, and the memory type of
-// its whole records.
+// /global that its rows are stored under, checked, the memory type of its
+// whole records, and whether the two are the same type (rows laid out as
+// the memory type are then stored as they are).
 template <class Record> struct OpenRecordType {
     h5::DataType stored;
     h5::CompoundType memory;
+    bool storedAsMemory = false;
 };
 
 // The record types of every sub-dataset of a result, opened and checked
@@ -84,11 +86,13 @@ private:
 struct PreparedResultData;
 
 // The rows of a sub-dataset just created, laid out as its memory type with
-// their chunks made, waiting to be written.
+// their chunks made, waiting to be written; `chunksFit`: the chunks are
+// those of the sub-dataset as it was made (see storeMadeChunks).
 struct PendingRows {
     h5::DataSet dataSet;
     const DeflatedRows* rows = nullptr;
     const h5::DataType* memoryType = nullptr;
+    bool chunksFit = false;
 };
 
 // Creating and opening a result's data group and its sub-datasets; the
@@ -120,13 +124,15 @@ public:
 
     // The committed type of the record in /global of the file of
     // `location`, checked as createSubTable checks it.
-    template <class Record> static OpenRecordType<Record> openRecordType(const h5::Location& location) {
+    template <class Record>
+    static OpenRecordType<Record> openRecordType(const h5::Location& location) {
         using RecordType = ResultRecordType<Record>;
         h5::DataType stored =
             location.committedType(std::string("/global/") + RecordType::s_committed_name);
         h5::CompoundType memory = RecordType::build();
         checkStoredRecord(stored, memory, true);
-        return {std::move(stored), std::move(memory)};
+        const bool storedAsMemory = stored == memory;
+        return {std::move(stored), std::move(memory), storedAsMemory};
     }
 
     // The sub-dataset opened with the chunk cache off. Rows that lack a
@@ -150,8 +156,12 @@ public:
     // after the group was made removes it again.
     static ResultDataGroup createGroup(h5::Location& vectorData, std::uint64_t resultId,
                                        const ResultDataGroupSetup& setup);
+    // What makes the sub-datasets of createFilledGroup, as createSubTable
+    // makes them.
+    static ChunkedDataSetMaker subTableMaker();
     // The group of a new result holding its whole prepared contents, under
-    // the types given: the attributes of createGroup, but "StackNSampleV",
+    // the types given, its sub-datasets made by `subTables` (built by
+    // subTableMaker): the attributes of createGroup, but "StackNSampleV",
     // "StackNSampleI", "NStackPos" and "NStackNeg" (0) only in place of an
     // absent stack or stamps, every sub-dataset that has rows, and the
     // filters written. The prepared rows of the other sub-datasets are left
@@ -160,6 +170,7 @@ public:
     static ResultDataGroup createFilledGroup(h5::Location& vectorData, std::uint64_t resultId,
                                              const PreparedResultData& prepared,
                                              const ResultRecordTypes& types,
+                                             ChunkedDataSetMaker& subTables,
                                              std::vector<PendingRows>& pending);
     // The group of the result with the sub-datasets it holds; a "version"
     // other than 0 is refused (std::invalid_argument).
@@ -170,18 +181,23 @@ private:
     static h5::DataSetAccessProperties noChunkCache();
     static void writeNewGroup(ResultDataGroup& group, const ResultDataGroupSetup& setup);
     static void writeFilledGroup(ResultDataGroup& group, const PreparedResultData& prepared,
-                                 const ResultRecordTypes& types, std::vector<PendingRows>& pending);
+                                 const ResultRecordTypes& types, ChunkedDataSetMaker& subTables,
+                                 std::vector<PendingRows>& pending);
     template <class Write>
     static ResultDataGroup createGroupWith(h5::Location& vectorData, std::uint64_t resultId,
                                            const Write& write);
     template <class Table>
-    static std::shared_ptr<Table> filledSubTable(h5::Group& group, const char* name,
-                                                 const DeflatedRows& rows,
-                                                 const ResultRecordTypes& types,
-                                                 std::vector<PendingRows>& pending);
+    static std::shared_ptr<Table>
+    filledSubTable(h5::Group& group, const char* name, const DeflatedRows& rows,
+                   const ResultRecordTypes& types, ChunkedDataSetMaker& subTables,
+                   std::vector<PendingRows>& pending);
+    template <class Record>
+    static bool chunksFit(const DeflatedRows& rows, std::uint64_t count,
+                          const OpenRecordType<Record>& type);
     static std::shared_ptr<FilterTable> filledFilters(h5::Group& group, const char* name,
                                                       const FilterList& filters,
-                                                      const ResultRecordTypes& types);
+                                                      const ResultRecordTypes& types,
+                                                      ChunkedDataSetMaker& subTables);
     template <class Table>
     static void openIfPresent(const h5::Group& group, const char* name,
                               std::shared_ptr<Table>& table);

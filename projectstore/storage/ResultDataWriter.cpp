@@ -6,7 +6,8 @@
 #include <utility>
 
 ResultDataWriter::ResultDataWriter(h5::Group vectorData)
-    : m_vector_data(std::move(vectorData)), m_types(m_vector_data) {}
+    : m_vector_data(std::move(vectorData)), m_metadata_cache(m_vector_data, s_metadata_cache_bytes),
+      m_types(m_vector_data), m_sub_tables(ResultDataGroupFiles::subTableMaker()) {}
 
 std::vector<std::shared_ptr<ResultDataGroup>>
 ResultDataWriter::write(std::span<const std::uint64_t> ids,
@@ -18,12 +19,18 @@ ResultDataWriter::write(std::span<const std::uint64_t> ids,
     groups.reserve(ids.size());
     for (std::size_t k = 0; k < ids.size(); ++k)
         groups.push_back(std::make_shared<ResultDataGroup>(ResultDataGroupFiles::createFilledGroup(
-            m_vector_data, ids[k], prepared[k], m_types, pending)));
-    std::vector<DeflatedDataSetRows> blocks;
-    blocks.reserve(pending.size());
-    for (PendingRows& rows : pending)
-        blocks.push_back({.dataSet = &rows.dataSet, .rows = rows.rows, .memoryType = rows.memoryType});
-    writeAllRows(blocks);
+            m_vector_data, ids[k], prepared[k], m_types, m_sub_tables, pending)));
+    std::vector<DeflatedDataSetRows> others;
+    for (PendingRows& rows : pending) {
+        if (!rows.chunksFit)
+            others.push_back(
+                {.dataSet = &rows.dataSet, .rows = rows.rows, .memoryType = rows.memoryType});
+    }
+    writeAllRows(others);
+    for (PendingRows& rows : pending) {
+        if (rows.chunksFit)
+            storeMadeChunks(rows.dataSet, *rows.rows);
+    }
     return groups;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/h5/Group.h"
+#include "platform/h5/MetadataCacheReserve.h"
 #include "projectstore/storage/ResultDataGroup.h"
 #include "projectstore/storage/ResultDataGroupFiles.h"
 #include "projectstore/storage/ResultDataPreparation.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,7 +14,11 @@
 
 // Writes the data groups of new results into the vector data group for as
 // long as it lives (a run's write stage, say): the record types of /global
-// are opened and checked once, when it is built, and closed with it.
+// are opened and checked once, and the property lists of the sub-datasets
+// built once, when it is built, and closed with it, and
+// the file's metadata cache is held at 64 MiB at least meanwhile, so that
+// the headers and indexes of the groups made stay in memory until the file
+// writes them.
 class ResultDataWriter {
 public:
     // std::runtime_error "corrupted file" for a record type of /global that
@@ -36,7 +42,11 @@ public:
     const ResultDataPreparer& preparer() const { return m_preparer; }
 
 private:
+    static constexpr std::size_t s_metadata_cache_bytes = 64 * 1024 * 1024;
+
     h5::Group m_vector_data;
+    h5::MetadataCacheReserve m_metadata_cache;
     ResultRecordTypes m_types;
+    ChunkedDataSetMaker m_sub_tables;
     ResultDataPreparer m_preparer;
 };

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,60 @@ TEST(ChunkedDataSetHandleTest, MissingParentGroupsAreCreated) {
     h5::File file = h5::File::create(folder.path() / "p.h5", h5::FileCreationProperties());
     createChunkedDataSet(file, "timeseries/17/data", createStackType(), {.chunkRows = 1000});
     EXPECT_TRUE(file.group("timeseries").group("17").exists("data"));
+}
+
+// One maker for datasets of many lengths, in turn: each gets chunks of
+// min(1000, rows) rows, whatever the length made before it.
+struct MadeLength {
+    const char* name;
+    std::uint64_t rows;
+    std::uint64_t chunkRows;
+};
+
+const std::vector<MadeLength> s_made_lengths{
+    {"ManyChunks", 4321, 1000},    {"OneRow", 1, 1},
+    {"OneFullChunk", 1000, 1000},  {"ShortOfAChunk", 999, 999},
+    {"AChunkAndARow", 1001, 1000}, {"AFewRows", 37, 37},
+};
+
+TEST(ChunkedDataSetMakerTest, EachDataSetIsTheOneThatCreateChunkedDataSetMakes) {
+    const ChunkedDataSetOptions options{.chunkRows = 1000,
+                                        .deflateLevel = 9,
+                                        .noChunkCache = true,
+                                        .noAttributesHint = true,
+                                        .shuffle = true};
+    testsupport::TemporaryDirectory folder;
+    h5::File file = h5::File::create(folder.path() / "m.h5", h5::FileCreationProperties());
+    ChunkedDataSetMaker maker(options);
+    for (const MadeLength& length : s_made_lengths) {
+        SCOPED_TRACE(length.name);
+        ChunkedDataSetOptions sized = options;
+        sized.rows = length.rows;
+        const h5::DataSet alone = createChunkedDataSet(file, std::string("alone") + length.name,
+                                                       createStackType(), sized);
+        const h5::DataSet made =
+            maker.create(file, std::string("made") + length.name, createStackType(), length.rows);
+        for (const h5::DataSet* dataSet : {&alone, &made}) {
+            const h5::DataSetCreationProperties creation = dataSet->creationProperties();
+            EXPECT_EQ(creation.chunkRows(), length.chunkRows);
+            EXPECT_EQ(dataSet->rows(), length.rows);
+            EXPECT_EQ(dataSet->maximumRows(), length.rows);
+            EXPECT_EQ(storagetest::filterNames(creation.filters()),
+                      (std::vector<std::string>{s_shuffle, s_deflate9}));
+            EXPECT_TRUE(creation.noAttributesHint());
+            EXPECT_EQ(dataSet->accessProperties().chunkCache(), (h5::ChunkCache{0, 0, 1.0}));
+            EXPECT_TRUE(dataSet->storedType() == createStackType());
+        }
+    }
+}
+
+TEST(ChunkedDataSetMakerTest, OptionsWithoutChunksAndDataSetsOfNoRowsAreRefused) {
+    EXPECT_THROW(ChunkedDataSetMaker({.rows = 10}), std::invalid_argument);
+    testsupport::TemporaryDirectory folder;
+    h5::File file = h5::File::create(folder.path() / "z.h5", h5::FileCreationProperties());
+    ChunkedDataSetMaker maker({.chunkRows = 1000, .shuffle = true});
+    EXPECT_THROW(maker.create(file, "empty", createStackType(), 0), std::invalid_argument);
+    EXPECT_FALSE(file.exists("empty"));
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 // The data groups that the writer makes for a run are the groups that the
 // group's own setters make from the same rows: h5py finds the same
-// attributes, datasets, values and stored chunk bytes in both, and the rows
+// attributes, datasets, values and stored chunk bytes in both, h5dump
+// prints the same layouts, filters, fill values and values, and the rows
 // read back bit for bit, hostile values included, whether the groups are
 // written one by one or many in one write, on one thread or several.
 
 #include "projectstore/storage/ResultDataWriter.h"
 
 #include "StorageTestFiles.h"
+#include "platform/h5/CompoundType.h"
 #include "platform/h5/File.h"
 #include "platform/h5/Group.h"
 #include "testsupport/ExternalProgram.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <oneapi/tbb/global_control.h>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -126,6 +129,21 @@ const std::vector<ContentsCase> s_cases{
     {"NothingButStrings", 0, 0, 0, 0, 0, 0, 0, false},
 };
 
+// The contents of every case, with the ids from `firstId` on that they get.
+struct EveryCase {
+    std::vector<ResultDataContents> contents;
+    std::vector<std::uint64_t> ids;
+};
+
+EveryCase everyCase(std::uint64_t firstId) {
+    EveryCase every;
+    for (std::size_t k = 0; k < s_cases.size(); ++k) {
+        every.contents.push_back(contentsOf(s_cases[k]));
+        every.ids.push_back(firstId + k);
+    }
+    return every;
+}
+
 // The group as the group's setters write it: created from its counts,
 // then every sub-dataset written whole.
 void writeWithSetters(h5::Group& vectorData, std::uint64_t id, const ResultDataContents& contents) {
@@ -195,6 +213,25 @@ protected:
         return output.out;
     }
 
+    // Everything that h5dump prints of a group of the closed file, its
+    // storage layouts, filters and fill values included, but its name and
+    // the stored sizes: the chunks of the filters hold the addresses of
+    // their strings, which deflate to other sizes in another place of the
+    // file (the stored bytes of the other chunks are compared above).
+    std::string dump(std::uint64_t id) const {
+        const std::string path = "/results/vectorData/" + std::to_string(id);
+        const testsupport::ProgramOutput output =
+            testsupport::runProgram({"h5dump", "-p", "-g", path, m_path.string()});
+        EXPECT_EQ(output.exitCode, 0) << output.err;
+        const std::string named = "GROUP \"" + path + "\"";
+        std::string text = output.out;
+        const std::size_t at = text.find(named);
+        EXPECT_NE(at, std::string::npos) << text;
+        if (at != std::string::npos)
+            text.replace(at, named.size(), "GROUP");
+        return std::regex_replace(text, std::regex("SIZE [0-9]+ \\([^)]*\\)"), "SIZE");
+    }
+
     testsupport::TemporaryDirectory m_folder;
     std::filesystem::path m_path = m_folder.path() / "project.h5";
 };
@@ -216,6 +253,7 @@ TEST_P(WrittenAloneTest, IsTheGroupThatTheSettersWrite) {
         expectContents(openResultDataGroup(vectorData, 2), contents);
     }
     EXPECT_EQ(differences(1, 2), "");
+    EXPECT_EQ(dump(1), dump(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,12 +266,7 @@ class WrittenTogetherTest : public ResultDataWriterTest,
 TEST_P(WrittenTogetherTest, EveryGroupIsTheGroupThatTheSettersWrite) {
     const oneapi::tbb::global_control threads(oneapi::tbb::global_control::max_allowed_parallelism,
                                               GetParam());
-    std::vector<ResultDataContents> contents;
-    std::vector<std::uint64_t> ids;
-    for (std::size_t k = 0; k < s_cases.size(); ++k) {
-        contents.push_back(contentsOf(s_cases[k]));
-        ids.push_back(100 + k);
-    }
+    const auto [contents, ids] = everyCase(100);
     {
         h5::File file = storagetest::writeFreshProject(m_path);
         h5::Group vectorData = file.group("results/vectorData");
@@ -244,14 +277,72 @@ TEST_P(WrittenTogetherTest, EveryGroupIsTheGroupThatTheSettersWrite) {
         for (std::size_t k = 0; k < contents.size(); ++k)
             expectContents(openResultDataGroup(vectorData, ids[k]), contents[k]);
     }
-    for (std::size_t k = 0; k < contents.size(); ++k)
+    for (std::size_t k = 0; k < contents.size(); ++k) {
         EXPECT_EQ(differences(1 + k, ids[k]), "") << s_cases[k].name;
+        EXPECT_EQ(dump(1 + k), dump(ids[k])) << s_cases[k].name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, WrittenTogetherTest, testing::Values(1, 4),
                          [](const testing::TestParamInfo<std::size_t>& info) {
                              return std::to_string(info.param) + "Threads";
                          });
+
+// A record type committed by another writer: the members of the record,
+// laid out otherwise.
+struct ForeignTypeCase {
+    const char* name;
+    const char* committedName;
+    h5::CompoundType (*type)();
+};
+
+const std::vector<ForeignTypeCase> s_foreign_types{
+    {"StackErrorFirst", "stackType",
+     [] {
+         return h5::CompoundType(
+             {{"error", h5::DataType::float64(), 0}, {"value", h5::DataType::float64(), 8}}, 16);
+     }},
+    {"StampsReversedAndWidened", "stackSampleType",
+     [] {
+         return h5::CompoundType({{"phase", h5::DataType::uint8(), 0},
+                                  {"Istack", h5::DataType::uint64(), 8},
+                                  {"Vstack", h5::DataType::uint64(), 16}},
+                                 32);
+     }},
+    {"PolarizationTimeLast", "polarizationType",
+     [] {
+         std::vector<h5::CompoundMember> members;
+         std::size_t offset = 0;
+         for (const char* name : {"pos_asc", "stderr_pos_asc", "pos_desc", "stderr_pos_desc",
+                                  "neg_asc", "stderr_neg_asc", "neg_desc", "stderr_neg_desc"}) {
+             members.push_back({name, h5::DataType::float64(), offset});
+             offset += 8;
+         }
+         members.push_back({"time", h5::DataType::uint64(), offset});
+         return h5::CompoundType(members, offset + 8);
+     }},
+};
+
+class ForeignRecordTypeTest : public ResultDataWriterTest,
+                              public testing::WithParamInterface<ForeignTypeCase> {};
+
+TEST_P(ForeignRecordTypeTest, RowsAreStoredAsTheCommittedTypeLaysThemOut) {
+    const auto [contents, ids] = everyCase(10);
+    h5::File file = storagetest::writeFreshProject(m_path);
+    h5::Group global = file.group("global");
+    global.unlink(GetParam().committedName);
+    GetParam().type().commit(global, GetParam().committedName);
+    h5::Group vectorData = file.group("results/vectorData");
+    ResultDataWriter(vectorData).write(ids, contents);
+    for (std::size_t k = 0; k < contents.size(); ++k) {
+        SCOPED_TRACE(s_cases[k].name);
+        expectContents(openResultDataGroup(vectorData, ids[k]), contents[k]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ForeignRecordTypeTest, testing::ValuesIn(s_foreign_types),
+    [](const testing::TestParamInfo<ForeignTypeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ResultDataWriterTest, IdsAndContentsOfDifferentCountsAreRefused) {
     h5::File file = storagetest::writeFreshProject(m_path);
