@@ -109,12 +109,18 @@ bool stillOpen(const std::string& name) {
 } // namespace
 
 void ProjectFile::repackFile(ProgressCallback& callback) {
+    repackFile(callback, [] {});
+}
+
+bool ProjectFile::repackFile(ProgressCallback& callback,
+                             const std::function<void()>& beforeRepacking) {
     if (m_read_only)
         throw ProjectReadOnlyError();
     const std::string path = m_file.name();
     removeRepackLeftovers(path);
     if (!worthRepacking(m_file))
-        return;
+        return false;
+    beforeRepacking();
     writeToDisk(callback);
     reachMaintenanceCheckpoint("repack flushed");
     // Both locks are held through the replacement: the project's, and the
@@ -142,6 +148,7 @@ void ProjectFile::repackFile(ProgressCallback& callback) {
     // The rename is done; syncing the folder makes it last through a crash.
     CommonKit::syncFolderToDisk(std::filesystem::path(path).parent_path());
     *this = ProjectFile(path, false);
+    return true;
 }
 
 void ProjectFile::repackFile() {

@@ -807,6 +807,11 @@ public:
     // read-only is refused with ProjectReadOnlyError.
     void repackFile(ProgressCallback& callback);
     void repackFile();
+    // The same, calling `beforeRepacking` once the file is found worth
+    // repacking, before anything of it changes, with the ids still the old
+    // ones; whether the file was repacked, which is the only case where the
+    // ids change.
+    bool repackFile(ProgressCallback& callback, const std::function<void()>& beforeRepacking);
     // Writes a copy of the project to a new file at `path` (an existing
     // file is refused and left as it is), made with HDF5's default file
     // properties; this project is only read.

@@ -1,3 +1,4 @@
+#include "commonkit/ProgressCallback.h"
 #include "projectstore/project/file/ProjectFile.h"
 #include "projectstore/project/processing/ChannelRenumbering.h"
 #include "projectstore/project/processing/ChannelTasks.h"
@@ -8,6 +9,7 @@
 #include "projectstore/project/processing/WriteResultsTask.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace ProjectProcessing {
 namespace {
@@ -86,14 +88,17 @@ void ProjectProcessor::processDataOnlyV(const ProjectProcessorOptions& options,
     repackProject();
 }
 
-// The repack numbers the records anew: the channel maps and the association
-// follow their channels to the new ids.
+// A repack numbers the records anew: the channel maps and the association
+// follow their channels to the new ids. The channels are named only when
+// the file is repacked: a file left as it is keeps its ids.
 void ProjectProcessor::repackProject() {
-    ChannelRenumbering renumbering(*m_file);
-    m_file->repackFile();
-    renumbering.findAgain(*m_file);
+    std::optional<ChannelRenumbering> renumbering;
+    DummyProgressCallback progress;
+    if (!m_file->repackFile(progress, [&] { renumbering.emplace(*m_file); }))
+        return;
+    renumbering->findAgain(*m_file);
     const auto renumber = [&renumbering](const ChannelMap& channels) {
-        return renumbering.renumbered(channels);
+        return renumbering->renumbered(channels);
     };
     m_i = renumber(m_i);
     m_v = renumber(m_v);

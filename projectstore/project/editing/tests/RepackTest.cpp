@@ -122,6 +122,30 @@ TEST_F(RepackTest, KeepsTheContentInASmallerFileNumberedFromOne) {
               std::vector<std::string>{m_files.path().filename().string()});
 }
 
+// The caller's hook runs once the file is found worth repacking, on the old
+// ids and before the copy is made, and not at all when the file is left
+// alone: what the processing names its channels in before a repack.
+TEST_F(RepackTest, TheHookBeforeRepackingRunsOnlyWhenTheFileIsRepacked) {
+    auto project = reopen();
+    const std::set<std::uint64_t> before = project->listStatus();
+    ASSERT_NE(before, (std::set<std::uint64_t>{1, 2, 3, 4}));
+    DummyProgressCallback progress;
+    int calls = 0;
+    std::set<std::uint64_t> seen;
+    std::vector<std::string> entries;
+    EXPECT_TRUE(project->repackFile(progress, [&] {
+        ++calls;
+        seen = project->listStatus();
+        entries = testsupport::folderEntries(m_files.folder());
+    }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen, before);
+    EXPECT_EQ(entries, std::vector<std::string>{m_files.path().filename().string()});
+    EXPECT_EQ(project->listStatus(), (std::set<std::uint64_t>{1, 2, 3, 4}));
+    EXPECT_FALSE(project->repackFile(progress, [&] { ++calls; }));
+    EXPECT_EQ(calls, 1);
+}
+
 // The folder's entries at the checkpoint "repack written" of a repack.
 std::vector<std::string> entriesWhenWritten(const std::filesystem::path& folder,
                                             const std::function<void()>& repack) {
