@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <utility>
@@ -17,13 +18,18 @@ public:
     MadeOnFirstUse(const MadeOnFirstUse&) = delete;
     MadeOnFirstUse& operator=(const MadeOnFirstUse&) = delete;
 
+    // A lock rather than std::call_once, which the thread sanitizer leaves
+    // locked when the maker throws.
     const Value& get() const {
-        std::call_once(m_made, [this] {
-            if (m_make) {
-                m_value = m_make();
+        if (!m_made.load(std::memory_order_acquire)) {
+            const std::lock_guard lock(m_making);
+            if (!m_made.load(std::memory_order_relaxed)) {
+                if (m_make)
+                    m_value = m_make();
                 m_make = nullptr;
+                m_made.store(true, std::memory_order_release);
             }
-        });
+        }
         return m_value;
     }
 
@@ -31,7 +37,8 @@ public:
     Value& held() { return m_value; }
 
 private:
-    mutable std::once_flag m_made;
+    mutable std::mutex m_making;
+    mutable std::atomic<bool> m_made{false};
     mutable Maker m_make;
     mutable Value m_value{};
 };
