@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -90,17 +89,16 @@ protected:
     public:
         std::vector<std::vector<Value>> decode() && {
             std::vector<std::vector<Value>> columns(m_width, std::vector<Value>(m_row_count));
-            if (m_rows)
-                std::move(*m_rows).forEachBlock(columnScatter(columns));
+            std::move(m_rows).forEachBlock(columnScatter(columns));
             return columns;
         }
 
     private:
         friend class DataSetTable;
-        HeldColumns(std::optional<HeldRowBlocks> rows, std::size_t width, std::uint64_t rowCount)
+        HeldColumns(HeldRowBlocks rows, std::size_t width, std::uint64_t rowCount)
             : m_rows(std::move(rows)), m_width(width), m_row_count(rowCount) {}
 
-        std::optional<HeldRowBlocks> m_rows;
+        HeldRowBlocks m_rows;
         std::size_t m_width;
         std::uint64_t m_row_count;
     };
@@ -112,7 +110,7 @@ protected:
                                        const h5::DataType& type) const {
         static_assert(std::is_trivially_copyable_v<Value>);
         if (members.empty())
-            return {std::nullopt, 0, rowCount()};
+            return {HeldRowBlocks(0, {}), 0, rowCount()};
         m_data_set.checkReadable(0, rowCount(), members.size() * sizeof(Value));
         return {readRowBlocks(columnsType(members, type)), members.size(), rowCount()};
     }
