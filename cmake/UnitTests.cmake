@@ -1,11 +1,5 @@
 find_package(GTest REQUIRED)
 
-# Every test program includes GoogleTest (and many GoogleMock): one header
-# precompiled from both serves every test program of a build. A precompiled
-# header fits only code built with the same position-independence, so test
-# programs are built with -fPIC, as their Qt libraries require anyway, and
-# with the same optimisation and debug information as below.
-#
 # The test programs themselves (not the libraries they test, nor the helper
 # libraries under testsupport/, which keep the build's flags) are optimised
 # at SUITE_TEST_OPTIMIZATION and keep line tables only in the optimised
@@ -14,14 +8,19 @@ find_package(GTest REQUIRED)
 # Line tables are what the sanitizers' reports and a failing test's backtrace
 # need. The AddressSanitizer build leaves them unoptimised (its preset), where
 # clang's instrumented optimisation costs the most and the checks lose nothing.
+# They are position-independent (-fPIC), as their Qt libraries require anyway.
 set(SUITE_TEST_OPTIMIZATION -O1 CACHE STRING
     "Optimisation of the test programs in the optimised builds")
 set(SUITE_TEST_PROGRAM_FLAGS -fPIC
     $<$<CONFIG:RelWithDebInfo,Release>:${SUITE_TEST_OPTIMIZATION}> $<$<CONFIG:RelWithDebInfo>:-g1>)
-add_library(TestPrecompiledHeader OBJECT ${CMAKE_CURRENT_LIST_DIR}/TestPrecompiledHeader.cpp)
-target_link_libraries(TestPrecompiledHeader PRIVATE GTest::gtest GTest::gmock)
-target_compile_options(TestPrecompiledHeader PRIVATE ${SUITE_TEST_PROGRAM_FLAGS})
-target_precompile_headers(TestPrecompiledHeader PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+
+# Builds <target> with the test program flags; it then reuses the test
+# programs' precompiled header (cmake/PrecompiledHeaders.cmake), which is made
+# with the same flags.
+function(suite_use_test_program_flags target)
+  target_compile_options(${target} PRIVATE ${SUITE_TEST_PROGRAM_FLAGS})
+  set_property(TARGET ${target} PROPERTY SUITE_TEST_CODE ON)
+endfunction()
 
 # suite_add_tests(<name> SOURCES <files...> LIBRARIES <targets...> [LABEL <label>] [BROWSER])
 # (LABELS is accepted as a synonym; an executable carries one label.)
@@ -43,8 +42,7 @@ function(suite_add_tests name)
   cmake_parse_arguments(ARG "BROWSER" "LABEL;LABELS" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} TestSupport GTest::gtest GTest::gmock)
-  target_compile_options(${name} PRIVATE ${SUITE_TEST_PROGRAM_FLAGS})
-  target_precompile_headers(${name} REUSE_FROM TestPrecompiledHeader)
+  suite_use_test_program_flags(${name})
   set(launcher)
   if(ARG_BROWSER)
     target_link_libraries(${name} PRIVATE BrowserTestMain)

@@ -2,6 +2,7 @@
 
 #include <boost/property_tree/json_parser.hpp>
 
+#include <boost/property_tree/ptree.hpp>
 #include <sstream>
 
 namespace CommonKit {

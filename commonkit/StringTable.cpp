@@ -2,6 +2,7 @@
 
 #include "commonkit/JsonText.h"
 
+#include <boost/property_tree/ptree.hpp>
 #include <charconv>
 #include <fstream>
 #include <iterator>

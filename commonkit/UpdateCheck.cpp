@@ -5,6 +5,7 @@
 #include "journal/Journal.h"
 #include "platform/os/HttpClient.h"
 
+#include <boost/property_tree/ptree.hpp>
 #include <mutex>
 #include <optional>
 #include <stdexcept>

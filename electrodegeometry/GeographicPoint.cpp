@@ -10,6 +10,7 @@
 #include <GeographicLib/LocalCartesian.hpp>
 #include <GeographicLib/Math.hpp>
 #include <algorithm>
+#include <boost/property_tree/ptree.hpp>
 #include <cmath>
 #include <iomanip>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include <GeographicLib/GeoCoords.hpp>
 #include <array>
-#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/ptree_fwd.hpp>
 #include <string>
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include "electrodegeometry/ElectrodeName.h"
 
 #include <array>
-#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/ptree_fwd.hpp>
 #include <memory>
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "commonkit/JsonText.h"
 
+#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "signalcore/model/BareIV_Channel.h"
 
+#include <boost/property_tree/ptree.hpp>
 #include <string>
 
 void BareIV_Channel::getPlacemarks(boost::property_tree::ptree& tree, bool showAB, bool showMN) const {

@@ -3,7 +3,7 @@
 #include "electrodegeometry/Quadrupole.h"
 #include "signalcore/model/BareDeviceStatus.h"
 
-#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/ptree_fwd.hpp>
 #include <cstdint>
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "signalcore/model/DeviceStatus.h"
 #include "signalcore/model/IV_Channel.h"
 
-#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/ptree_fwd.hpp>
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 #include "signalcore/model/IV_OrganizedData.h"
 
+#include <boost/property_tree/ptree.hpp>
 #include <string>
 
 std::uint64_t IV_OrganizedData::getNStarts() const { return getNStart().size(); }

@@ -3,7 +3,7 @@
 #include "platform/chronokit/HighPrecisionTime.h"
 #include "signalcore/model/IV_Injection.h"
 
-#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/ptree_fwd.hpp>
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -17,8 +17,8 @@ RunningMedian::RunningMedian(std::vector<double>::const_iterator first,
         return sampleLess(m_values[a], m_values[b]);
     });
     const std::size_t lowerCount = order.size() / 2;
-    m_lower.slots.resize(lowerCount);
-    m_upper.slots.resize(order.size() - lowerCount);
+    m_lower.members.resize(lowerCount);
+    m_upper.members.resize(order.size() - lowerCount);
     for (std::size_t k = 0; k < lowerCount; ++k) {
         put(m_lower, k, order[lowerCount - 1 - k]);
     }
@@ -41,41 +41,41 @@ bool RunningMedian::outranks(const Heap& heap, std::size_t a, std::size_t b) con
 }
 
 void RunningMedian::put(Heap& heap, std::size_t position, std::size_t slot) {
-    heap.slots[position] = slot;
+    heap.members[position] = slot;
     m_position[slot] = position;
     m_in_lower[slot] = &heap == &m_lower;
 }
 
 void RunningMedian::restore(Heap& heap, std::size_t position) {
-    const std::size_t slot = heap.slots[position];
+    const std::size_t slot = heap.members[position];
     while (position > 0) {
         const std::size_t parent = (position - 1) / 2;
-        if (!outranks(heap, slot, heap.slots[parent])) {
+        if (!outranks(heap, slot, heap.members[parent])) {
             break;
         }
-        put(heap, position, heap.slots[parent]);
+        put(heap, position, heap.members[parent]);
         position = parent;
     }
-    const std::size_t count = heap.slots.size();
+    const std::size_t count = heap.members.size();
     for (std::size_t child = 2 * position + 1; child < count; child = 2 * position + 1) {
-        if (child + 1 < count && outranks(heap, heap.slots[child + 1], heap.slots[child])) {
+        if (child + 1 < count && outranks(heap, heap.members[child + 1], heap.members[child])) {
             ++child;
         }
-        if (!outranks(heap, heap.slots[child], slot)) {
+        if (!outranks(heap, heap.members[child], slot)) {
             break;
         }
-        put(heap, position, heap.slots[child]);
+        put(heap, position, heap.members[child]);
         position = child;
     }
     put(heap, position, slot);
 }
 
 void RunningMedian::rebalance() {
-    if (m_lower.slots.empty()) {
+    if (m_lower.members.empty()) {
         return;
     }
-    const std::size_t largestLow = m_lower.slots.front();
-    const std::size_t smallestHigh = m_upper.slots.front();
+    const std::size_t largestLow = m_lower.members.front();
+    const std::size_t smallestHigh = m_upper.members.front();
     if (!sampleLess(m_values[smallestHigh], m_values[largestLow])) {
         return;
     }

@@ -21,11 +21,11 @@ public:
     // Slides the window by one sample: `entering` takes the place of the
     // oldest value.
     void slide(double entering);
-    double value() const { return m_values[m_upper.slots.front()]; }
+    double value() const { return m_values[m_upper.members.front()]; }
 
 private:
     struct Heap {
-        std::vector<std::size_t> slots;
+        std::vector<std::size_t> members; // slots, in heap order
         bool largestOnTop;
     };
 
