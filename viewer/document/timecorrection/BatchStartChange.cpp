@@ -26,7 +26,8 @@ std::map<std::uint64_t, Paths> startsById(const StartsByFile& starts) {
 }
 
 std::string failuresMessage(AppLanguage language, const std::vector<FailedStart>& failures) {
-    std::string message = std::string(s_failedStartsText) + " :";
+    std::string message(s_failedStartsText);
+    message += " :";
     for (const FailedStart& failure : failures) {
         const auto index = static_cast<std::uint64_t>(failure.start.getStart());
         message += "\n" + failure.start.getName() + " " + startNumberLabel(language, index) +

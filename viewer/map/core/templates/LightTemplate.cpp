@@ -126,8 +126,12 @@ std::vector<std::string> LightTemplate::getHeader() const {
 }
 
 std::string LightTemplate::getDataRangeLine() const {
-    return std::string(s_data_range) + getSeparator() + s_date_placeholder + getSeparator() +
-           s_time_placeholder;
+    std::string line(s_data_range);
+    line += getSeparator();
+    line += s_date_placeholder;
+    line += getSeparator();
+    line += s_time_placeholder;
+    return line;
 }
 
 DataRangeTime LightTemplate::parseDataRange(const std::vector<std::string>& fields) {
