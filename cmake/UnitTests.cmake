@@ -6,8 +6,10 @@ find_package(GTest REQUIRED)
 # builds: their code is assertions around calls into the libraries, and
 # optimised as the libraries are they would take most of the build's time.
 # Line tables are what the sanitizers' reports and a failing test's backtrace
-# need. The AddressSanitizer build leaves them unoptimised (its preset), where
-# clang's instrumented optimisation costs the most and the checks lose nothing.
+# need. The release and AddressSanitizer builds leave them unoptimised (their
+# presets): optimising them costs a sixth of their compile time, and clang's
+# instrumented optimisation the most, while the checks lose nothing. The
+# thread-sanitizer build, which builds the concurrency tests only, keeps -O1.
 # They are position-independent (-fPIC), as their Qt libraries require anyway.
 set(SUITE_TEST_OPTIMIZATION -O1 CACHE STRING
     "Optimisation of the test programs in the optimised builds")
