@@ -6,6 +6,7 @@
 #include "projectstore/project/objects/ProjectResults.h"
 #include "projectstore/project/processing/ProjectProcessor.h"
 #include "projectstore/project/tests/FakeRecordingReader.h"
+#include "recorderloader/tarkel/IAB_VMN_File.h"
 #include "signalcore/model/IV_File_Reader.h"
 #include "testsupport/TemporaryDirectory.h"
 #include "testsupport/recordings/Oracle.h"
@@ -32,6 +33,11 @@ const recordings::SurveyPlan s_plan;
 const double s_sigma_v = s_plan.voltageNoise;
 const double s_sigma_i = s_plan.currentNoise;
 const double s_period = s_plan.period;
+
+// The Tarkel reader registers itself while its library loads, and nothing
+// else here names the library: naming the reader's id keeps the library
+// linked, whatever the linker drops as unneeded.
+[[maybe_unused]] const std::uint64_t s_tarkel_reader = IAB_VMN_File::s_registration_id;
 
 class QuietCallback : public ProjectProcessorProcessCallbackDummy {
 public:
