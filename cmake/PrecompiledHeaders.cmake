@@ -11,8 +11,9 @@
 # ones carry Qt's definitions, which only code compiled against Qt Widgets has.
 # A library compiled with OpenMP makes its own from the standard headers:
 # OpenMP's macro fits none of the four. Programs, benchmarks and fuzzers
-# (position-independent executables) compile without. suite_reuse_precompiled_headers() hands the headers out once every
-# target exists.
+# (position-independent executables) compile without.
+# suite_reuse_precompiled_headers() hands the headers out once every target
+# exists.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 set(_suite_standard_headers
