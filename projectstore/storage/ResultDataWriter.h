@@ -41,8 +41,10 @@ public:
     // What prepares the contents of new results, on any thread.
     const ResultDataPreparer& preparer() const { return m_preparer; }
 
-private:
+    // The metadata cache that a writer holds the file's at, at least.
     static constexpr std::size_t s_metadata_cache_bytes = 64 * 1024 * 1024;
+
+private:
 
     h5::Group m_vector_data;
     h5::MetadataCacheReserve m_metadata_cache;

@@ -4,6 +4,7 @@
 #include "electrodegeometry/GeographicPoint.h"
 #include "platform/h5/File.h"
 #include "platform/h5/Group.h"
+#include "platform/h5/MetadataCacheReserve.h"
 #include "projectstore/project/file/ProjectLock.h"
 #include "projectstore/project/objects/ObjectCache.h"
 #include "projectstore/storage/ChannelDataTable.h"
@@ -301,6 +302,12 @@ public:
     // The writer of new results' data groups, to be kept for a series of
     // addResults, as a run's write stage keeps it.
     ResultDataWriter openResultDataWriter() const;
+    // Holds the file's metadata cache as large as a result data writer holds
+    // it, for as long as it lives, across writers: a run that stores its
+    // results, writes the file to disk and then looks over the file (the
+    // repack's check) finds what it made still in memory, instead of the
+    // cache writing it out as the writer goes and reading it in again.
+    h5::MetadataCacheReserve holdMetadataCache() const;
     // Stores the results as addResult stores each, in their order, and
     // returns their objects in that order: the rows in one append to the
     // result table, the data groups in one write through `writer`, opened

@@ -192,6 +192,10 @@ ResultDataWriter ProjectFile::openResultDataWriter() const {
     return ResultDataWriter(*m_vector_data);
 }
 
+h5::MetadataCacheReserve ProjectFile::holdMetadataCache() const {
+    return h5::MetadataCacheReserve(*m_vector_data, ResultDataWriter::s_metadata_cache_bytes);
+}
+
 PreparedResultData ProjectFile::prepareResult(const InjectionResult& result,
                                               const ResultDataPreparer& preparer) {
     return preparer.prepare(contentsOf(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/h5/MetadataCacheReserve.h"
 #include "projectstore/project/processing/AssociatiedIV.h"
 #include "projectstore/project/processing/ProjectProcessorMissingCallback.h"
 #include "projectstore/project/processing/ProjectProcessorOptions.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -110,8 +112,10 @@ public:
     void checkMissing(MissingUserSerials& userSerials, MissingStarts& starts);
 
     // Processes every match of the association, or every V start alone when
-    // there is no I channel; then repacks the project, after which the
-    // channel maps and the association name the ids that the repack gave.
+    // there is no I channel; then writes the project to disk, as every
+    // change of a project ends (ProjectFile::writeToDisk's failure is thrown
+    // here), and repacks it, after which the channel maps and the
+    // association name the ids that the repack gave.
     void processData(const ProjectProcessorOptions& options,
                      ProjectProcessorProcessCallback& callback, unsigned mtLevel = default_MTlevel);
 
@@ -125,7 +129,9 @@ protected:
     AssociatiedIV m_association;
 
 private:
-    void repackProject();
+    // Writes the run's results to disk, then repacks the project; `runCache`
+    // is the run's hold of the metadata cache, let go before a repack.
+    void endRun(std::optional<h5::MetadataCacheReserve>& runCache);
     void checkMissing(const ChannelMap& channels, bool isV,
                       ProjectProcessorMissingCallback& callback) const;
 };

@@ -75,26 +75,36 @@ void ProjectProcessor::processData(const ProjectProcessorOptions& options,
         processDataOnlyV(options, callback, mtLevel);
         return;
     }
+    std::optional<h5::MetadataCacheReserve> runCache(m_file->holdMetadataCache());
     ProjectProcessing::processMatches(m_file, m_association, options, callback, mtLevel,
                                       VStartComputation::signalCore());
-    repackProject();
+    endRun(runCache);
 }
 
 void ProjectProcessor::processDataOnlyV(const ProjectProcessorOptions& options,
                                         ProjectProcessorProcessCallback& callback,
                                         unsigned mtLevel) {
+    std::optional<h5::MetadataCacheReserve> runCache(m_file->holdMetadataCache());
     ProjectProcessing::processVStartsAlone(m_file, m_v, options, callback, mtLevel,
                                            VStartComputation::signalCore());
-    repackProject();
+    endRun(runCache);
 }
 
-// A repack numbers the records anew: the channel maps and the association
-// follow their channels to the new ids. The channels are named only when
-// the file is repacked: a file left as it is keeps its ids.
-void ProjectProcessor::repackProject() {
+// The run's results go to the disk, as every change of a project ends,
+// while the run's metadata is still in the cache, which the repack's check
+// then finds there too. A repack numbers the records anew: the channel maps
+// and the association follow their channels to the new ids. The channels
+// are named only when the file is repacked, after the cache went back to
+// its size (the repack closes the file): a file left as it is keeps its
+// ids.
+void ProjectProcessor::endRun(std::optional<h5::MetadataCacheReserve>& runCache) {
+    m_file->writeToDisk();
     std::optional<ChannelRenumbering> renumbering;
     DummyProgressCallback progress;
-    if (!m_file->repackFile(progress, [&] { renumbering.emplace(*m_file); }))
+    if (!m_file->repackFile(progress, [&] {
+            runCache.reset();
+            renumbering.emplace(*m_file);
+        }))
         return;
     renumbering->findAgain(*m_file);
     const auto renumber = [&renumbering](const ChannelMap& channels) {

@@ -114,8 +114,10 @@ public:
     }
 
     std::shared_ptr<ProjectFile> emptyProject() const {
-        return std::make_shared<ProjectFile>((m_folder.path() / "survey.h5").string(), false);
+        return std::make_shared<ProjectFile>(projectPath().string(), false);
     }
+
+    std::filesystem::path projectPath() const { return m_folder.path() / "survey.h5"; }
 
     static void importInto(ProjectFile& project, const std::vector<std::string>& paths) {
         for (const std::string& path : paths) {
@@ -175,6 +177,24 @@ TEST(ProcessingRecordings, StoresTheResultsOfAVStartAlone) {
         processor.processData(ProjectProcessorOptions(), callback, 2);
     }
     files.expectStoredTruth(*project, false);
+}
+
+// A run ends its change of the project as every change does, by writing the
+// file to disk: the bytes of the file, copied while the project stays open,
+// hold the run's results.
+TEST(ProcessingRecordings, TheResultsAreOnTheDiskOnceTheRunEnds) {
+    const GeneratedFiles files;
+    const auto project = files.projectOf({files.iPath(), files.vPath()});
+    ProjectProcessor processor(project);
+    processor.checkOverlap();
+    QuietCallback callback;
+    processor.processData(ProjectProcessorOptions(), callback, 2);
+
+    const testsupport::TemporaryDirectory elsewhere;
+    const std::filesystem::path copyPath = elsewhere.path() / "copy.h5";
+    std::filesystem::copy_file(files.projectPath(), copyPath);
+    ProjectFile copy(copyPath.string(), ProjectFile::Access::ReadOnly);
+    files.expectStoredTruth(copy, true);
 }
 
 // A unit imported first and erased before the run leaves the survey's
