@@ -2,6 +2,7 @@
 
 #include "projectstore/project/objects/ProjectDeviceStatus.h"
 #include "projectstore/project/processing/ProjectProcessorProcessCallback.h"
+#include "projectstore/storage/ChunkTeam.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -43,19 +44,23 @@ private:
 
 // The stages wrapped in the locks that keep them apart: one for the project,
 // taken by the input and the write stages, and one per V start, taken by
-// the process and the write stages.
+// the process and the write stages. Each stage claims its core once it holds
+// its locks, so that the teams that decode or deflate chunks for a stage
+// take only the cores that no other stage works on.
 class GuardedStages {
 public:
     explicit GuardedStages(const ProcessingStages& stages) : m_stages(stages) {}
 
     std::optional<start_processing_data> input() {
         std::lock_guard project(m_project);
+        const CoreClaim core;
         return m_stages.input();
     }
 
     start_processed_data process(start_processing_data token) {
         const std::shared_ptr<std::mutex> start = m_starts.of(token.vStart->getID());
         std::lock_guard startGuard(*start);
+        const CoreClaim core;
         return m_stages.process(std::move(token));
     }
 
@@ -63,6 +68,7 @@ public:
         std::lock_guard project(m_project);
         const std::shared_ptr<std::mutex> start = m_starts.of(token.vStart->getID());
         std::lock_guard startGuard(*start);
+        const CoreClaim core;
         m_stages.write(std::move(token));
     }
 
