@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/h5/MetadataCacheReserve.h"
 #include "projectstore/project/processing/AssociatiedIV.h"
 #include "projectstore/project/processing/ProjectProcessorMissingCallback.h"
 #include "projectstore/project/processing/ProjectProcessorOptions.h"
@@ -14,6 +13,10 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+namespace h5 {
+class MetadataCacheReserve;
+}
 
 class ProjectFile;
 
