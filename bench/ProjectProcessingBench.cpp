@@ -17,8 +17,9 @@
 // times; the medians are reported.
 //
 // Before the measurements, a run on one worker (after a first one that
-// warms the caches) times the serial stages (input, write, repack) apart
-// from the parallel one, by the same stages run with timers around them,
+// warms the caches) times the serial stages (input, write, and the write to
+// disk with the repack, which end processData's run) apart from the
+// parallel one, by the same stages run with timers around them,
 // and the mean cost of the orphan clean-up that ends the writing of a start
 // that replaced results; the share s of the serial stages in that run gives the Amdahl
 // bound 1 / (s + (1 - s) / workers) of each configuration, and that of the
@@ -200,6 +201,8 @@ private:
     // calling thread.
     void timeStages() {
         FitterThreads::setTeamSize(1);
+        const oneapi::tbb::global_control oneWorker(
+            oneapi::tbb::global_control::max_allowed_parallelism, 1);
         m_stages = {};
         const std::shared_ptr<ProjectFile> project = freshCopy();
         ProjectProcessor processor(project);
@@ -219,6 +222,7 @@ private:
         m_stages.process = times.process;
         m_stages.write = times.write;
         const Clock::time_point begin = Clock::now();
+        project->writeToDisk();
         project->repackFile();
         m_stages.repack = secondsSince(begin);
         m_orphan_clean_up = orphanCleanUpSeconds(*project);
