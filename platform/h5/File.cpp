@@ -7,15 +7,15 @@ namespace h5 {
 namespace {
 
 // Adds what one object takes to the count at `data`; the raw data of a
-// dataset too.
-herr_t addObjectBytes(hid_t location, const char* name, const H5O_info_t* info, void* data) {
+// dataset too, opened by its address rather than by a walk of its path.
+herr_t addObjectBytes(hid_t location, const char*, const H5O_info_t* info, void* data) {
     auto& bytes = *static_cast<std::uint64_t*>(data);
     bytes += info->hdr.space.total + info->meta_size.obj.index_size +
              info->meta_size.obj.heap_size + info->meta_size.attr.index_size +
              info->meta_size.attr.heap_size;
     if (info->type != H5O_TYPE_DATASET)
         return 0;
-    const hid_t dataSet = H5Oopen(location, name, H5P_DEFAULT);
+    const hid_t dataSet = H5Oopen_by_addr(location, info->addr);
     if (dataSet < 0)
         return -1;
     bytes += H5Dget_storage_size(dataSet);
