@@ -45,7 +45,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <zlib.h>
 
 namespace {
 
@@ -233,13 +232,22 @@ std::vector<std::vector<std::uint8_t>> storedRows(const HourRecordings& files,
     return blocks;
 }
 
-// Counters: "deflated_bytes", and "inflate" (seconds to inflate those
-// chunks again, uncompress alone, untimed by the benchmark).
+// A chunk as shuffleDeflate made it, with the size of its elements and
+// its bytes before.
+struct DeflatedChunk {
+    std::vector<std::uint8_t> bytes;
+    std::size_t elementSize;
+    std::size_t decodedBytes;
+};
+
+// Counters: "deflated_bytes", and "inflate" (seconds to decode those chunks
+// again as the project's reads do, h5::inflateUnshuffle, untimed by the
+// benchmark).
 void BM_ShuffleDeflateAlone(benchmark::State& state) {
     const HourRecordings& files = hourRecordings();
     std::vector<std::size_t> rowSizes;
     const std::vector<std::vector<std::uint8_t>> blocks = storedRows(files, rowSizes);
-    std::vector<std::vector<std::uint8_t>> deflated;
+    std::vector<DeflatedChunk> deflated;
     for (auto _ : state) {
         deflated.clear();
         for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -247,17 +255,17 @@ void BM_ShuffleDeflateAlone(benchmark::State& state) {
             for (std::size_t first = 0; first < blocks[b].size(); first += chunkBytes) {
                 const std::span<const std::uint8_t> chunk(
                     blocks[b].data() + first, std::min(chunkBytes, blocks[b].size() - first));
-                deflated.push_back(h5::shuffleDeflate(chunk, rowSizes[b], 9));
+                deflated.push_back({h5::shuffleDeflate(chunk, rowSizes[b], 9), rowSizes[b],
+                                    chunk.size()});
             }
         }
     }
     double bytes = 0.0;
-    std::vector<std::uint8_t> inflated(1000 * *std::max_element(rowSizes.begin(), rowSizes.end()));
     const Clock::time_point begin = Clock::now();
-    for (const std::vector<std::uint8_t>& chunk : deflated) {
-        uLongf size = inflated.size();
-        uncompress(inflated.data(), &size, chunk.data(), chunk.size());
-        bytes += static_cast<double>(chunk.size());
+    for (const DeflatedChunk& chunk : deflated) {
+        benchmark::DoNotOptimize(
+            h5::inflateUnshuffle(chunk.bytes, chunk.elementSize, chunk.decodedBytes));
+        bytes += static_cast<double>(chunk.bytes.size());
     }
     state.counters["inflate"] = secondsSince(begin);
     state.counters["deflated_bytes"] = bytes;

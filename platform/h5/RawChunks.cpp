@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <libdeflate.h>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <zlib.h>
@@ -174,6 +177,20 @@ std::vector<std::uint8_t> shuffled(std::span<const std::uint8_t> chunk, std::siz
     return bytes;
 }
 
+// The calling thread's decompressor, made on its first inflate.
+libdeflate_decompressor* threadDecompressor() {
+    struct Freed {
+        void operator()(libdeflate_decompressor* decompressor) const {
+            libdeflate_free_decompressor(decompressor);
+        }
+    };
+    thread_local const std::unique_ptr<libdeflate_decompressor, Freed> decompressor(
+        libdeflate_alloc_decompressor());
+    if (!decompressor)
+        throw std::bad_alloc();
+    return decompressor.get();
+}
+
 void checkWholeElements(std::size_t bytes, std::size_t elementSize) {
     if (elementSize == 0 || bytes % elementSize != 0)
         throw DataTypeException("a chunk of " + std::to_string(bytes) +
@@ -213,17 +230,15 @@ std::vector<std::uint8_t> shuffleDeflate(std::span<const std::uint8_t> chunk,
 std::vector<std::uint8_t> inflateUnshuffle(std::span<const std::uint8_t> stored,
                                            std::size_t elementSize, std::size_t decodedBytes) {
     checkWholeElements(decodedBytes, elementSize);
-    // One byte more than the chunk holds tells a stream that inflates
-    // beyond it from one that fills it exactly.
-    std::vector<std::uint8_t> planes(decodedBytes + 1);
-    uLongf size = static_cast<uLongf>(planes.size());
-    const int status = uncompress(planes.data(), &size, stored.data(),
-                                  static_cast<uLong>(stored.size()));
-    if (status != Z_OK || size != decodedBytes)
+    // Without a count of the bytes it gave, libdeflate fails a stream that
+    // inflates to more or to fewer bytes than the chunk holds; it checks the
+    // stream's Adler-32 as zlib does, and stops at the stream's end.
+    std::vector<std::uint8_t> planes(decodedBytes);
+    if (libdeflate_zlib_decompress(threadDecompressor(), stored.data(), stored.size(),
+                                   planes.data(), planes.size(), nullptr) != LIBDEFLATE_SUCCESS)
         throw std::runtime_error("a stored chunk of " + std::to_string(stored.size()) +
                                  " bytes does not inflate to the " +
                                  std::to_string(decodedBytes) + " bytes of its rows");
-    planes.resize(decodedBytes);
     return shuffled<true>(planes, elementSize);
 }
 

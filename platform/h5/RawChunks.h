@@ -66,7 +66,8 @@ std::vector<std::uint8_t> shuffleDeflate(std::span<const std::uint8_t> chunk,
 
 // What HDF5's deflate filter, then its shuffle filter, give back of a chunk
 // of whole elements of `elementSize` bytes that shuffleDeflate made: its
-// `decodedBytes` bytes, inflated by zlib's uncompress and unshuffled.
+// `decodedBytes` bytes, inflated by libdeflate (the same bytes as zlib's
+// inflate, about twice as fast) and unshuffled.
 // std::runtime_error for stored bytes that do not inflate to exactly
 // `decodedBytes`, and DataTypeException for a size of no whole number of
 // elements. Calls nothing of HDF5, so it runs on any thread at once.

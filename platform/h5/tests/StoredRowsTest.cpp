@@ -321,6 +321,12 @@ INSTANTIATE_TEST_SUITE_P(
                                          bytes[k] = static_cast<std::uint8_t>(k * 37 + 11);
                                      return bytes;
                                  }},
+                    DamagedChunk{"ChecksumDoesNotMatch",
+                                 [](const std::vector<std::uint8_t>& good) {
+                                     std::vector<std::uint8_t> bytes = good;
+                                     bytes.back() ^= 0x01;
+                                     return bytes;
+                                 }},
                     DamagedChunk{"InflatesBeyondItsRows", oneByteTooMany},
                     DamagedChunk{"InflatesShortOfItsRows",
                                  [](const std::vector<std::uint8_t>&) {
