@@ -9,8 +9,14 @@ const char* const s_out_of_range = "time of sample out of range";
 }  // namespace
 
 HighPrecisionTime BareDeviceStatus::getStopTime() const {
-    const HighPrecisionTime duration = checkedTimes(getSampleTime(), getNsample(), s_out_of_range);
-    return checkedSum(getStartTime(), duration, s_out_of_range);
+    return stopTimeOf(getStartTime(), getSampleTime(), getNsample());
+}
+
+HighPrecisionTime BareDeviceStatus::stopTimeOf(const HighPrecisionTime& startTime,
+                                               const HighPrecisionTime& sampleTime,
+                                               std::uint64_t nSample) {
+    const HighPrecisionTime duration = checkedTimes(sampleTime, nSample, s_out_of_range);
+    return checkedSum(startTime, duration, s_out_of_range);
 }
 
 HighPrecisionTime BareDeviceStatus::getTime(std::uint64_t index) const {

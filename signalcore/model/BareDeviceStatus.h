@@ -45,6 +45,11 @@ public:
     virtual const HighPrecisionTime& getStartTime() const = 0;
     // Start time + sample time x sample count: just after the last sample.
     virtual HighPrecisionTime getStopTime() const;
+    // The stop time of a start of these times and count; std::overflow_error
+    // "time of sample out of range" when a nanosecond count cannot hold it.
+    static HighPrecisionTime stopTimeOf(const HighPrecisionTime& startTime,
+                                        const HighPrecisionTime& sampleTime,
+                                        std::uint64_t nSample);
     // Start time + sample time x index.
     virtual HighPrecisionTime getTime(std::uint64_t index) const;
     // Sample time x sample count.

@@ -2,6 +2,7 @@
 
 #include "electrodegeometry/ElectrodeName.h"
 #include "electrodegeometry/GeographicPoint.h"
+#include "platform/chronokit/HighPrecisionTime.h"
 #include "platform/h5/File.h"
 #include "platform/h5/Group.h"
 #include "platform/h5/MetadataCacheReserve.h"
@@ -221,6 +222,12 @@ public:
     std::shared_ptr<ProjectDevice> getProjectDevice(std::uint64_t id);
     std::shared_ptr<ProjectBareDeviceStatus> getProjectBareStatus(std::uint64_t id);
     std::shared_ptr<ProjectDeviceStatus> getProjectStatus(std::uint64_t id);
+    // The start and stop times of a start, as its status object gives them:
+    // that of a holder, whose start time may have moved since it was saved,
+    // or, with no status object held, the times of its row in the status
+    // table's cache, without building one. The table's std::out_of_range
+    // for an id it does not hold.
+    std::pair<HighPrecisionTime, HighPrecisionTime> getStartSpan(std::uint64_t id);
     std::shared_ptr<ProjectElectrode> getProjectElectrode(std::uint64_t id);
     std::shared_ptr<ProjectBareIV_Channel> getProjectBareChannel(std::uint64_t id);
     std::shared_ptr<ProjectIV_Channel> getProjectChannel(std::uint64_t id);

@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 std::shared_ptr<ProjectDevice> ProjectFile::getProjectDevice(std::uint64_t id) {
     std::shared_ptr<ProjectDevice> device = m_device_cache.getOrBuild(
@@ -21,6 +22,16 @@ std::shared_ptr<ProjectBareDeviceStatus> ProjectFile::getProjectBareStatus(std::
         id, [&] { return std::make_shared<ProjectBareDeviceStatus>(m_statuses, *this, id); });
     cleanupMemBareStatus();
     return status;
+}
+
+std::pair<HighPrecisionTime, HighPrecisionTime> ProjectFile::getStartSpan(std::uint64_t id) {
+    if (const std::shared_ptr<ProjectBareDeviceStatus> held = m_bare_status_cache.alive(id))
+        return {held->getStartTime(), held->getStopTime()};
+    const ids_time_t row = m_statuses->getStatusTrimmed(id);
+    const HighPrecisionTime start(row.start_time_s, row.start_time_ns);
+    return {start, BareDeviceStatus::stopTimeOf(
+                       start, HighPrecisionTime(row.sample_time_s, row.sample_time_ns),
+                       row.n_sample)};
 }
 
 std::shared_ptr<ProjectDeviceStatus> ProjectFile::getProjectStatus(std::uint64_t id) {

@@ -36,8 +36,7 @@ AssociatiedIV::TimedChannelMap timedChannels(ProjectFile& file, const ChannelMap
         file.getProjectDevice(device);
         for (const auto& [status, ids] : statuses) {
             statusIds.insert(status);
-            const auto start = file.getProjectBareStatus(status);
-            timed[device][status] = {ids, {start->getStartTime(), start->getStopTime()}};
+            timed[device][status] = {ids, file.getStartSpan(status)};
         }
     }
     return timed;

@@ -563,6 +563,93 @@ TEST(ProjectStatusTest, StartWithoutTimeSeriesHasOnlyABareStatus) {
     expectMessage<std::range_error>([&] { project.getProjectStatus(id); }, "unknown data table id");
 }
 
+// ----- Start spans -----
+
+// A start's times as its status row stores them.
+struct SpanRow {
+    std::string name;
+    std::int64_t startSeconds;
+    std::int32_t startNanoseconds;
+    std::int64_t sampleNanoseconds;
+    std::uint64_t samples;
+};
+
+void PrintTo(const SpanRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class StartSpanTest : public testing::TestWithParam<SpanRow> {
+protected:
+    std::uint64_t addRow() {
+        const SpanRow& row = GetParam();
+        return m_files.project().addStatus({.deviceID = SmallProject::s_device,
+                                            .sample_time_s = 0,
+                                            .start_time_s = row.startSeconds,
+                                            .sample_time_ns = static_cast<std::int32_t>(
+                                                row.sampleNanoseconds),
+                                            .start_time_ns = row.startNanoseconds,
+                                            .n_sample = row.samples});
+    }
+    SmallProject m_files;
+};
+
+// The span read from the table's cache is the one a status object built
+// afterwards gives, and what the row's times make.
+TEST_P(StartSpanTest, TheTableGivesTheSpanOfTheStatusObject) {
+    const SpanRow& row = GetParam();
+    ProjectProbe& project = m_files.project();
+    const std::uint64_t id = addRow();
+    ASSERT_FALSE(project.m_bare_status_cache.alive(id));
+    const auto [start, stop] = project.getStartSpan(id);
+    const std::int64_t startNs = row.startSeconds * 1'000'000'000 + row.startNanoseconds;
+    EXPECT_EQ(start.toNanoseconds(), startNs);
+    EXPECT_EQ(stop.toNanoseconds(),
+              startNs + row.sampleNanoseconds * static_cast<std::int64_t>(row.samples));
+    const std::shared_ptr<ProjectBareDeviceStatus> status = project.getProjectBareStatus(id);
+    EXPECT_EQ(start, status->getStartTime());
+    EXPECT_EQ(stop, status->getStopTime());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StartSpanTest,
+    testing::Values(SpanRow{"HourAt100Hz", 1'700'000'000, 250'000'000, 10'000'000, 360'000},
+                    SpanRow{"NoSample", 1'700'000'000, 999'999'999, 1'000'000, 0},
+                    SpanRow{"BeforeTheEpoch", -86'400, 500'000'000, 1'000'000, 86'400'000},
+                    SpanRow{"OneKiloHertzDay", 0, 0, 1'000'000, 86'400'000}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(StartSpanOverflowTest, ASpanBeyondTheNanosecondCountThrowsAsTheStatusDoes) {
+    SmallProject files;
+    ProjectProbe& project = files.project();
+    const std::uint64_t id = project.addStatus(
+        {.deviceID = SmallProject::s_device, .sample_time_s = 1, .n_sample = 1ull << 62});
+    expectMessage<std::overflow_error>([&] { project.getStartSpan(id); },
+                                       "time of sample out of range");
+    expectMessage<std::overflow_error>([&] { project.getProjectBareStatus(id)->getStopTime(); },
+                                       "time of sample out of range");
+}
+
+// A held status whose start time moved without a save gives its own span;
+// once no one holds it, the saved row does again.
+TEST(StartSpanHeldTest, AHeldStatusGivesItsMovedStartTime) {
+    SmallProject files;
+    ProjectProbe& project = files.project();
+    const HighPrecisionTime saved = project.getStartSpan(SmallProject::s_start).first;
+    std::shared_ptr<ProjectBareDeviceStatus> held =
+        project.getProjectBareStatus(SmallProject::s_start);
+    const HighPrecisionTime moved = saved + HighPrecisionTime::fromNanoseconds(2'500'000);
+    held->setStartTime(moved);
+    EXPECT_EQ(project.getStartSpan(SmallProject::s_start),
+              std::make_pair(moved, held->getStopTime()));
+    held.reset();
+    EXPECT_EQ(project.getStartSpan(SmallProject::s_start).first, saved);
+}
+
+TEST(StartSpanUnknownTest, AnUnknownStartIsRefused) {
+    SmallProject files;
+    EXPECT_THROW(files.project().getStartSpan(99), std::out_of_range);
+}
+
 // ----- Saving once the project is gone -----
 
 // An object saved after its project was destroyed: the edit cannot reach
