@@ -6,8 +6,12 @@
 #include <utility>
 
 ResultDataWriter::ResultDataWriter(h5::Group vectorData)
-    : m_vector_data(std::move(vectorData)), m_metadata_cache(m_vector_data, s_metadata_cache_bytes),
+    : m_vector_data(std::move(vectorData)), m_metadata_cache(holdMetadataCache(m_vector_data)),
       m_types(m_vector_data), m_sub_tables(ResultDataGroupFiles::subTableMaker()) {}
+
+h5::MetadataCacheReserve ResultDataWriter::holdMetadataCache(const h5::Group& vectorData) {
+    return h5::MetadataCacheReserve(vectorData, s_metadata_cache_bytes);
+}
 
 std::vector<std::shared_ptr<ResultDataGroup>>
 ResultDataWriter::write(std::span<const std::uint64_t> ids,

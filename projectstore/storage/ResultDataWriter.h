@@ -41,10 +41,12 @@ public:
     // What prepares the contents of new results, on any thread.
     const ResultDataPreparer& preparer() const { return m_preparer; }
 
-    // The metadata cache that a writer holds the file's at, at least.
-    static constexpr std::size_t s_metadata_cache_bytes = 64 * 1024 * 1024;
+    // Holds the metadata cache of the file of `vectorData` as large as a
+    // writer holds it, for as long as the hold lives.
+    static h5::MetadataCacheReserve holdMetadataCache(const h5::Group& vectorData);
 
 private:
+    static constexpr std::size_t s_metadata_cache_bytes = 64 * 1024 * 1024;
 
     h5::Group m_vector_data;
     h5::MetadataCacheReserve m_metadata_cache;

@@ -193,7 +193,7 @@ ResultDataWriter ProjectFile::openResultDataWriter() const {
 }
 
 h5::MetadataCacheReserve ProjectFile::holdMetadataCache() const {
-    return h5::MetadataCacheReserve(*m_vector_data, ResultDataWriter::s_metadata_cache_bytes);
+    return ResultDataWriter::holdMetadataCache(*m_vector_data);
 }
 
 PreparedResultData ProjectFile::prepareResult(const InjectionResult& result,
