@@ -29,13 +29,13 @@ bool holdsStringsOrSequences(const DataType& type) {
     return false;
 }
 
-// The transfer of `count` rows between `memoryType` and the stored type,
-// with a conversion buffer no larger than the rows need; HDF5's default one
+// The transfer of `count` rows between `memoryType` and the stored type
+// (which holds strings or sequences, or not), with a conversion buffer no larger than the rows need; HDF5's default one
 // for rows that hold strings or sequences.
 DataTransferProperties transferOf(std::uint64_t count, const DataType& memoryType,
-                                  const DataType& storedType) {
+                                  const DataType& storedType, bool storedHoldsStrings) {
     DataTransferProperties transfer;
-    if (!holdsStringsOrSequences(memoryType) && !holdsStringsOrSequences(storedType))
+    if (!holdsStringsOrSequences(memoryType) && !storedHoldsStrings)
         transfer.setConversionBytes(
             conversionBytesFor(count, std::max(memoryType.size(), storedType.size())));
     return transfer;
@@ -70,8 +70,7 @@ private:
 
 // Refuses a stored compound with a member beyond its record before HDF5
 // converts rows of it.
-void checkStoredRecord(const DataSet& dataSet) {
-    const DataType stored = dataSet.storedType();
+void checkStoredRecord(const DataType& stored) {
     if (stored.typeClass() == TypeClass::Compound && !CompoundType(stored).membersWithinRecord())
         throw DataTypeException("a member of the stored record lies beyond its " +
                                 std::to_string(stored.size()) + " bytes");
@@ -107,6 +106,17 @@ void DataSet::resize(std::uint64_t rows) {
 DataType DataSet::storedType() const {
     return DataType(checked<DataSetException>("cannot read the type of a dataset",
                                               [&] { return H5Dget_type(id()); }));
+}
+
+const DataSet::StoredRecord& DataSet::storedRecord() const {
+    const auto lock = lockLibrary();
+    if (!m_stored.record) {
+        DataType type = storedType();
+        checkStoredRecord(type);
+        const bool strings = holdsStringsOrSequences(type);
+        m_stored.record = StoredRecord{.type = std::move(type), .holdsStringsOrSequences = strings};
+    }
+    return *m_stored.record;
 }
 
 DataSetCreationProperties DataSet::creationProperties() const {
@@ -147,11 +157,13 @@ void DataSet::readInto(std::uint64_t first, std::uint64_t count, const DataType&
                        void* buffer) const {
     if (count == 0)
         return;
-    checkStoredRecord(*this);
+    const auto lock = lockLibrary();
+    const StoredRecord& stored = storedRecord();
     DataSpace selection = space();
     selection.selectRows(first, count);
     const DataSpace memory = DataSpace::fixedRows(count);
-    const DataTransferProperties transfer = transferOf(count, memoryType, storedType());
+    const DataTransferProperties transfer =
+        transferOf(count, memoryType, stored.type, stored.holdsStringsOrSequences);
     checked<DataSetException>("cannot read rows of a dataset", [&] {
         return H5Dread(id(), memoryType.id(), memory.id(), selection.id(), transfer.id(), buffer);
     });
@@ -161,11 +173,13 @@ void DataSet::writeFrom(std::uint64_t first, std::uint64_t count, const DataType
                         const void* buffer) {
     if (count == 0)
         return;
-    checkStoredRecord(*this);
+    const auto lock = lockLibrary();
+    const StoredRecord& stored = storedRecord();
     DataSpace selection = space();
     selection.selectRows(first, count);
     const DataSpace memory = DataSpace::fixedRows(count);
-    const DataTransferProperties transfer = transferOf(count, memoryType, storedType());
+    const DataTransferProperties transfer =
+        transferOf(count, memoryType, stored.type, stored.holdsStringsOrSequences);
     checked<DataSetException>("cannot write rows of a dataset", [&] {
         return H5Dwrite(id(), memoryType.id(), memory.id(), selection.id(), transfer.id(),
                         buffer);

@@ -5,6 +5,7 @@
 #include "platform/h5/PropertyLists.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -100,6 +101,27 @@ public:
                       const std::string& member);
 
 private:
+    // What every read and write needs of the stored type, learnt once per
+    // handle: a dataset's type never changes. Filled and read under the
+    // library lock; a copy of the handle, or a handle assigned another
+    // dataset, learns it again.
+    struct StoredRecord {
+        DataType type;
+        bool holdsStringsOrSequences = false;
+    };
+    class StoredRecordCache {
+    public:
+        StoredRecordCache() = default;
+        StoredRecordCache(const StoredRecordCache&) {}
+        StoredRecordCache& operator=(const StoredRecordCache&) {
+            record.reset();
+            return *this;
+        }
+        std::optional<StoredRecord> record;
+    };
+
+    // The stored record, checked as every transfer of rows checks it.
+    const StoredRecord& storedRecord() const;
     static void checkRecordSize(const DataType& memoryType, std::size_t recordSize);
     void checkStringMember(const std::string& member) const;
     void readInto(std::uint64_t first, std::uint64_t count, const DataType& memoryType,
@@ -109,6 +131,8 @@ private:
     void writeRecords(std::uint64_t first, std::uint64_t count, const DataType& memoryType,
                       const void* records);
     DataSpace space() const;
+
+    mutable StoredRecordCache m_stored;
 };
 
 } // namespace h5
