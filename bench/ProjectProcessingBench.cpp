@@ -39,7 +39,8 @@
 // processed once, outside the timed part, on a fresh copy kept open; every
 // iteration then builds the write stage of a run that appends, writes all
 // the tokens into that project and ends the stage. Counter: "results" per
-// iteration.
+// iteration. BM_InputStage times the input stage alone, over the starts of
+// 10 minutes.
 
 #include "bench/ResidentPeak.h"
 #include "bench/TenChannelRecordings.h"
@@ -419,9 +420,32 @@ void BM_WriteStage(benchmark::State& state) {
     state.counters["results"] = static_cast<double>(results);
 }
 
+// The input stage alone over the starts of 10 minutes: every iteration
+// builds the input stage of a run on a copy kept open and reads every match,
+// dropping each token once read, so that the next iteration reads the
+// starts again. Counter: "matches" per iteration.
+void BM_InputStage(benchmark::State& state) {
+    const std::shared_ptr<ProjectFile> project =
+        longStartsUnderTest(10).freshCopy("input-kept-open.h5");
+    ProjectProcessor processor(project);
+    processor.checkOverlap();
+    const AssociatiedIV& association = processor.getIVOverlap();
+    const ProjectProcessorOptions options;
+    QuietCallback callback;
+    std::uint64_t matches = 0;
+    for (auto _ : state) {
+        input_start_task input(project, association, &callback, options.existing);
+        matches = 0;
+        for (start_processing_data token = input(); !input.isEnd(); token = input())
+            ++matches;
+    }
+    state.counters["matches"] = static_cast<double>(matches);
+}
+
 } // namespace
 
 BENCHMARK(BM_WriteStage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InputStage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_ProcessProject)
     ->ArgName("workers")

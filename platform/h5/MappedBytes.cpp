@@ -9,7 +9,10 @@ namespace h5 {
 MappedBytes::MappedBytes(std::size_t size) : m_size(size) {
     if (size == 0)
         return;
-    void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // Every byte is written soon after: the pages are made in one call
+    // rather than by a fault on each first touch.
+    void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (pages == MAP_FAILED)
         throw std::bad_alloc();
     m_data = static_cast<std::uint8_t*>(pages);

@@ -9,8 +9,9 @@ namespace h5 {
 // Bytes in pages of their own, mapped when made and given back to the
 // system when they go: held bytes that outlive many allocations of the heap
 // leave no hole in it, and their release moves none of the heap's own
-// thresholds. The bytes start as zeros. std::bad_alloc when the system has
-// no pages for them.
+// thresholds. The bytes start as zeros, their pages made at once, since
+// they are to be written. std::bad_alloc when the system has no pages for
+// them.
 class MappedBytes {
 public:
     MappedBytes() = default;
