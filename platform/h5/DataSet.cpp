@@ -30,8 +30,9 @@ bool holdsStringsOrSequences(const DataType& type) {
 }
 
 // The transfer of `count` rows between `memoryType` and the stored type
-// (which holds strings or sequences, or not), with a conversion buffer no larger than the rows need; HDF5's default one
-// for rows that hold strings or sequences.
+// (which holds strings or sequences, or not), with a conversion buffer no
+// larger than the rows need; HDF5's default one for rows that hold strings
+// or sequences.
 DataTransferProperties transferOf(std::uint64_t count, const DataType& memoryType,
                                   const DataType& storedType, bool storedHoldsStrings) {
     DataTransferProperties transfer;

@@ -1,5 +1,6 @@
 // A dataset whose stored record type, damaged in the file, places a member
-// beyond the record: rows of it are neither read nor written.
+// beyond the record: rows of it are neither read nor written, whatever
+// handle held a sound dataset before.
 
 #include "platform/h5/CompoundType.h"
 #include "platform/h5/DataSet.h"
@@ -69,6 +70,26 @@ TEST_P(StoredRecordTest, RowsAreNeitherReadNorWritten) {
     EXPECT_THROW(rows.read<Row>(0, 2, rowType()), h5::DataTypeException);
     const std::vector<Row> written{{3, 30}};
     EXPECT_THROW(rows.write<Row>(0, written, rowType()), h5::DataTypeException);
+}
+
+// A handle learns the record of its dataset once: given another dataset,
+// by a copy or a move, it checks that one's record again.
+TEST_P(StoredRecordTest, AHandleGivenTheDamagedDataSetChecksItAgain) {
+    h5::File good = h5::File::create(m_folder.path() / "good.h5", h5::FileCreationProperties());
+    h5::DataSet handle =
+        good.createDataSet("rows", rowType(), h5::DataSpace::fixedRows(2),
+                           h5::DataSetCreationProperties(), h5::DataSetAccessProperties());
+    const std::vector<Row> written{{1, 10}, {2, 20}};
+    handle.write<Row>(0, written, rowType());
+    ASSERT_EQ(handle.read<Row>(0, 2, rowType())[1].far, 20u);
+    h5::File damaged = h5::File::open(m_path, h5::File::Access::ReadWrite);
+    const h5::DataSet damagedRows = damaged.dataSet("rows");
+    handle = damagedRows;
+    EXPECT_THROW(handle.read<Row>(0, 2, rowType()), h5::DataTypeException) << "assigned";
+    h5::DataSet moved = good.dataSet("rows");
+    ASSERT_EQ(moved.read<Row>(0, 2, rowType())[0].id, 1u);
+    moved = damaged.dataSet("rows");
+    EXPECT_THROW(moved.write<Row>(0, written, rowType()), h5::DataTypeException) << "moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, StoredRecordTest,
