@@ -233,13 +233,15 @@ std::vector<std::uint8_t> inflateUnshuffle(std::span<const std::uint8_t> stored,
     // Without a count of the bytes it gave, libdeflate fails a stream that
     // inflates to more or to fewer bytes than the chunk holds; it checks the
     // stream's Adler-32 as zlib does, and stops at the stream's end.
-    std::vector<std::uint8_t> planes(decodedBytes);
+    // Not zeroed first: the inflate writes every byte, or fails.
+    const std::unique_ptr<std::uint8_t[]> planes =
+        std::make_unique_for_overwrite<std::uint8_t[]>(decodedBytes);
     if (libdeflate_zlib_decompress(threadDecompressor(), stored.data(), stored.size(),
-                                   planes.data(), planes.size(), nullptr) != LIBDEFLATE_SUCCESS)
+                                   planes.get(), decodedBytes, nullptr) != LIBDEFLATE_SUCCESS)
         throw std::runtime_error("a stored chunk of " + std::to_string(stored.size()) +
                                  " bytes does not inflate to the " +
                                  std::to_string(decodedBytes) + " bytes of its rows");
-    return shuffled<true>(planes, elementSize);
+    return shuffled<true>(std::span<const std::uint8_t>(planes.get(), decodedBytes), elementSize);
 }
 
 } // namespace h5
