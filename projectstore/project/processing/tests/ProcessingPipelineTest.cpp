@@ -94,8 +94,10 @@ public:
     // Every V start processed with its I channel is moved by this many
     // seconds, and the move is told.
     int shift = 0;
-    // Called before each V start is computed.
-    std::function<void()> beforeEach = [] {};
+    // Called before each V start is computed, with the V start's status and
+    // the I channel it is computed with (s_none alone).
+    std::function<void(std::uint64_t vStart, std::uint64_t iChannel)> beforeEach =
+        [](std::uint64_t, std::uint64_t) {};
 
     // Each computation lingers a while, so that another one of the same V
     // start, if the pipeline let it run at once, would meet it.
@@ -119,8 +121,10 @@ private:
     Processor::VStartResults compute(const std::shared_ptr<IV_Channel>& i,
                                      const Processor::VChannels& v,
                                      Processor::OffsetCallback* offsets) const {
-        beforeEach();
         const std::shared_ptr<DeviceStatus> start = v.begin()->second->getDeviceStatus();
+        const std::uint64_t iId =
+            i ? std::dynamic_pointer_cast<ProjectIV_Channel>(i)->getID() : s_none;
+        beforeEach(statusIdOf(start), iId);
         const InFlight inFlight(*this, statusIdOf(start));
         if (linger)
             inFlight.waitForCompany();
@@ -130,8 +134,6 @@ private:
             start->setStartTime(start->getStartTime() + HighPrecisionTime(shift));
             offsets->offsettingStartTime(start, true, shift);
         }
-        const std::uint64_t iId =
-            i ? std::dynamic_pointer_cast<ProjectIV_Channel>(i)->getID() : s_none;
         Processor::VStartResults results;
         for (const auto& [vId, channel] : v) {
             Processor::ResultList& list = results[vId];
@@ -774,12 +776,12 @@ TEST(PipelineCancellation, APipelineCancelledWithATokenInFlightStops) {
     std::condition_variable changed;
     bool firstInFlight = false;
     std::size_t cancelAnswers = 0;
-    std::atomic<bool> firstTaken{false};
     StubComputation stub;
-    // The first token waits until the cancellation was asked twice, so that
-    // the run was surely cancelled while it was in flight.
-    stub.beforeEach = [&] {
-        if (firstTaken.exchange(true))
+    // The first match in input order waits until the cancellation was asked
+    // twice, so that the run was surely cancelled while it was in flight.
+    // Later matches may be computed before it, but none is written before it.
+    stub.beforeEach = [&](std::uint64_t vStart, std::uint64_t iChannel) {
+        if (vStart != files.vStarts[0].status || iChannel != files.iStarts[0].channels[0])
             return;
         std::unique_lock guard(mutex);
         firstInFlight = true;
