@@ -37,8 +37,9 @@
 //
 // BM_WriteStage times the write stage alone: the tokens of every start are
 // processed once, outside the timed part, on a fresh copy kept open; every
-// iteration then builds the write stage of a run that appends, writes all
-// the tokens into that project and ends the stage. Counter: "results" per
+// iteration then builds the write stage of a run that appends, holding the
+// project's metadata cache as a run does, writes all the tokens into that
+// project and ends the stage. Counter: "results" per
 // iteration. BM_InputStage times the input stage alone, over the starts of
 // 10 minutes.
 
@@ -413,6 +414,7 @@ void BM_WriteStage(benchmark::State& state) {
             results += list.size();
     }
     for (auto _ : state) {
+        const h5::MetadataCacheReserve runCache = processed.project->holdMetadataCache();
         write_start_task write(processed.project, &options, &callback);
         for (const start_processed_data& token : processed.tokens)
             write(token);

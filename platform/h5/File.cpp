@@ -6,20 +6,29 @@
 namespace h5 {
 namespace {
 
+// The bytes counted so far, and the count at which the visit stops.
+struct BytesCount {
+    std::uint64_t bytes;
+    std::uint64_t enough;
+};
+
 // Adds what one object takes to the count at `data`; the raw data of a
 // dataset too, opened by its address rather than by a walk of its path.
+// Stops the visit once the count is enough.
 herr_t addObjectBytes(hid_t location, const char*, const H5O_info_t* info, void* data) {
-    auto& bytes = *static_cast<std::uint64_t*>(data);
-    bytes += info->hdr.space.total + info->meta_size.obj.index_size +
-             info->meta_size.obj.heap_size + info->meta_size.attr.index_size +
-             info->meta_size.attr.heap_size;
-    if (info->type != H5O_TYPE_DATASET)
-        return 0;
-    const hid_t dataSet = H5Oopen_by_addr(location, info->addr);
-    if (dataSet < 0)
-        return -1;
-    bytes += H5Dget_storage_size(dataSet);
-    return H5Oclose(dataSet);
+    auto& count = *static_cast<BytesCount*>(data);
+    count.bytes += info->hdr.space.total + info->meta_size.obj.index_size +
+                   info->meta_size.obj.heap_size + info->meta_size.attr.index_size +
+                   info->meta_size.attr.heap_size;
+    if (info->type == H5O_TYPE_DATASET) {
+        const hid_t dataSet = H5Oopen_by_addr(location, info->addr);
+        if (dataSet < 0)
+            return -1;
+        count.bytes += H5Dget_storage_size(dataSet);
+        if (H5Oclose(dataSet) < 0)
+            return -1;
+    }
+    return count.bytes >= count.enough ? 1 : 0;
 }
 
 } // namespace
@@ -100,17 +109,21 @@ std::uint64_t File::size() const {
     return size;
 }
 
-std::uint64_t File::bytesInUse() const {
+std::uint64_t File::bytesInUse(std::uint64_t enough) const {
     H5F_info2_t info{};
     checked<FileException>("cannot read the file information",
                            [&] { return H5Fget_info2(id(), &info); });
-    std::uint64_t bytes = info.super.super_size + info.super.super_ext_size + info.sohm.hdr_size +
-                          info.sohm.msgs_info.index_size + info.sohm.msgs_info.heap_size;
+    BytesCount count{.bytes = info.super.super_size + info.super.super_ext_size +
+                              info.sohm.hdr_size + info.sohm.msgs_info.index_size +
+                              info.sohm.msgs_info.heap_size,
+                     .enough = enough};
+    if (count.bytes >= enough)
+        return count.bytes;
     checked<FileException>("cannot visit the objects of the file", [&] {
-        return H5Ovisit2(id(), H5_INDEX_NAME, H5_ITER_NATIVE, addObjectBytes, &bytes,
+        return H5Ovisit2(id(), H5_INDEX_NAME, H5_ITER_DEC, addObjectBytes, &count,
                          H5O_INFO_BASIC | H5O_INFO_HDR | H5O_INFO_META_SIZE);
     });
-    return bytes;
+    return count.bytes;
 }
 
 FileCreationProperties File::creationProperties() const {

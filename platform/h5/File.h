@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace h5 {
@@ -55,9 +56,12 @@ public:
     // and heaps of its links and attributes, and a dataset's raw data. What
     // a file holds beyond those is free space, wherever it was freed, give
     // or take the global heaps of variable-length data, which are not
-    // counted.
+    // counted. The objects are visited in decreasing order of their names,
+    // and the count stops once it reaches `enough`: it is then at least
+    // `enough`, and below it only when it is the whole count.
     std::uint64_t size() const;
-    std::uint64_t bytesInUse() const;
+    std::uint64_t bytesInUse(
+        std::uint64_t enough = std::numeric_limits<std::uint64_t>::max()) const;
 };
 
 } // namespace h5

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
 #include <span>
 #include <string>
 #include <sys/file.h>
@@ -131,12 +133,14 @@ TEST_F(FileTest, TheBytesInUseLeaveOutWhatAnUnlinkedDataSetTook) {
         h5::DataSetCreationProperties creation;
         creation.setChunkRows(10'000);
         // Dropped first, so that its space is not at the end of the file,
-        // where a close would give it back.
+        // where a close would give it back: its chunks, which the chunk
+        // cache holds until then, are given their place by the flush.
         h5::DataSet dropped =
             file.createDataSet("dropped", h5::DataType::uint64(), h5::DataSpace::fixedRows(s_rows),
                                creation, h5::DataSetAccessProperties());
         const std::vector<std::uint64_t> values(s_rows, 7);
         dropped.write(0, std::span<const std::uint64_t>(values), h5::DataType::uint64());
+        file.flush();
         h5::DataSet kept =
             file.createDataSet("kept", h5::DataType::uint64(), h5::DataSpace::fixedRows(s_rows),
                                creation, h5::DataSetAccessProperties());
@@ -153,6 +157,67 @@ TEST_F(FileTest, TheBytesInUseLeaveOutWhatAnUnlinkedDataSetTook) {
     EXPECT_GE(file.size() - file.bytesInUse(), 8 * s_rows);
     EXPECT_LT(file.bytesInUse(), 8 * s_rows + 8 * s_rows / 10);
 }
+
+// A count that stops once it is enough tells the same as the whole count
+// whether the objects take that many bytes.
+struct EnoughCase {
+    const char* name;
+    // The bytes at which the count stops, from the whole count.
+    std::function<std::uint64_t(std::uint64_t whole)> enough;
+    // Whether the count stops before the objects named first ("b", "a").
+    bool stopsBeforeTheLast;
+};
+
+class BytesInUseEnough : public testing::TestWithParam<EnoughCase> {
+protected:
+    testsupport::TemporaryDirectory m_folder;
+    std::filesystem::path m_path = m_folder.path() / "file.h5";
+};
+
+TEST_P(BytesInUseEnough, TellsWhetherTheObjectsTakeThatMany) {
+    {
+        h5::File file = h5::File::create(m_path, h5::FileCreationProperties());
+        h5::DataSetCreationProperties creation;
+        creation.setChunkRows(1'000);
+        const auto filled = [&](h5::Location& at, const std::string& name, std::size_t rows) {
+            h5::DataSet dataSet =
+                at.createDataSet(name, h5::DataType::uint64(), h5::DataSpace::fixedRows(rows),
+                                 creation, h5::DataSetAccessProperties());
+            const std::vector<std::uint64_t> values(rows, 3);
+            dataSet.write(0, std::span<const std::uint64_t>(values), h5::DataType::uint64());
+        };
+        filled(file, "a", 2'000);
+        h5::Group inner = file.createGroup("b/inner");
+        filled(inner, "values", 2'000);
+        filled(file, "z", 100'000);
+    }
+    const h5::File file = h5::File::open(m_path, h5::File::Access::ReadOnly);
+    const std::uint64_t whole = file.bytesInUse();
+    const std::uint64_t enough = GetParam().enough(whole);
+    const std::uint64_t counted = file.bytesInUse(enough);
+    EXPECT_EQ(counted >= enough, whole >= enough);
+    EXPECT_LE(counted, whole);
+    if (counted < enough) {
+        EXPECT_EQ(counted, whole);
+    }
+    if (GetParam().stopsBeforeTheLast) {
+        EXPECT_LE(counted, whole - 2 * 8 * 2'000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, BytesInUseEnough,
+    testing::Values(
+        EnoughCase{"Nothing", [](std::uint64_t) { return 0u; }, true},
+        EnoughCase{"OneByte", [](std::uint64_t) { return 1u; }, true},
+        EnoughCase{"TheLastByName", [](std::uint64_t) { return 8u * 100'000; }, true},
+        EnoughCase{"AllButOneByte", [](std::uint64_t whole) { return whole - 1; }, false},
+        EnoughCase{"All", [](std::uint64_t whole) { return whole; }, false},
+        EnoughCase{"OneByteMore", [](std::uint64_t whole) { return whole + 1; }, false},
+        EnoughCase{"Unbounded",
+                   [](std::uint64_t) { return std::numeric_limits<std::uint64_t>::max(); },
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileTest, FlushWritesWhatAnotherReaderSees) {
     h5::File file = h5::File::create(m_path, h5::FileCreationProperties());

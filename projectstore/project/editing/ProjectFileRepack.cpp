@@ -21,11 +21,13 @@ constexpr std::uint64_t s_free_space_share = 10;
 
 // Whether more than a tenth of the file is free space: the bytes that none
 // of its objects takes, since the file keeps no record of its free space
-// across closes (ProjectFileLayout.h).
+// across closes (ProjectFileLayout.h). The count stops once the objects
+// take the rest of the file; the time series, most of a project's bytes,
+// are the last of its members by name, and are counted first.
 bool worthRepacking(const h5::File& file) {
     const std::uint64_t size = file.size();
-    const std::uint64_t used = std::min(file.bytesInUse(), size);
-    return size - used > size / s_free_space_share;
+    const std::uint64_t taken = size - size / s_free_space_share;
+    return file.bytesInUse(taken) < taken;
 }
 
 // The names that a repack gives its copies: "<project>_repack" and a number.
