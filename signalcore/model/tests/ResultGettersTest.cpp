@@ -257,8 +257,9 @@ TEST(ResultGettersTest, ResistivityWithoutAFactorIsAWarnedResistance) {
         const std::string prefix =
             std::string("geometric factor of the quadrupole ") + c.named + " cannot be computed (";
         EXPECT_EQ(warnings[0].rfind(prefix, 0), 0u) << warnings[0];
-        if (c.reason)
+        if (c.reason) {
             EXPECT_NE(warnings[0].find(c.reason), std::string::npos) << warnings[0];
+        }
         EXPECT_NE(warnings[0].find("): K = 1 is used"), std::string::npos) << warnings[0];
     }
     const std::shared_ptr<ComputedInjectionResult> wennerResult = resultOf(s_cases[0]);

@@ -410,8 +410,9 @@ int expectControlsInside(const QDialog& dialog, const QGroupBox& box) {
             << describe(*control) << " leaves the box \"" << box.title().toStdString()
             << "\", whose controls belong in " << contents.x() << "," << contents.y() << " "
             << contents.width() << "x" << contents.height();
-        if (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control))
+        if (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control)) {
             EXPECT_GE(control->width(), control->sizeHint().width()) << describe(*control);
+        }
     }
     return static_cast<int>(controls.size());
 }
