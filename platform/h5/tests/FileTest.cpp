@@ -168,11 +168,7 @@ struct EnoughCase {
     bool stopsBeforeTheLast;
 };
 
-class BytesInUseEnough : public testing::TestWithParam<EnoughCase> {
-protected:
-    testsupport::TemporaryDirectory m_folder;
-    std::filesystem::path m_path = m_folder.path() / "file.h5";
-};
+class BytesInUseEnough : public FileTest, public testing::WithParamInterface<EnoughCase> {};
 
 TEST_P(BytesInUseEnough, TellsWhetherTheObjectsTakeThatMany) {
     {
