@@ -39,9 +39,8 @@
 // processed once, outside the timed part, on a fresh copy kept open; every
 // iteration then builds the write stage of a run that appends, holding the
 // project's metadata cache as a run does, writes all the tokens into that
-// project and ends the stage. Counter: "results" per
-// iteration. BM_InputStage times the input stage alone, over the starts of
-// 10 minutes.
+// project and ends the stage. Counter: "results" per iteration.
+// BM_InputStage times the input stage alone, over the starts of 10 minutes.
 
 #include "bench/ResidentPeak.h"
 #include "bench/TenChannelRecordings.h"
