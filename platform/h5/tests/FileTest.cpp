@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <span>
 #include <string>
 #include <sys/file.h>
@@ -166,6 +167,7 @@ struct EnoughCase {
     std::function<std::uint64_t(std::uint64_t whole)> enough;
     // Whether the count stops before the objects named first ("b", "a").
     bool stopsBeforeTheLast;
+    friend void PrintTo(const EnoughCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BytesInUseEnough : public FileTest, public testing::WithParamInterface<EnoughCase> {};
