@@ -3,15 +3,12 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <limits>
 #include <numbers>
 #include <string>
 
 namespace {
 
 using namespace exporttests;
-
-constexpr double s_infinity = std::numeric_limits<double>::infinity();
 
 struct ResistivityCase {
     std::string name;

@@ -139,7 +139,8 @@ TEST(ChainDataFilter, RunsItsCopiesInOrderAndReportsTheirNames) {
     ChainDataFilter moved = std::move(copy);
     EXPECT_EQ(moved.getNames().size(), 3u);
     copy = moved;
-    copy = copy; // self-assignment keeps the members
+    const ChainDataFilter& self = copy;
+    copy = self; // self-assignment keeps the members
     EXPECT_EQ(copy.getNames().size(), 3u);
     EXPECT_THROW(copy.emplace_after(nullptr), std::invalid_argument);
 }

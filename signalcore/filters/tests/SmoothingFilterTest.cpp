@@ -126,7 +126,7 @@ TEST(SavitzkyGolay, ReproducesPolynomialsOfItsDegreeAwayFromTheEnds) {
         cubic[i] = 1.0 - 2.0 * t + 0.5 * t * t - 0.25 * t * t * t;
         quintic[i] = cubic[i] + 0.01 * t * t * t * t * t - 0.03 * t * t * t * t;
     }
-    const auto inside = [m](const std::vector<double>& v) {
+    const auto inside = [](const std::vector<double>& v) {
         return std::vector<double>(v.begin() + m, v.end() - m);
     };
     expectClose(inside(run(SavitzkyGolayCubicFilter(m), cubic)), inside(cubic), 1e-12, "cubic");
