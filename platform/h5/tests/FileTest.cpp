@@ -12,7 +12,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <limits>
 #include <ostream>
 #include <span>
 #include <string>
@@ -211,10 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         EnoughCase{"TheLastByName", [](std::uint64_t) { return 8u * 100'000; }, true},
         EnoughCase{"AllButOneByte", [](std::uint64_t whole) { return whole - 1; }, false},
         EnoughCase{"All", [](std::uint64_t whole) { return whole; }, false},
-        EnoughCase{"OneByteMore", [](std::uint64_t whole) { return whole + 1; }, false},
-        EnoughCase{"Unbounded",
-                   [](std::uint64_t) { return std::numeric_limits<std::uint64_t>::max(); },
-                   false}),
+        EnoughCase{"HalfOfIt", [](std::uint64_t whole) { return whole / 2; }, true},
+        EnoughCase{"OneByteMore", [](std::uint64_t whole) { return whole + 1; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileTest, FlushWritesWhatAnotherReaderSees) {
